@@ -1,0 +1,34 @@
+#include "MainWindow.h"
+
+#include "FormImageProvider.h"
+#include "TForm1.h"
+
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+MainWindow::MainWindow(Platform platform)
+    : m_form(std::make_unique<TForm1>(std::move(platform)))
+{
+    m_engine.addImageProvider(QStringLiteral("lumiko"), new FormImageProvider(m_form.get()));
+
+    QQmlComponent layout(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Lumiko/ui/Main.qml")));
+    if (layout.isError())
+        qFatal("The window layout did not load: %s", qPrintable(layout.errorString()));
+    QObject *root = layout.createWithInitialProperties(
+        {{QStringLiteral("form"), QVariant::fromValue(m_form.get())}});
+    m_window.reset(qobject_cast<QQuickWindow *>(root));
+    if (!m_window) {
+        delete root;
+        qFatal("The window layout did not load: %s", qPrintable(layout.errorString()));
+    }
+    QObject::connect(m_form.get(), &TForm1::closeRequested, m_window.get(),
+                     [w = m_window.get()] { w->close(); });
+
+    m_form->FormCreate();
+}
+
+MainWindow::~MainWindow()
+{
+    // The layout binds to the form: take it down first.
+    m_window.reset();
+}

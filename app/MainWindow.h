@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <QQmlEngine>
+#include <memory>
+
+class QQuickWindow;
+class TForm1;
+
+// Creates the main window: the logic object, then the layout streamed in over it, then the
+// creation handler. Tests build it with stand-in platform services.
+class MainWindow {
+public:
+    explicit MainWindow(Platform platform);
+    ~MainWindow();
+
+    TForm1 &form() { return *m_form; }
+    QQuickWindow *window() const { return m_window.get(); }
+    QQmlEngine &engine() { return m_engine; }
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<QQuickWindow> m_window;
+};

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "BlinkSequencer.h"
+#include "PaletteSampler.h"
+#include "Platform.h"
+#include "ScreenLight.h"
+#include "TorchSwitch.h"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+#include <QVector4D>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class Phrases;
+
+// The main window's behaviour: the creation sequence, the click, pointer and timer
+// handlers, and the state the QML layout binds to. The layout itself lives in ui/.
+class TForm1 : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The window's logic is created by the program")
+
+    Q_PROPERTY(QString tkLightText READ tkLightText NOTIFY labelsChanged)
+    Q_PROPERTY(QString tkScreenText READ tkScreenText NOTIFY labelsChanged)
+    Q_PROPERTY(QString tkHideText READ tkHideText NOTIFY labelsChanged)
+    Q_PROPERTY(QString tkMigText READ tkMigText NOTIFY labelsChanged)
+    Q_PROPERTY(QString tkSMigText READ tkSMigText NOTIFY labelsChanged)
+    Q_PROPERTY(QString tkAppText READ tkAppText NOTIFY labelsChanged)
+    Q_PROPERTY(bool artworkShared READ artworkShared NOTIFY artworkChanged)
+    Q_PROPERTY(QUrl exitPicture READ exitPicture NOTIFY artworkChanged)
+    Q_PROPERTY(bool menuVisible READ menuVisible NOTIFY overlayChanged)
+    Q_PROPERTY(bool iColor2Visible READ iColor2Visible NOTIFY overlayChanged)
+    Q_PROPERTY(bool iColor2InFront READ iColor2InFront NOTIFY overlayChanged)
+    Q_PROPERTY(bool tkSMigInFront READ tkSMigInFront NOTIFY knobChanged)
+    Q_PROPERTY(qreal knobAngle READ knobAngle NOTIFY knobChanged)
+    Q_PROPERTY(bool torchLit READ torchLit NOTIFY torchChanged)
+    Q_PROPERTY(QColor fillColor READ fillColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor color READ color NOTIFY colorsChanged)
+    Q_PROPERTY(QColor color1 READ color1 NOTIFY colorsChanged)
+    // The enabled effect (-1: none) and its parameters 0-3 and 4-7.
+    Q_PROPERTY(int activeEffect READ activeEffect NOTIFY effectChanged)
+    Q_PROPERTY(QVector4D effectA READ effectA NOTIFY effectChanged)
+    Q_PROPERTY(QVector4D effectB READ effectB NOTIFY effectChanged)
+
+public:
+    explicit TForm1(Platform platform, QObject *parent = nullptr);
+    ~TForm1() override;
+
+    // Creation and destruction handlers of the window.
+    void FormCreate();
+    void FormDestroy();
+    bool HandleAppEvent(AppEvent event);
+
+    // Click handlers.
+    Q_INVOKABLE void CExitClick();
+    Q_INVOKABLE void TkAPPClick();
+    Q_INVOKABLE void CHideClick();
+    Q_INVOKABLE void CLightClick();
+    Q_INVOKABLE void CMigClick();
+    Q_INVOKABLE void CScreenClick();
+
+    // Pointer events that reach the window. Move points are in the local units of the main
+    // (IColor) and second (IColor2) palette strips, with the strips' current sizes.
+    Q_INVOKABLE void FormMouseDown();
+    Q_INVOKABLE void FormMouseMove(QPointF inIColor, QSizeF iColorSize, QPointF inIColor2,
+                                   QSizeF iColor2Size);
+
+    void ShowMenu(bool visible);
+    void PickColor(float x1, float y1, float x2, float y2);
+
+    // Timer handlers.
+    void migTimer();
+    void efektTimer();
+
+    QString TranslateLang(const QString &key) const;
+    const Phrases *phrases() const { return m_phrases.get(); }
+
+    QString tkLightText() const { return m_tkLight; }
+    QString tkScreenText() const { return m_tkScreen; }
+    QString tkHideText() const { return m_tkHide; }
+    QString tkMigText() const { return m_tkMig; }
+    QString tkSMigText() const { return m_tkSMig; }
+    QString tkAppText() const { return m_tkApp; }
+    bool artworkShared() const { return m_artworkShared; }
+    QUrl exitPicture() const;
+    const QImage &exitImage() const { return m_exitImage; }
+    bool menuVisible() const { return m_menuVisible; }
+    bool iColor2Visible() const { return m_light.iColor2Visible; }
+    bool iColor2InFront() const { return m_light.iColor2InFront; }
+    bool tkSMigInFront() const { return m_tkSMigInFront; }
+    qreal knobAngle() const { return m_blink.KnobPosition * 45.0; }
+    bool torchLit() const { return m_torchLit; }
+    QColor fillColor() const { return QColor::fromRgba(m_light.fillColor); }
+    QColor color() const { return QColor::fromRgba(m_light.Color); }
+    QColor color1() const { return QColor::fromRgba(m_light.Color1); }
+    int activeEffect() const { return m_light.effects.enabledIndex(); }
+    QVector4D effectA() const { return effectParameters(0); }
+    QVector4D effectB() const { return effectParameters(4); }
+
+    Timer &mig() { return *m_mig; }
+    Timer &efekt() { return *m_efekt; }
+    TorchSwitch &torchSwitch() { return m_torchSwitch; }
+    BlinkSequencer &blink() { return m_blink; }
+    ScreenLight &light() { return m_light; }
+    quint8 Sampling = 0; // a palette sample is being taken
+
+Q_SIGNALS:
+    void labelsChanged();
+    void artworkChanged();
+    void overlayChanged();
+    void knobChanged();
+    void torchChanged();
+    void colorsChanged();
+    void effectChanged();
+    // The window should close, which ends the program.
+    void closeRequested();
+
+private:
+    QVector4D effectParameters(int first) const;
+
+    Platform m_platform;
+    std::unique_ptr<Phrases> m_phrases;
+    std::unique_ptr<Timer> m_mig;
+    std::unique_ptr<Timer> m_efekt;
+    TorchSwitch m_torchSwitch;
+    BlinkSequencer m_blink;
+    ScreenLight m_light;
+    PaletteSampler m_palette;
+
+    QString m_tkLight = QStringLiteral("OFF");
+    QString m_tkScreen = QStringLiteral("LIGHT");
+    QString m_tkHide = QStringLiteral("HIDE MENU");
+    QString m_tkMig = QStringLiteral("BLINKING");
+    QString m_tkSMig = QStringLiteral("0");
+    QString m_tkApp = QStringLiteral("LUMIKO");
+
+    bool m_artworkShared = false;
+    QImage m_exitImage;
+    int m_exitRevision = 0;
+    bool m_menuVisible = true;
+    bool m_tkSMigInFront = false;
+    bool m_torchLit = false;
+    // Sizes of the palette strips in their local units, as of the last pointer move.
+    QSizeF m_iColorSize;
+    QSizeF m_iColor2Size;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRgb>
+#include <QSizeF>
+#include <optional>
+#include <vector>
+
+class QImage;
+
+// The colour a palette strip shows at a point, read from the palette picture in memory as
+// the strip draws it: stretched to the strip's size with nearest-pixel sampling. Nothing is
+// rendered or allocated per read.
+class PaletteSampler {
+public:
+    PaletteSampler() = default;
+    explicit PaletteSampler(const QImage &palette);
+
+    // Pixel (truncate x, truncate y) of the picture stretched to stripSize, each side
+    // rounded half to even. Empty when the picture or the strip is empty or the point lies
+    // outside it.
+    std::optional<QRgb> colourAt(qreal x, qreal y, QSizeF stripSize) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<QRgb> m_pixels;
+};

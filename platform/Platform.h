@@ -1,0 +1,25 @@
+#pragma once
+
+#include "AppEventService.h"
+#include "LocaleService.h"
+#include "Timer.h"
+#include "Torch.h"
+#include "UrlOpener.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// The outside services the window's logic uses. A null locale or app-event service means
+// the platform offers none; the torch is never null (NoTorch stands for none).
+struct Platform {
+    std::function<std::unique_ptr<Timer>()> createTimer;
+    std::unique_ptr<Torch> torch = std::make_unique<NoTorch>();
+    std::unique_ptr<LocaleService> locale;
+    std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<AppEventService> appEvents;
+    std::uint32_t randomSeed = 0; // seeds the random colours once per run
+};
+
+// The real services of this machine. Needs a QGuiApplication.
+Platform makeSystemPlatform();

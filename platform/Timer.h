@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+
+// A periodic timer with the rules the sequencers rely on:
+//  - a different interval on a running timer restarts its period from that moment;
+//  - an equal interval, or start() on a running timer, changes nothing;
+//  - stop() cancels pending ticks.
+// Expiries are scheduled from the previous due time, not from when the tick ran, so
+// a long run of ticks does not drift. A change made inside a tick counts from the
+// tick's due time for the same reason.
+// Backends only supply a clock and a one-shot alarm.
+class Timer {
+public:
+    using Handler = std::function<void()>;
+
+    virtual ~Timer() = default;
+
+    void setOnTimeout(Handler handler) { m_handler = std::move(handler); }
+
+    void setInterval(int ms);
+    int interval() const { return m_intervalMs; }
+    void start();
+    void stop();
+    bool isActive() const { return m_active; }
+
+protected:
+    // Milliseconds on the backend's monotonic clock.
+    virtual qint64 now() const = 0;
+    // Ask for expired() at (or as soon as possible after) the absolute time dueMs.
+    virtual void arm(qint64 dueMs) = 0;
+    virtual void disarm() = 0;
+
+    // Called by the backend when the armed time has come.
+    void expired();
+
+private:
+    qint64 periodBase() const { return m_inTick ? m_tickDueMs : now(); }
+
+    Handler m_handler;
+    int m_intervalMs = 1000;
+    bool m_active = false;
+    bool m_inTick = false;
+    qint64 m_dueMs = 0;     // next expiry, while active
+    qint64 m_tickDueMs = 0; // due time of the tick being delivered
+};

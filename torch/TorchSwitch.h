@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+class Torch;
+
+// The master switch of the camera torch: the user's choice, not the torch's momentary state
+// (during blinking the torch is dark half the time while the switch stays on).
+class TorchSwitch {
+public:
+    explicit TorchSwitch(Torch &torch) : m_torch(torch) {}
+
+    // Flips the switch and commands the torch. Returns false, changing nothing, on a device
+    // without a torch.
+    bool click();
+
+    quint8 TorchOn = 0;
+
+private:
+    Torch &m_torch;
+};

@@ -1,0 +1,237 @@
+import QtQuick
+import QtQuick.Window
+import Lumiko
+
+// The main window's contents, bottom to top. Controls with a MouseArea catch pointer
+// events; the rest let them through to the window's own handlers at the bottom.
+Window {
+    id: form1
+    objectName: "Form1"
+
+    required property TForm1 form
+
+    title: "Lumiko"
+    color: form.fillColor
+    width: 320
+    height: 480
+
+    // The window's own pointer handlers: reached only where no catching control lies.
+    MouseArea {
+        id: formArea
+        objectName: "FormArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        onPressed: form1.form.FormMouseDown()
+        onPositionChanged: (mouse) => form1.form.FormMouseMove(
+                               mapToItem(iColor, mouse.x, mouse.y),
+                               Qt.size(iColor.width, iColor.height),
+                               mapToItem(iColor2, mouse.x, mouse.y),
+                               Qt.size(iColor2.width, iColor2.height))
+    }
+
+    DesignImage {
+        id: iColor2
+        objectName: "IColor2"
+        designX: 0; designY: 386; designWidth: 320; designHeight: 34
+        stretch: true
+        smooth: false
+        mipmap: false
+        source: form1.form.artworkShared ? iColor.source : ""
+        visible: form1.form.iColor2Visible
+        z: form1.form.iColor2InFront ? 1 : 0
+    }
+
+    Rectangle {
+        id: rectangle1
+        objectName: "Rectangle1"
+        anchors.fill: parent
+        border.width: 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: form1.form.color1 }
+            GradientStop { position: 1; color: form1.form.color }
+        }
+    }
+
+    DesignImage {
+        id: cLight2
+        objectName: "CLight2"
+        designX: 192; designY: 24
+        source: "../gfx/ok/on.png"
+        visible: false
+    }
+
+    DesignImage {
+        id: cLight3
+        objectName: "CLight3"
+        designX: 248; designY: 24
+        source: "../gfx/ok/off.png"
+        visible: false
+    }
+
+    DesignImage {
+        id: image1
+        objectName: "Image1"
+        designX: 112.5; designY: 40; designWidth: 98; designHeight: 50
+        source: "../gfx/ok/chmura.png"
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent }
+    }
+
+    DesignImage {
+        id: cLight
+        objectName: "CLight"
+        designX: 136; designY: 8
+        source: form1.form.torchLit ? cLight2.source : cLight3.source
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent; onClicked: form1.form.CLightClick() }
+    }
+
+    DesignText {
+        id: tkLight
+        objectName: "TkLight"
+        designX: 112.5; designY: 56
+        text: form1.form.tkLightText
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent }
+    }
+
+    DesignImage {
+        id: image2
+        objectName: "Image2"
+        designX: 8; designY: 232; designWidth: 97; designHeight: 50
+        source: form1.form.artworkShared ? image1.source : ""
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent; onClicked: form1.form.CHideClick() }
+    }
+
+    DesignText {
+        id: tkHide
+        objectName: "TkHide"
+        designX: 8.5; designY: 248
+        text: form1.form.tkHideText
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent; onClicked: form1.form.CHideClick() }
+    }
+
+    DesignImage {
+        id: cHide
+        objectName: "CHide"
+        designX: 32; designY: 200
+        source: "../gfx/ok/duch.png"
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent; onClicked: form1.form.CHideClick() }
+    }
+
+    DesignImage {
+        id: image3
+        objectName: "Image3"
+        designX: 112.5; designY: 336; designWidth: 97; designHeight: 50
+        source: form1.form.artworkShared ? image1.source : ""
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent; onClicked: form1.form.CScreenClick() }
+    }
+
+    DesignImage {
+        id: cScreen
+        objectName: "CScreen"
+        designX: 136; designY: 304
+        source: "../gfx/ok/smag.png"
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent; onClicked: form1.form.CScreenClick() }
+    }
+
+    DesignText {
+        id: tkScreen
+        objectName: "TkScreen"
+        designX: 112.5; designY: 354
+        text: form1.form.tkScreenText
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent; onClicked: form1.form.CScreenClick() }
+    }
+
+    DesignImage {
+        id: image4
+        objectName: "Image4"
+        designX: 215; designY: 232; designWidth: 97; designHeight: 50
+        source: form1.form.artworkShared ? image1.source : ""
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent }
+    }
+
+    DesignImage {
+        id: cExit
+        objectName: "CExit"
+        designX: 235; designY: 208; designWidth: 57; designHeight: 49
+        source: form1.form.exitPicture
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent; onClicked: form1.form.CExitClick() }
+    }
+
+    DesignImage {
+        id: image5
+        objectName: "Image5"
+        designX: 112.5; designY: 136; designWidth: 98; designHeight: 50
+        source: form1.form.artworkShared ? image1.source : ""
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent }
+    }
+
+    DesignText {
+        id: tkMig
+        objectName: "TkMig"
+        designX: 112.5; designY: 152
+        text: form1.form.tkMigText
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent }
+    }
+
+    DesignImage {
+        id: cMig
+        objectName: "CMig"
+        designX: 136; designY: 104
+        source: "../gfx/ok/knob120.png"
+        visible: form1.form.menuVisible
+        rotation: form1.form.knobAngle
+        MouseArea { anchors.fill: parent; onClicked: form1.form.CMigClick() }
+    }
+
+    DesignText {
+        id: tkSMig
+        objectName: "TkSMig"
+        designX: 136; designY: 104; designWidth: 50; designHeight: 50
+        color: "#e6e6e6"
+        text: form1.form.tkSMigText
+        visible: form1.form.menuVisible
+        z: form1.form.tkSMigInFront ? 1 : 0
+    }
+
+    DesignImage {
+        id: image6
+        objectName: "Image6"
+        designX: 72; designY: 456; designWidth: 177; designHeight: 25
+        stretch: true
+        source: form1.form.artworkShared ? image1.source : ""
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent }
+    }
+
+    DesignText {
+        id: tkAPP
+        objectName: "TkAPP"
+        designX: 88; designY: 458; designWidth: 145; designHeight: 20
+        text: form1.form.tkAppText
+        visible: form1.form.menuVisible
+        MouseArea { anchors.fill: parent; onClicked: form1.form.TkAPPClick() }
+    }
+
+    DesignImage {
+        id: iColor
+        objectName: "IColor"
+        designX: 0; designY: 422; designWidth: 320; designHeight: 34
+        stretch: true
+        smooth: false
+        mipmap: false
+        source: "../gfx/ok/paleta.png"
+        visible: form1.form.menuVisible
+    }
+}
