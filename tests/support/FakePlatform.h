@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Platform.h"
+#include "VirtualClock.h"
+
+#include <QList>
+#include <QStringList>
+
+// Stand-ins for the platform services, recording what the program asked of them.
+struct FakeTorch final : Torch {
+    struct Command {
+        qint64 atMs;
+        TorchMode mode;
+    };
+    FakeTorch(bool flash, const VirtualClock *clock = nullptr) : flash(flash), clock(clock) {}
+    bool hasFlash() const override { return flash; }
+    void setTorchMode(TorchMode mode) override
+    {
+        commands.append({clock ? clock->now() : 0, mode});
+    }
+    bool flash;
+    const VirtualClock *clock;
+    QList<Command> commands;
+};
+
+struct FakeLocale final : LocaleService {
+    explicit FakeLocale(QString id) : id(std::move(id)) {}
+    QString currentLangId() const override { return id; }
+    QString id;
+};
+
+struct FakeUrlOpener final : UrlOpener {
+    void open(const QString &address) override { opened.append(address); }
+    QStringList opened;
+};
+
+// A platform on a virtual clock. The pointers stay valid while the form that took the
+// platform lives.
+struct FakePlatform {
+    VirtualClock clock;
+    FakeTorch *torch = nullptr;
+    FakeUrlOpener *urlOpener = nullptr;
+
+    // lang: the locale service's answer; a null string means the platform offers none.
+    Platform make(bool flash = true, const QString &lang = QStringLiteral("en"),
+                  std::uint32_t seed = 1)
+    {
+        Platform p;
+        p.createTimer = [this] { return clock.createTimer(); };
+        auto t = std::make_unique<FakeTorch>(flash, &clock);
+        torch = t.get();
+        p.torch = std::move(t);
+        if (!lang.isNull())
+            p.locale = std::make_unique<FakeLocale>(lang);
+        auto u = std::make_unique<FakeUrlOpener>();
+        urlOpener = u.get();
+        p.urlOpener = std::move(u);
+        p.randomSeed = seed;
+        return p;
+    }
+};

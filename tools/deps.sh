@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Lumiko needs to build, run and test.
+set -euo pipefail
+
+packages=(
+    # compiler and build tools
+    g++ cmake ninja-build ccache pkg-config
+    # Qt 6: Core, Gui, Quick, DBus, Test, the QML tools and the shader compiler
+    qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+    qt6-shadertools-dev qt6-shader-baker qml6-module-qtquick qml6-module-qtquick-window
+    qml6-module-qtqml-workerscript libgl-dev
+    # running: OpenGL (Mesa, software rendering where there is no GPU) and a font
+    libgl1-mesa-dri fonts-dejavu-core
+    # tests and the headless run: virtual X server, input events, screenshots, D-Bus
+    xvfb xauth xdotool imagemagick dbus
+)
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
