@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "QuitOnSignal.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -11,6 +12,9 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumiko"));
+    // Ctrl+C and `kill` leave through exec() too, so the window and the platform it owns
+    // (the torch among them) are taken down properly below.
+    QuitOnSignal quitOnSignal;
 
     MainWindow mainWindow(makeSystemPlatform());
     QQuickWindow *window = mainWindow.window();

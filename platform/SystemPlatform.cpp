@@ -1,15 +1,39 @@
 #include "Platform.h"
+#include "LinuxLedTorch.h"
 #include "QtAppEventService.h"
 #include "QtLocaleService.h"
 #include "QtTimer.h"
 
+#ifdef LUMIKO_HAVE_QT_MULTIMEDIA
+#include "CameraTorch.h"
+#endif
+
 #include <chrono>
 #include <random>
+
+namespace {
+
+// A Linux phone's flash LED where there is one, else the camera's torch as Qt Multimedia
+// offers it, else none.
+std::unique_ptr<Torch> makeTorch()
+{
+    auto led = std::make_unique<LinuxLedTorch>();
+    if (led->hasFlash())
+        return led;
+#ifdef LUMIKO_HAVE_QT_MULTIMEDIA
+    if (auto camera = CameraTorch::create())
+        return camera;
+#endif
+    return std::make_unique<NoTorch>();
+}
+
+} // namespace
 
 Platform makeSystemPlatform()
 {
     Platform p;
     p.createTimer = [] { return std::make_unique<QtTimer>(); };
+    p.torch = makeTorch();
     p.locale = std::make_unique<QtLocaleService>();
     p.urlOpener = std::make_unique<QtUrlOpener>();
     p.appEvents = std::make_unique<QtAppEventService>();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Torch.h"
+
+#include <memory>
+
+class QCamera;
+class QMediaCaptureSession;
+
+// The torch of the default camera, through Qt Multimedia: the way on Android and iOS, where
+// the camera has to be running for its torch to light.
+class CameraTorch final : public Torch {
+public:
+    // Null when there is no camera or it offers no torch. Starting a camera just to ask
+    // would light a laptop's webcam indicator, so on desktops only a torch the idle camera
+    // already reports counts.
+    static std::unique_ptr<CameraTorch> create();
+    ~CameraTorch() override;
+
+    CameraTorch(const CameraTorch &) = delete;
+    CameraTorch &operator=(const CameraTorch &) = delete;
+
+    bool hasFlash() const override;
+    void setTorchMode(TorchMode mode) override;
+
+private:
+    CameraTorch(std::unique_ptr<QMediaCaptureSession> session, std::unique_ptr<QCamera> camera);
+
+    std::unique_ptr<QMediaCaptureSession> m_session;
+    std::unique_ptr<QCamera> m_camera;
+    bool m_lit = false;
+};

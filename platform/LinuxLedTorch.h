@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Torch.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+struct LinuxLedTorchOptions {
+    // The kernel's LED class directory.
+    QString ledDir = QStringLiteral("/sys/class/leds");
+    // The bus logind answers on, asked only when the LED's brightness file cannot be opened
+    // for writing. Unset: the system bus.
+    std::optional<QDBusConnection> bus;
+    // How long a logind call may take before it counts as failed.
+    int busTimeoutMs = 250;
+};
+
+// The camera flash as Linux phones expose it: a LED class device named "<colour>:torch" or
+// "<colour>:flash". Written directly where this process may, otherwise through logind's
+// Session.SetBrightness, which lets the user of the active session set the brightness of
+// the seat's LEDs (the way phone shells do it).
+class LinuxLedTorch final : public Torch {
+public:
+    explicit LinuxLedTorch(LinuxLedTorchOptions options = {});
+    // Switches the LED off if this object lit it: a LED left at full brightness after the
+    // program is gone drains the battery and heats the phone.
+    ~LinuxLedTorch() override;
+
+    LinuxLedTorch(const LinuxLedTorch &) = delete;
+    LinuxLedTorch &operator=(const LinuxLedTorch &) = delete;
+
+    bool hasFlash() const override { return m_route != Route::None; }
+    void setTorchMode(TorchMode mode) override;
+
+    // The chosen LED's directory name, empty when there is none.
+    QString ledName() const { return m_name; }
+    bool usesLogind() const { return m_route == Route::Logind; }
+
+    // The name of the torch or flash LED to use in `ledDir`, empty when there is none.
+    static QString findLed(const QString &ledDir);
+
+private:
+    enum class Route { None, File, Logind };
+
+    bool writeFile(quint32 value);
+    bool sendToLogind(quint32 value, bool waitForReply);
+    void reportFailure(const QString &what);
+
+    LinuxLedTorchOptions m_options;
+    QString m_name;
+    QString m_brightnessPath;
+    quint32 m_maxBrightness = 0;
+    Route m_route = Route::None;
+    std::optional<QDBusConnection> m_bus;
+    bool m_lit = false;     // the last command that went out switched the LED on
+    bool m_failing = false; // reported once per run of failures, not for every blink
+    QObject m_context;      // owns the watchers of logind replies still to come
+};

@@ -1,0 +1,83 @@
+#include "QuitOnSignal.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSignals, "lumiko.signals")
+
+// [0]: written by the handler, [1]: read in the event loop. A handler may do little more
+// than write(), so the signal travels to the event loop as one byte.
+int g_pipe[2] = {-1, -1};
+
+extern "C" void forwardSignal(int signalNumber)
+{
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    [[maybe_unused]] const ssize_t ignored = ::write(g_pipe[0], &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+QuitOnSignal::QuitOnSignal(std::initializer_list<int> signalNumbers, QObject *parent)
+    : QObject(parent)
+{
+    if (g_pipe[0] != -1) {
+        qCWarning(lcSignals, "Signal handling is already installed");
+        return;
+    }
+    // Non-blocking on the writer's side: a full buffer means a quit is pending anyway.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0) {
+        qCWarning(lcSignals, "No socket pair for signal handling: %s", strerror(errno));
+        g_pipe[0] = g_pipe[1] = -1;
+        return;
+    }
+    m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignal::readPending);
+
+    for (const int signalNumber : signalNumbers) {
+        struct sigaction action = {};
+        action.sa_handler = forwardSignal;
+        sigemptyset(&action.sa_mask);
+        // SA_RESETHAND: the next signal of this kind gets the default action, ending a
+        // program that did not manage to quit.
+        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        Saved saved{signalNumber, {}};
+        if (::sigaction(signalNumber, &action, &saved.previous) == 0)
+            m_saved.push_back(saved);
+        else
+            qCWarning(lcSignals, "Cannot handle signal %d: %s", signalNumber, strerror(errno));
+    }
+}
+
+QuitOnSignal::~QuitOnSignal()
+{
+    if (!m_notifier)
+        return;
+    for (const Saved &saved : m_saved)
+        ::sigaction(saved.signalNumber, &saved.previous, nullptr);
+    delete m_notifier;
+    ::close(g_pipe[0]);
+    ::close(g_pipe[1]);
+    g_pipe[0] = g_pipe[1] = -1;
+}
+
+void QuitOnSignal::readPending()
+{
+    unsigned char bytes[16];
+    const ssize_t count = ::read(g_pipe[1], bytes, sizeof bytes);
+    if (count <= 0)
+        return;
+    for (ssize_t i = 0; i < count; ++i)
+        Q_EMIT received(bytes[i]);
+    QCoreApplication::quit();
+}

@@ -1,0 +1,209 @@
+#include "FormFixture.h"
+
+#include <QImage>
+#include <QTest>
+
+// Picking colours from the palette strips.
+class TestColorPick : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pickByMode_data();
+    void pickByMode();
+    void boundsAreStrict_data();
+    void boundsAreStrict();
+    void greyRampGivesBlackThroughWhite();
+    void nothingWhileTheMenuIsHidden();
+    void nothingWhileASampleIsUnderWay();
+    void modeZeroFollowsThePointerAndComesBack();
+    void secondPaletteStillInUseAfterModeTwo();
+    void emptyPictureOrStripPicksNothing();
+
+private:
+    static QImage palette() { return QImage(":/qt/qml/Lumiko/gfx/ok/paleta.png"); }
+};
+
+namespace {
+const QSizeF kStrip(320, 34); // a strip at design size
+const QPointF kAway(-5, -5);  // a point on neither strip
+
+// What a strip at design size shows at a point: the palette pixel nearest to the centre of
+// the strip pixel under it (the window tests check this against the drawn strip).
+QRgb stripColour(qreal x, qreal y)
+{
+    static const QImage palette(":/qt/qml/Lumiko/gfx/ok/paleta.png");
+    const int px = int((std::floor(x) + 0.5) * palette.width() / kStrip.width());
+    const int py = int((std::floor(y) + 0.5) * palette.height() / kStrip.height());
+    return palette.pixel(px, py);
+}
+
+void moveOnMain(TForm1 &form, QPointF p, QSizeF size = kStrip)
+{
+    form.FormMouseMove(p, size, kAway, size);
+}
+
+void moveOnSecond(TForm1 &form, QPointF p, QSizeF size = kStrip)
+{
+    form.FormMouseMove(kAway, size, p, size);
+}
+} // namespace
+
+void TestColorPick::pickByMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("mainSetsColor");
+    QTest::addColumn<bool>("mainSetsColor1");
+    QTest::addColumn<bool>("mainSetsPrimary");
+    QTest::addColumn<bool>("secondPicks");
+    QTest::newRow("0 light") << 0 << true << true << false << false;
+    QTest::newRow("1 disco") << 1 << false << false << false << false;
+    QTest::newRow("3 effect") << 3 << true << false << false << true;
+    QTest::newRow("20 blinking") << 20 << true << false << true << true;
+}
+
+void TestColorPick::pickByMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, mainSetsColor);
+    QFETCH(bool, mainSetsColor1);
+    QFETCH(bool, mainSetsPrimary);
+    QFETCH(bool, secondPicks);
+    FormFixture f;
+    f.clickModeTo(mode);
+    ScreenLight &l = f.form.light();
+    const QRgb before = 0xFF010203;
+    l.Color = l.Color1 = l.PrimaryColor = l.SecondaryColor = before;
+
+    const QPointF onMain(100.5, 10.2);
+    moveOnMain(f.form, onMain);
+    const QRgb c = stripColour(onMain.x(), onMain.y());
+    QCOMPARE(l.fillColor, c);
+    QCOMPARE(l.Color, mainSetsColor ? c : before);
+    QCOMPARE(l.Color1, mainSetsColor1 ? c : before);
+    QCOMPARE(l.PrimaryColor, mainSetsPrimary ? c : before);
+    QCOMPARE(f.form.Sampling, 0);
+
+    const QPointF onSecond(250.9, 20);
+    const QRgb c2 = stripColour(onSecond.x(), onSecond.y());
+    QVERIFY(c2 != c);
+    const QRgb top = l.Color1;
+    moveOnSecond(f.form, onSecond);
+    QCOMPARE(l.Color1, secondPicks ? c2 : top);
+    QCOMPARE(l.SecondaryColor, secondPicks ? c2 : before);
+    QCOMPARE(l.fillColor, c);
+}
+
+void TestColorPick::boundsAreStrict_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::newRow("first column") << QPointF(0, 10);
+    QTest::newRow("first row") << QPointF(10, 0);
+    QTest::newRow("far edge") << QPointF(320, 10);
+    QTest::newRow("bottom edge") << QPointF(10, 34);
+    QTest::newRow("left of the strip") << QPointF(-0.5, 10);
+    QTest::newRow("below the strip") << QPointF(10, 40);
+}
+
+void TestColorPick::boundsAreStrict()
+{
+    QFETCH(QPointF, point);
+    FormFixture f;
+    f.clickModeTo(2);
+    moveOnMain(f.form, point);
+    moveOnSecond(f.form, point);
+    QCOMPARE(f.form.light().fillColor, 0xFFFFFFFFu);
+    QCOMPARE(f.form.light().Color, 0xFFFFFFFFu);
+    QCOMPARE(f.form.light().Color1, 0xFFFFFFFFu);
+    // Just inside the first column and row picks.
+    moveOnMain(f.form, QPointF(0.01, 0.01));
+    QCOMPARE(f.form.light().fillColor, stripColour(0, 0));
+}
+
+void TestColorPick::greyRampGivesBlackThroughWhite()
+{
+    FormFixture f;
+    // The ramp is the last 100 of 740 columns. On a strip twice the picture's width every
+    // column shows, so both ends can be picked.
+    const QSizeF wide(1480, 68);
+    QList<int> greys;
+    for (qreal x = 1280.5; x < 1480; x += 1) {
+        moveOnMain(f.form, QPointF(x, 17), wide);
+        const QRgb c = f.form.light().fillColor;
+        QCOMPARE(qRed(c), qGreen(c));
+        QCOMPARE(qGreen(c), qBlue(c));
+        greys << qRed(c);
+    }
+    QCOMPARE(greys.first(), 0);
+    QCOMPARE(greys.last(), 255);
+    QVERIFY(std::is_sorted(greys.begin(), greys.end()));
+    QCOMPARE(f.form.color(), f.form.color1()); // mode 0: an even light
+}
+
+void TestColorPick::nothingWhileTheMenuIsHidden()
+{
+    FormFixture f;
+    f.clickModeTo(3);
+    f.form.CHideClick();
+    moveOnMain(f.form, QPointF(100, 10));
+    moveOnSecond(f.form, QPointF(100, 10));
+    QCOMPARE(f.form.light().fillColor, 0xFFFFFFFFu);
+    QCOMPARE(f.form.light().Color1, 0xFFFFFFFFu);
+    f.form.FormMouseDown(); // a tap brings the menu back, and picking with it
+    moveOnMain(f.form, QPointF(100, 10));
+    QVERIFY(f.form.light().fillColor != 0xFFFFFFFFu);
+}
+
+void TestColorPick::nothingWhileASampleIsUnderWay()
+{
+    FormFixture f;
+    f.form.Sampling = 1;
+    moveOnMain(f.form, QPointF(100, 10));
+    QCOMPARE(f.form.light().fillColor, 0xFFFFFFFFu);
+}
+
+void TestColorPick::modeZeroFollowsThePointerAndComesBack()
+{
+    FormFixture f;
+    QRgb last = 0;
+    for (qreal x = 5; x < 270; x += 20) {
+        moveOnMain(f.form, QPointF(x, 17));
+        QCOMPARE(f.form.light().Color, stripColour(x, 17));
+        QCOMPARE(f.form.light().Color1, stripColour(x, 17));
+        QVERIFY(f.form.light().Color != last);
+        last = f.form.light().Color;
+    }
+    for (int i = 0; i < 21; ++i) {
+        f.form.CScreenClick();
+        f.fake.clock.advance(500);
+    }
+    QCOMPARE(f.form.light().LightMode, 0);
+    QCOMPARE(f.form.light().Color, last);
+    QCOMPARE(f.form.light().Color1, last);
+}
+
+void TestColorPick::secondPaletteStillInUseAfterModeTwo()
+{
+    FormFixture f;
+    f.clickModeTo(12);
+    QVERIFY(f.form.iColor2Visible());
+    moveOnSecond(f.form, QPointF(60, 5));
+    QCOMPARE(f.form.light().Color1, stripColour(60, 5));
+    f.clickModeTo(20);
+    moveOnSecond(f.form, QPointF(200, 5));
+    QCOMPARE(f.form.light().SecondaryColor, stripColour(200, 5));
+    f.fake.clock.advance(1000); // red, then the picked second colour
+    QCOMPARE(f.form.light().Color, stripColour(200, 5));
+}
+
+void TestColorPick::emptyPictureOrStripPicksNothing()
+{
+    const PaletteSampler sampler(palette());
+    QVERIFY(sampler.colourAt(10, 10, kStrip));
+    QVERIFY(!sampler.colourAt(320, 10, kStrip));
+    QVERIFY(!sampler.colourAt(10, 10, QSizeF(0, 0)));
+    QVERIFY(!sampler.colourAt(0.2, 0.2, QSizeF(0.4, 0.4))); // rounds to an empty picture
+    QVERIFY(!PaletteSampler().colourAt(10, 10, kStrip));
+}
+
+QTEST_MAIN(TestColorPick)
+#include "tst_colorpick.moc"
