@@ -1,0 +1,312 @@
+#include "WindowFixture.h"
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(LumikoPlugin)
+
+// The real window drawn on an X server: layout, labels, the lettered sign, pointer routing.
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void controlsWhereTheLayoutPutsThem_data();
+    void controlsWhereTheLayoutPutsThem();
+    void picturesAreDrawnInPlace_data();
+    void picturesAreDrawnInPlace();
+    void labels_data();
+    void labels();
+    void exitSignIsLetteredAndTilted_data();
+    void exitSignIsLetteredAndTilted();
+    void clickOnTheSignpostClosesTheWindow();
+    void catchingAndPassThroughControls_data();
+    void catchingAndPassThroughControls();
+    void hiddenMenuComesBackOnATap();
+    void pickedColourIsTheColourDrawnUnderThePointer_data();
+    void pickedColourIsTheColourDrawnUnderThePointer();
+    void tinyAndEmptyWindows();
+};
+
+namespace {
+struct Design {
+    const char *name;
+    qreal x, y, w, h;
+};
+// Places and sizes in the 320 x 480 design space.
+constexpr Design kControls[] = {
+    {"IColor2", 0, 386, 320, 34},   {"CLight2", 192, 24, 50, 50},   {"CLight3", 248, 24, 50, 50},
+    {"Image1", 112.5, 40, 98, 50},  {"CLight", 136, 8, 50, 50},     {"TkLight", 112.5, 56, 97, 17},
+    {"Image2", 8, 232, 97, 50},     {"TkHide", 8.5, 248, 97, 17},   {"CHide", 32, 200, 50, 50},
+    {"Image3", 112.5, 336, 97, 50}, {"CScreen", 136, 304, 50, 50},  {"TkScreen", 112.5, 354, 97, 17},
+    {"Image4", 215, 232, 97, 50},   {"CExit", 235, 208, 57, 49},    {"Image5", 112.5, 136, 98, 50},
+    {"TkMig", 112.5, 152, 97, 17},  {"CMig", 136, 104, 50, 50},     {"TkSMig", 136, 104, 50, 50},
+    {"Image6", 72, 456, 177, 25},   {"TkAPP", 88, 458, 145, 20},    {"IColor", 0, 422, 320, 34},
+};
+
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
+           qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+bool isRed(QRgb c)
+{
+    return qAlpha(c) > 128 && qRed(c) > 170 && qGreen(c) < 90 && qBlue(c) < 90;
+}
+
+bool isLabelBlue(QRgb c)
+{
+    return qBlue(c) > 120 && qRed(c) < 90 && qBlue(c) > qRed(c) + 60;
+}
+
+int count(const QImage &image, QRect area, bool (*test)(QRgb))
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+} // namespace
+
+void TestWindow::controlsWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("320x480") << QSize(320, 480);
+    QTest::newRow("640x960") << QSize(640, 960);
+    QTest::newRow("480x480") << QSize(480, 480);
+}
+
+void TestWindow::controlsWhereTheLayoutPutsThem()
+{
+    QFETCH(QSize, size);
+    WindowFixture w(size);
+    const qreal sx = size.width() / 320.0, sy = size.height() / 480.0;
+    for (const Design &d : kControls) {
+        const QRectF expected(d.x * sx, d.y * sy, d.w * sx, d.h * sy);
+        const QRectF got = w.rect(d.name);
+        QVERIFY2(qAbs(got.x() - expected.x()) < 0.01 && qAbs(got.y() - expected.y()) < 0.01 &&
+                     qAbs(got.width() - expected.width()) < 0.01 &&
+                     qAbs(got.height() - expected.height()) < 0.01,
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                .arg(d.name)
+                                .arg(got.x())
+                                .arg(got.y())
+                                .arg(got.width())
+                                .arg(got.height())));
+    }
+    QCOMPARE(w.rect("Rectangle1"), QRectF(QPointF(0, 0), QSizeF(size)));
+    // Stacking: the second strip starts under the light surface, the palette on top.
+    QVERIFY(w.item("IColor2")->z() < 1);
+    QVERIFY(!w.item("CLight2")->isVisible());
+    QVERIFY(!w.item("CLight3")->isVisible());
+}
+
+void TestWindow::picturesAreDrawnInPlace_data()
+{
+    controlsWhereTheLayoutPutsThem_data();
+}
+
+void TestWindow::picturesAreDrawnInPlace()
+{
+    QFETCH(QSize, size);
+    WindowFixture w(size);
+    const QImage shot = w.grab();
+    QCOMPARE(shot.size(), size * w.window()->devicePixelRatio());
+    const qreal sx = size.width() / 320.0, sy = size.height() / 480.0;
+    const auto at = [&](qreal x, qreal y) { return shot.pixel(int(x * sx), int(y * sy)); };
+
+    // The light surface is white where no control lies.
+    QCOMPARE(at(300, 120), qRgb(255, 255, 255));
+    // The main strip shows the palette: red at its left, the grey ramp at its right.
+    QVERIFY(near(at(2, 439), qRgb(242, 13, 13), 16));
+    QVERIFY(near(at(185, 439), qRgb(13, 13, 242), 24));
+    const QRgb grey = at(300, 439);
+    QVERIFY(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey));
+    // The knob's face is dark under its light-grey number.
+    const QRgb knob = at(161, 140); // below the number, inside the face
+    QVERIFY2(qRed(knob) < 110 && qGreen(knob) < 110, qPrintable(QString::number(knob, 16)));
+    // The clouds are drawn (shared from Image1): light but not the plain white surface.
+    const QRect cloud = QRectF(8 * sx, 232 * sy, 97 * sx, 50 * sy).toRect();
+    int shaded = 0;
+    for (int y = cloud.top(); y < cloud.bottom(); ++y)
+        for (int x = cloud.left(); x < cloud.right(); ++x)
+            shaded += shot.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    QVERIFY(shaded > cloud.width() * cloud.height() / 10);
+}
+
+void TestWindow::labels_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("texts"); // TkLight, TkScreen, TkHide, TkMig, TkSMig, TkAPP
+    QTest::newRow("en") << "en"
+                        << QStringList{"OFF", "LIGHT", "HIDE MENU", "BLINKING", "0 s.", "LUMIKO"};
+    QTest::newRow("pl") << "pl"
+                        << QStringList{QString::fromUtf8("WYŁĄCZONE"), QString::fromUtf8("ŚWIATŁO"),
+                                       "UKRYJ MENU", "MIGANIE", "0 s.", "LUMIKA"};
+}
+
+void TestWindow::labels()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, texts);
+    WindowFixture w({320, 480}, lang);
+    const char *names[] = {"TkLight", "TkScreen", "TkHide", "TkMig", "TkSMig", "TkAPP"};
+    const QImage shot = w.grab();
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(w.item(names[i])->property("text").toString(), texts[i]);
+        if (i == 4)
+            continue; // light grey on the knob
+        // Drawn in blue inside the label's box, and not cut off at its sides.
+        const QRect box = w.rect(names[i]).toRect();
+        QVERIFY2(count(shot, box, isLabelBlue) > 20, names[i]);
+        QVERIFY(w.item(names[i])->property("contentWidth").toReal() <= box.width() + 0.5);
+    }
+}
+
+void TestWindow::exitSignIsLetteredAndTilted_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("en") << "en";
+    QTest::newRow("pl") << "pl";
+}
+
+void TestWindow::exitSignIsLetteredAndTilted()
+{
+    QFETCH(QString, lang);
+    WindowFixture w({640, 960}, lang);
+    const QImage sign = w.form().exitImage();
+    QCOMPARE(sign.size(), QSize(149, 104));
+
+    // Red lettering centred on (72, 22), its right end higher than its left.
+    double sumX = 0, sumY = 0;
+    int n = 0, minX = 149, maxX = 0;
+    double leftY = 0, rightY = 0;
+    int leftN = 0, rightN = 0;
+    for (int y = 0; y < sign.height(); ++y) {
+        for (int x = 0; x < sign.width(); ++x) {
+            if (!isRed(sign.pixel(x, y)))
+                continue;
+            sumX += x, sumY += y, ++n;
+            minX = qMin(minX, x), maxX = qMax(maxX, x);
+            (x < 72 ? leftY : rightY) += y;
+            ++(x < 72 ? leftN : rightN);
+        }
+    }
+    QVERIFY(n > 60);
+    QVERIFY2(qAbs(sumX / n - 72) < 4 && qAbs(sumY / n - 22) < 3,
+             qPrintable(QStringLiteral("centre %1,%2").arg(sumX / n).arg(sumY / n)));
+    QVERIFY(rightY / rightN < leftY / leftN - 1);
+    // The Polish word is the longer one.
+    QVERIFY(lang == u"pl" ? maxX - minX > 60 : maxX - minX < 50);
+
+    // The lettering is part of the picture: drawn, scaled, with the signpost.
+    const QImage shot = w.grab();
+    const QRect signRect = w.rect("CExit").toRect();
+    QVERIFY(count(shot, signRect, isRed) > n / 4);
+    w.form().CHideClick();
+    QTRY_VERIFY(count(w.grab(), signRect, isRed) == 0);
+}
+
+void TestWindow::clickOnTheSignpostClosesTheWindow()
+{
+    WindowFixture w;
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Image4").bottomLeft().toPoint());
+    QVERIFY(w.window()->isVisible());
+    QSignalSpy close(&w.form(), &TForm1::closeRequested);
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("CExit").center().toPoint());
+    QCOMPARE(close.size(), 1);
+    QTRY_VERIFY(!w.window()->isVisible());
+}
+
+void TestWindow::catchingAndPassThroughControls_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<bool>("reachesWindow");
+    QTest::newRow("cloud Image1") << QByteArray("Image1") << false;
+    QTest::newRow("cloud Image4") << QByteArray("Image4") << false;
+    QTest::newRow("cloud Image5") << QByteArray("Image5") << false;
+    QTest::newRow("cloud Image6") << QByteArray("Image6") << false;
+    QTest::newRow("label TkMig") << QByteArray("TkMig") << false;
+    QTest::newRow("label TkLight") << QByteArray("TkLight") << false;
+    QTest::newRow("main strip") << QByteArray("IColor") << true;
+    QTest::newRow("second strip's place") << QByteArray("IColor2") << true;
+    QTest::newRow("bare light") << QByteArray("Rectangle1") << true;
+}
+
+void TestWindow::catchingAndPassThroughControls()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(bool, reachesWindow);
+    WindowFixture w({640, 960});
+    QPoint p = w.rect(control.constData()).center().toPoint();
+    if (control == "Rectangle1")
+        p = QPoint(600, 200); // a bare spot of the light
+    // A tap that reaches the window shows the menu, which hides the unused second strip.
+    QVERIFY(w.form().iColor2Visible());
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, p);
+    QTRY_COMPARE(w.form().iColor2Visible(), !reachesWindow);
+    QVERIFY(w.form().menuVisible());
+    QCOMPARE(w.form().light().LightMode, 0);
+    QCOMPARE(w.form().blink().KnobPosition, 0);
+}
+
+void TestWindow::hiddenMenuComesBackOnATap()
+{
+    WindowFixture w({640, 960});
+    // The knob's number lets the click through to the knob.
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("TkSMig").center().toPoint());
+    QCOMPARE(w.form().blink().KnobPosition, 1);
+
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("CHide").center().toPoint());
+    QVERIFY(!w.form().menuVisible());
+    QTRY_VERIFY(!w.item("CExit")->isVisible());
+    // A tap where a catching cloud was: invisible controls catch nothing.
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Image1").center().toPoint());
+    QVERIFY(w.form().menuVisible());
+    QTRY_VERIFY(w.item("CExit")->isVisible());
+    QCOMPARE(w.form().tkSMigText(), QStringLiteral("0.5 s."));
+    QCOMPARE(w.item("CMig")->rotation(), 45.0);
+}
+
+void TestWindow::pickedColourIsTheColourDrawnUnderThePointer_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("320x480") << QSize(320, 480);
+    QTest::newRow("700x900") << QSize(700, 900);
+    QTest::newRow("1000x1000") << QSize(1000, 1000);
+}
+
+void TestWindow::pickedColourIsTheColourDrawnUnderThePointer()
+{
+    QFETCH(QSize, size);
+    WindowFixture w(size);
+    const QImage before = w.grab();
+    const QRect strip = w.rect("IColor").toRect();
+    QTest::mouseMove(w.window(), QPoint(size.width() / 2, size.height() / 2)); // enter
+    for (int x = strip.left() + 1; x < strip.right(); x += 7) {
+        const QPoint p(x, strip.center().y());
+        QTest::mouseMove(w.window(), p);
+        QTRY_COMPARE(w.form().fillColor().rgba(), before.pixel(p) | 0xFF000000u);
+    }
+    // Mode 0: the whole surface takes the last pick.
+    const QRgb last = w.form().fillColor().rgba();
+    QTRY_VERIFY(near(w.grab().pixel(size.width() - 3, size.height() / 4), last, 1));
+}
+
+void TestWindow::tinyAndEmptyWindows()
+{
+    for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(0, 0)}) {
+        WindowFixture w({320, 480});
+        w.window()->resize(size);
+        QTest::qWait(50);
+        const QImage shot = w.window()->grabWindow();
+        QVERIFY(shot.width() <= 320);
+        QTest::mouseMove(w.window(), QPoint(0, 0));
+        QTest::mouseClick(w.window(), Qt::LeftButton, {}, QPoint(0, 0));
+    }
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

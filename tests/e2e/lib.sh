@@ -1,0 +1,36 @@
+# Helpers for tests that drive the real program on the X server with real input events.
+
+# start_lumiko BINARY: starts it, waits for its window, sets PID, WID, WIN_W and WIN_H.
+start_lumiko() {
+    "$@" &
+    PID=$!
+    WID=
+    for _ in $(seq 100); do
+        WID=$(xdotool search --onlyvisible --name '^Lumiko$' 2>/dev/null | head -n 1) || true
+        [ -n "$WID" ] && break
+        sleep 0.1
+    done
+    [ -n "$WID" ] || { echo "no Lumiko window appeared"; kill "$PID"; return 1; }
+    sleep 1 # first frames
+    eval "$(xdotool getwindowgeometry --shell "$WID" | sed -n 's/^WIDTH=/WIN_W=/p; s/^HEIGHT=/WIN_H=/p')"
+}
+
+# design_point X Y: the window pixel of a point of the 320 x 480 design space.
+design_point() {
+    awk -v x="$1" -v y="$2" -v w="$WIN_W" -v h="$WIN_H" \
+        'BEGIN { printf "%d %d", x * w / 320, y * h / 480 }'
+}
+
+# wait_exit SECONDS: waits for the program to end; sets RC (124 when it did not end).
+wait_exit() {
+    for _ in $(seq $(( $1 * 10 ))); do
+        if ! kill -0 "$PID" 2>/dev/null; then
+            wait "$PID"
+            RC=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    RC=124
+    kill "$PID" 2>/dev/null || true
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "FakePlatform.h"
+#include "MainWindow.h"
+#include "TForm1.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// The real window on a fake platform, shown at a given size on the X server.
+struct WindowFixture {
+    explicit WindowFixture(QSize size = {320, 480}, const QString &lang = QStringLiteral("en"))
+        : main(fake.make(true, lang))
+    {
+        window()->resize(size);
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QTRY_COMPARE(window()->size(), size);
+    }
+
+    QQuickWindow *window() const { return main.window(); }
+    TForm1 &form() { return main.form(); }
+
+    QQuickItem *item(const char *name) const
+    {
+        // QML parents the window's items to the window object itself.
+        return window()->findChild<QQuickItem *>(QLatin1String(name));
+    }
+
+    // The control's rectangle in window pixels.
+    QRectF rect(const char *name) const
+    {
+        const QQuickItem *i = item(name);
+        return i ? i->mapRectToScene(QRectF(0, 0, i->width(), i->height())) : QRectF();
+    }
+
+    QImage grab() const
+    {
+        // Let pending property changes reach a frame first.
+        QTest::qWait(50);
+        return window()->grabWindow();
+    }
+
+    FakePlatform fake;
+    MainWindow main;
+};
