@@ -1,0 +1,3 @@
+qt_add_executable(bench_pick bench_pick.cpp)
+target_link_libraries(bench_pick PRIVATE lumiko_app lumiko_appplugin)
+lumiko_warnings(bench_pick)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Real pointer motion over the main palette strip of the running program: the light
+# surface then shows the colour the strip shows under the pointer, at two window sizes.
+set -uo pipefail
+. "$(dirname "$0")/lib.sh"
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"; kill "$PID" 2>/dev/null' EXIT
+
+# pixel FILE X Y: "r g b" of a screenshot pixel.
+pixel() {
+    convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r+0.5)] %[fx:int(255*p{'"$2,$3"'}.g+0.5)] %[fx:int(255*p{'"$2,$3"'}.b+0.5)]' info:
+}
+
+close_to() { # "r g b" "r g b": within 1 per channel
+    local r1 g1 b1 r2 g2 b2
+    read -r r1 g1 b1 <<<"$1"
+    read -r r2 g2 b2 <<<"$2"
+    (( r1 - r2 <= 1 && r2 - r1 <= 1 && g1 - g2 <= 1 && g2 - g1 <= 1 &&
+       b1 - b2 <= 1 && b2 - b1 <= 1 ))
+}
+
+start_lumiko "$1" || exit 1
+failures=0
+for size in first 600x900; do
+    if [ "$size" != first ]; then
+        xdotool windowsize --sync "$WID" "${size%x*}" "${size#*x}" 2>/dev/null ||
+            xdotool windowsize "$WID" "${size%x*}" "${size#*x}"
+        sleep 1
+        eval "$(xdotool getwindowgeometry --shell "$WID" | sed -n 's/^WIDTH=/WIN_W=/p; s/^HEIGHT=/WIN_H=/p')"
+    fi
+    for design_x in 40.3 150.7 260.2 300.5; do
+        read -r x y < <(design_point "$design_x" 439)
+        xdotool mousemove --window "$WID" 1 1
+        sleep 0.2
+        import -window "$WID" "$shots/before.png"
+        strip=$(pixel "$shots/before.png" "$x" "$y")
+        xdotool mousemove --window "$WID" "$x" "$y"
+        sleep 0.5
+        import -window "$WID" "$shots/after.png"
+        read -r bx by < <(design_point 300 120)
+        light=$(pixel "$shots/after.png" "$bx" "$by")
+        if close_to "$strip" "$light"; then
+            echo "ok   ${WIN_W}x${WIN_H} at ($x, $y): strip ($strip), light ($light)"
+        else
+            echo "FAIL ${WIN_W}x${WIN_H} at ($x, $y): strip ($strip), light ($light)"
+            failures=$((failures + 1))
+        fi
+    done
+done
+[ "$failures" -eq 0 ]
