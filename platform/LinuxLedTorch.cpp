@@ -81,7 +81,9 @@ QString LinuxLedTorch::findLed(const QString &ledDir)
         if (readMaxBrightness(path) == 0 || !QFileInfo::exists(path + QStringLiteral("/brightness")))
             continue;
         // A phone may carry a coloured indicator named like a flash; the white one lights.
-        if (readSmallFile(path + QStringLiteral("/color")) == "white")
+        // Drivers without a color file name the colour first ("white:flash").
+        if (readSmallFile(path + QStringLiteral("/color")) == "white" ||
+            name.startsWith(QLatin1String("white:")))
             return name;
         if (first.isEmpty())
             first = name;

@@ -18,5 +18,5 @@ Image {
     height: designHeight * scaleY
     fillMode: stretch ? Image.Stretch : Image.PreserveAspectFit
     smooth: true
-    mipmap: true
+    mipmap: false
 }

@@ -1,0 +1,526 @@
+#include "LinuxLedTorch.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <sys/prctl.h>
+
+namespace {
+
+// A LED class directory of the shape the kernel gives it, in a temporary directory.
+class LedTree {
+public:
+    QString path() const { return m_dir.path(); }
+    QString ledPath(const QString &name) const { return m_dir.filePath(name); }
+
+    // spec: "name|colour|max_brightness"; an empty colour or maximum leaves that file out.
+    void add(const QString &spec, bool brightnessWritable = true) const
+    {
+        const QStringList parts = spec.split(QLatin1Char('|'));
+        const QString name = parts.value(0);
+        QVERIFY(QDir(path()).mkpath(name));
+        if (!parts.value(1).isEmpty())
+            write(name + QStringLiteral("/color"), parts.value(1).toUtf8() + '\n');
+        if (!parts.value(2).isEmpty())
+            write(name + QStringLiteral("/max_brightness"), parts.value(2).toUtf8() + '\n');
+        // The tests run as root, whom no mode bits stop: a directory in the file's place is
+        // what cannot be opened for writing whoever asks.
+        if (brightnessWritable)
+            write(name + QStringLiteral("/brightness"), "0\n");
+        else
+            QVERIFY(QDir(path()).mkpath(name + QStringLiteral("/brightness")));
+    }
+
+    void write(const QString &relative, const QByteArray &content) const
+    {
+        QFile file(m_dir.filePath(relative));
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+        file.write(content);
+    }
+
+    // The brightness file's content, or "missing".
+    QByteArray brightness(const QString &name) const
+    {
+        QFile file(m_dir.filePath(name + QStringLiteral("/brightness")));
+        if (!file.open(QIODevice::ReadOnly))
+            return "missing";
+        return file.readAll().trimmed();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+LinuxLedTorchOptions optionsFor(const QString &dir)
+{
+    LinuxLedTorchOptions options;
+    options.ledDir = dir;
+    return options;
+}
+
+// Stands in for logind's session object: records each call and answers it, or, when told
+// to, never answers. Lives in its own thread, so it answers even while the test's thread
+// waits in a blocking call. A delay before recording tells a caller that waited for the
+// answer from one that did not.
+class StandInSession final : public QDBusVirtualObject {
+public:
+    struct Call {
+        QString path, interface, member, signature;
+        QVariantList arguments;
+    };
+
+    StandInSession(bool answers, int delayMs) : m_answers(answers), m_delayMs(delayMs) {}
+
+    QString introspect(const QString &) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        QThread::msleep(m_delayMs);
+        {
+            QMutexLocker lock(&m_mutex);
+            m_calls.append({message.path(), message.interface(), message.member(),
+                            message.signature(), message.arguments()});
+        }
+        if (m_answers)
+            connection.send(message.createReply());
+        return true;
+    }
+
+    QList<Call> calls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_calls;
+    }
+
+    // The brightness values of the recorded calls; -1 marks a call of another shape.
+    QList<qint64> values() const
+    {
+        QList<qint64> result;
+        for (const Call &call : calls()) {
+            const bool shaped = call.interface == QLatin1String("org.freedesktop.login1.Session") &&
+                                call.member == QLatin1String("SetBrightness") &&
+                                call.signature == QLatin1String("ssu") &&
+                                call.arguments.value(0).toString() == QLatin1String("leds");
+            result.append(shaped ? qint64(call.arguments.value(2).toUInt()) : -1);
+        }
+        return result;
+    }
+
+private:
+    const bool m_answers;
+    const unsigned long m_delayMs;
+    mutable QMutex m_mutex;
+    QList<Call> m_calls;
+};
+
+// The stand-in registered on its own connection to the private bus, under logind's name
+// when `ownsName` (a bus where logind does not run otherwise).
+class StandInLogind {
+public:
+    StandInLogind(const QString &address, QThread *thread, bool answers, bool ownsName = true,
+                  int delayMs = 0)
+        : session(std::make_unique<StandInSession>(answers, delayMs)),
+          m_connectionName(QStringLiteral("standin-%1").arg(++s_count)),
+          m_bus(QDBusConnection::connectToBus(address, m_connectionName))
+    {
+        session->moveToThread(thread);
+        m_registered = m_bus.registerVirtualObject(
+            QStringLiteral("/org/freedesktop/login1/session/auto"), session.get(),
+            QDBusConnection::SingleNode);
+        if (ownsName)
+            m_registered = m_registered &&
+                           m_bus.registerService(QStringLiteral("org.freedesktop.login1"));
+    }
+    ~StandInLogind()
+    {
+        m_bus.unregisterService(QStringLiteral("org.freedesktop.login1"));
+        m_bus.unregisterObject(QStringLiteral("/org/freedesktop/login1/session/auto"));
+        QDBusConnection::disconnectFromBus(m_connectionName);
+        // Goes in its own thread, after any call still queued for it.
+        session.release()->deleteLater();
+    }
+    bool ready() const { return m_bus.isConnected() && m_registered; }
+
+    std::unique_ptr<StandInSession> session;
+
+private:
+    static inline int s_count = 0;
+    QString m_connectionName;
+    QDBusConnection m_bus;
+    bool m_registered = false;
+};
+
+} // namespace
+
+class TestLedTorch : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void picksTheFlashLed_data();
+    void picksTheFlashLed();
+    void noFlashWithoutASuitableLed_data();
+    void noFlashWithoutASuitableLed();
+    void writesMaxBrightnessAndZero_data();
+    void writesMaxBrightnessAndZero();
+    void everyCommandWrites();
+    void survivesTheLedVanishing();
+    void switchesOffAtTheEnd_data();
+    void switchesOffAtTheEnd();
+
+    void logindCarriesTheCommands();
+    void logindSwitchesOffAtTheEnd_data();
+    void logindSwitchesOffAtTheEnd();
+    void noFlashWithoutLogind_data();
+    void noFlashWithoutLogind();
+    void silentLogindDoesNotHang();
+
+private:
+    QProcess m_busDaemon;
+    QString m_busAddress;
+    QThread m_serviceThread;
+    std::optional<QDBusConnection> m_client;
+};
+
+void TestLedTorch::initTestCase()
+{
+    // A bus of our own: the machine's system bus may lack logind, and a test must not set
+    // the brightness of a real LED.
+    // Ends with the test even if the test crashes.
+    m_busDaemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_busDaemon.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--print-address=1"),
+                       QStringLiteral("--nofork")});
+    QVERIFY2(m_busDaemon.waitForStarted(5000),
+             "dbus-daemon did not start (Debian package dbus)");
+    QByteArray line;
+    while (!line.contains('\n') && m_busDaemon.waitForReadyRead(5000))
+        line += m_busDaemon.readAllStandardOutput();
+    m_busAddress = QString::fromUtf8(line.trimmed());
+    QVERIFY2(!m_busAddress.isEmpty(), "dbus-daemon printed no address");
+    m_client = QDBusConnection::connectToBus(m_busAddress, QStringLiteral("client"));
+    QVERIFY2(m_client->isConnected(), qPrintable(m_client->lastError().message()));
+    m_serviceThread.start();
+}
+
+void TestLedTorch::cleanupTestCase()
+{
+    m_client.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+    m_serviceThread.quit();
+    m_serviceThread.wait();
+    m_busDaemon.terminate();
+    m_busDaemon.waitForFinished(5000);
+}
+
+void TestLedTorch::picksTheFlashLed_data()
+{
+    QTest::addColumn<QStringList>("leds");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("white flash over a red torch sorted first")
+        << QStringList{"red:torch|red|1", "white:flash|white|255"} << "white:flash";
+    QTest::newRow("white torch over an amber flash sorted first")
+        << QStringList{"amber:flash|amber|255", "white:torch|white|15"} << "white:torch";
+    QTest::newRow("no colour files: first in sorted order")
+        << QStringList{"led2:flash||255", "led1:torch||255"} << "led1:torch";
+    QTest::newRow("no colour files: white by its name")
+        << QStringList{"amber:flash||255", "white:torch||255"} << "white:torch";
+    QTest::newRow("no white one: first in sorted order")
+        << QStringList{"red:torch|red|1", "blue:flash|blue|1"} << "blue:flash";
+    QTest::newRow("two white ones: first in sorted order")
+        << QStringList{"white:torch|white|1", "main:flash|white|1"} << "main:flash";
+    QTest::newRow("other LEDs around it")
+        << QStringList{"input0::capslock||1", "white:status|white|255", "rgb:torch||3",
+                       "mmc0::||1"}
+        << "rgb:torch";
+    QTest::newRow("one without max_brightness or at 0 cannot light")
+        << QStringList{"a:flash|white|", "b:flash|white|0", "c:torch||7"} << "c:torch";
+}
+
+void TestLedTorch::picksTheFlashLed()
+{
+    QFETCH(QStringList, leds);
+    QFETCH(QString, expected);
+    LedTree tree;
+    for (const QString &led : std::as_const(leds))
+        tree.add(led);
+
+    QCOMPARE(LinuxLedTorch::findLed(tree.path()), expected);
+    const LinuxLedTorch torch(optionsFor(tree.path()));
+    QCOMPARE(torch.ledName(), expected);
+    QVERIFY(torch.hasFlash());
+    QVERIFY(!torch.usesLogind());
+}
+
+void TestLedTorch::noFlashWithoutASuitableLed_data()
+{
+    QTest::addColumn<QStringList>("leds");
+    QTest::addColumn<bool>("dirExists");
+
+    QTest::newRow("empty directory") << QStringList{} << true;
+    QTest::newRow("missing directory") << QStringList{} << false;
+    QTest::newRow("only other LEDs")
+        << QStringList{"input0::capslock||1", "platform::mute||1", "white:status|white|255"}
+        << true;
+    QTest::newRow("names that only look alike")
+        << QStringList{"white:flashlight|white|255", "torch||255", "flash:white|white|255",
+                       "white:torch:0||255"}
+        << true;
+    QTest::newRow("a flash that cannot light") << QStringList{"white:flash|white|0"} << true;
+}
+
+void TestLedTorch::noFlashWithoutASuitableLed()
+{
+    QFETCH(QStringList, leds);
+    QFETCH(bool, dirExists);
+    LedTree tree;
+    for (const QString &led : std::as_const(leds))
+        tree.add(led);
+    // A plain file named like a flash LED is no LED.
+    tree.write(QStringLiteral("white:torch"), "0\n");
+    const QString dir = dirExists ? tree.path() : tree.path() + QStringLiteral("/absent");
+
+    LinuxLedTorch torch(optionsFor(dir));
+    QVERIFY(!torch.hasFlash());
+    QCOMPARE(torch.ledName(), QString());
+    torch.setTorchMode(TorchMode::On);
+    torch.setTorchMode(TorchMode::Off);
+    QCOMPARE(QDir(dir).exists(), dirExists);
+    for (const QString &led : std::as_const(leds))
+        QCOMPARE(tree.brightness(led.section(QLatin1Char('|'), 0, 0)), QByteArray("0"));
+}
+
+void TestLedTorch::writesMaxBrightnessAndZero_data()
+{
+    QTest::addColumn<QByteArray>("maxBrightness");
+    QTest::newRow("255") << QByteArray("255");
+    QTest::newRow("on/off LED") << QByteArray("1");
+    QTest::newRow("wide range") << QByteArray("4294967295");
+}
+
+void TestLedTorch::writesMaxBrightnessAndZero()
+{
+    QFETCH(QByteArray, maxBrightness);
+    LedTree tree;
+    tree.add(QStringLiteral("red:torch|red|1"));
+    tree.add(QStringLiteral("white:flash|white|") + QString::fromLatin1(maxBrightness));
+    LinuxLedTorch torch(optionsFor(tree.path()));
+    QVERIFY(torch.hasFlash());
+
+    torch.setTorchMode(TorchMode::On);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), maxBrightness);
+    torch.setTorchMode(TorchMode::Off);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
+    torch.setTorchMode(TorchMode::On);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), maxBrightness);
+    // The other LED is never touched.
+    QCOMPARE(tree.brightness(QStringLiteral("red:torch")), QByteArray("0"));
+}
+
+void TestLedTorch::everyCommandWrites()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorch torch(optionsFor(tree.path()));
+
+    // Something else changes the LED between two commands of the same kind.
+    torch.setTorchMode(TorchMode::On);
+    tree.write(QStringLiteral("white:flash/brightness"), "0\n");
+    torch.setTorchMode(TorchMode::On);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+
+    torch.setTorchMode(TorchMode::Off);
+    tree.write(QStringLiteral("white:flash/brightness"), "37\n");
+    torch.setTorchMode(TorchMode::Off);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
+}
+
+void TestLedTorch::survivesTheLedVanishing()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorch torch(optionsFor(tree.path()));
+    torch.setTorchMode(TorchMode::On);
+    const QRegularExpression failure(QStringLiteral("brightness of white:flash failed"));
+
+    // Gone: the commands fail quietly after one warning, and recreate nothing.
+    QVERIFY(QDir(tree.ledPath(QStringLiteral("white:flash"))).removeRecursively());
+    QTest::ignoreMessage(QtWarningMsg, failure);
+    QTest::failOnWarning(failure);
+    torch.setTorchMode(TorchMode::Off);
+    torch.setTorchMode(TorchMode::On);
+    torch.setTorchMode(TorchMode::Off);
+    QVERIFY(!QFileInfo::exists(tree.ledPath(QStringLiteral("white:flash"))));
+
+    // Back (a driver reloaded): the next command writes again.
+    tree.add(QStringLiteral("white:flash|white|255"));
+    torch.setTorchMode(TorchMode::On);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+
+    // Only the brightness file gone: still no plain file in its place.
+    QVERIFY(QFile::remove(tree.ledPath(QStringLiteral("white:flash/brightness"))));
+    QTest::ignoreMessage(QtWarningMsg, failure);
+    torch.setTorchMode(TorchMode::Off);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("missing"));
+}
+
+void TestLedTorch::switchesOffAtTheEnd_data()
+{
+    QTest::addColumn<QString>("commands");
+    QTest::addColumn<QByteArray>("afterEnd");
+
+    // Before the end, something else sets the LED to 42; only a LED this torch lit is
+    // switched off.
+    QTest::newRow("lit") << "on" << QByteArray("0");
+    QTest::newRow("lit twice") << "on,on" << QByteArray("0");
+    QTest::newRow("lit, then switched off") << "on,off" << QByteArray("42");
+    QTest::newRow("only switched off") << "off" << QByteArray("42");
+    QTest::newRow("never commanded") << "" << QByteArray("42");
+}
+
+void TestLedTorch::switchesOffAtTheEnd()
+{
+    QFETCH(QString, commands);
+    QFETCH(QByteArray, afterEnd);
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    {
+        LinuxLedTorch torch(optionsFor(tree.path()));
+        for (const QString &command : commands.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            torch.setTorchMode(command == QLatin1String("on") ? TorchMode::On : TorchMode::Off);
+        tree.write(QStringLiteral("white:flash/brightness"), "42\n");
+    }
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), afterEnd);
+}
+
+void TestLedTorch::logindCarriesTheCommands()
+{
+    StandInLogind logind(m_busAddress, &m_serviceThread, true);
+    QVERIFY(logind.ready());
+    LedTree tree;
+    tree.add(QStringLiteral("red:torch|red|1"));
+    tree.add(QStringLiteral("white:flash|white|255"), false);
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.bus = *m_client;
+    LinuxLedTorch torch(options);
+    QVERIFY(torch.hasFlash());
+    QVERIFY(torch.usesLogind());
+
+    torch.setTorchMode(TorchMode::On);
+    torch.setTorchMode(TorchMode::Off);
+    torch.setTorchMode(TorchMode::Off);
+    QTRY_COMPARE(logind.session->calls().size(), 3);
+    QCOMPARE(logind.session->values(), (QList<qint64>{255, 0, 0}));
+    for (const StandInSession::Call &call : logind.session->calls()) {
+        QCOMPARE(call.path, QStringLiteral("/org/freedesktop/login1/session/auto"));
+        QCOMPARE(call.arguments.value(1).toString(), QStringLiteral("white:flash"));
+        QCOMPARE(call.arguments.value(2).metaType(), QMetaType::fromType<uint>());
+    }
+    // The writable red LED next to it stays untouched.
+    QCOMPARE(tree.brightness(QStringLiteral("red:torch")), QByteArray("0"));
+}
+
+void TestLedTorch::logindSwitchesOffAtTheEnd_data()
+{
+    QTest::addColumn<QString>("commands");
+    QTest::addColumn<QList<qint64>>("calls");
+
+    QTest::newRow("lit") << "on" << QList<qint64>{255, 0};
+    QTest::newRow("lit, then switched off") << "on,off" << QList<qint64>{255, 0};
+    QTest::newRow("never commanded") << "" << QList<qint64>{};
+}
+
+void TestLedTorch::logindSwitchesOffAtTheEnd()
+{
+    QFETCH(QString, commands);
+    QFETCH(QList<qint64>, calls);
+    // Answers late, though within the torch's patience.
+    StandInLogind logind(m_busAddress, &m_serviceThread, true, true, 100);
+    QVERIFY(logind.ready());
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"), false);
+    {
+        LinuxLedTorchOptions options = optionsFor(tree.path());
+        options.bus = *m_client;
+        LinuxLedTorch torch(options);
+        QVERIFY(torch.usesLogind());
+        const QStringList list = commands.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &command : list)
+            torch.setTorchMode(command == QLatin1String("on") ? TorchMode::On : TorchMode::Off);
+        QTRY_COMPARE(logind.session->calls().size(), list.size());
+    }
+    // The last call is waited for at the end, so it is in by now.
+    QCOMPARE(logind.session->values(), calls);
+}
+
+void TestLedTorch::noFlashWithoutLogind_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("logind not on the bus") << true;
+    QTest::newRow("no bus") << false;
+}
+
+void TestLedTorch::noFlashWithoutLogind()
+{
+    QFETCH(bool, connected);
+    // Registered at logind's path but not under its name: nothing reaches it.
+    StandInLogind logind(m_busAddress, &m_serviceThread, true, false);
+    QVERIFY(logind.ready());
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"), false);
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.bus = connected ? *m_client : QDBusConnection(QStringLiteral("never-connected"));
+
+    LinuxLedTorch torch(options);
+    QVERIFY(!torch.hasFlash());
+    QVERIFY(!torch.usesLogind());
+    torch.setTorchMode(TorchMode::On);
+    QTest::qWait(100);
+    QCOMPARE(logind.session->calls().size(), 0);
+}
+
+void TestLedTorch::silentLogindDoesNotHang()
+{
+    StandInLogind logind(m_busAddress, &m_serviceThread, false);
+    QVERIFY(logind.ready());
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"), false);
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.bus = *m_client;
+    auto torch = std::make_unique<LinuxLedTorch>(options);
+    QVERIFY(torch->usesLogind());
+
+    QElapsedTimer clock;
+    clock.start();
+    torch->setTorchMode(TorchMode::On);
+    torch->setTorchMode(TorchMode::Off);
+    torch->setTorchMode(TorchMode::On);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    // Each command went out, none waiting for the one before.
+    QTRY_COMPARE(logind.session->values(), (QList<qint64>{255, 0, 255}));
+
+    // The end waits for an answer, but not for long.
+    clock.restart();
+    torch.reset();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE(logind.session->values(), (QList<qint64>{255, 0, 255, 0}));
+}
+
+QTEST_GUILESS_MAIN(TestLedTorch)
+#include "tst_ledtorch.moc"

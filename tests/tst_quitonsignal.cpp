@@ -1,0 +1,187 @@
+#include "LinuxLedTorch.h"
+#include "QuitOnSignal.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Started as a child of the test with this set to a LED directory, the test program plays
+// the part of Lumiko's main(): it lights the torch and runs until told to stop.
+const char kChildLedDir[] = "LUMIKO_TEST_CHILD_LED_DIR";
+const char kChildUnhandled[] = "LUMIKO_TEST_CHILD_UNHANDLED";
+
+int runChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::optional<QuitOnSignal> quitOnSignal;
+    if (!qEnvironmentVariableIsSet(kChildUnhandled))
+        quitOnSignal.emplace();
+    LinuxLedTorchOptions options;
+    options.ledDir = qEnvironmentVariable(kChildLedDir);
+    LinuxLedTorch torch(options);
+    torch.setTorchMode(TorchMode::On);
+    std::puts("lit");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+// The application's event loop, as main() runs it. Should the signal not get through, it
+// still ends, with another code.
+int runEventLoop()
+{
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, &fallback, [] { QCoreApplication::exit(99); });
+    fallback.start(5000);
+    return QCoreApplication::exec();
+}
+
+struct sigaction currentAction(int signalNumber)
+{
+    struct sigaction action = {};
+    sigaction(signalNumber, nullptr, &action);
+    return action;
+}
+
+} // namespace
+
+class TestQuitOnSignal : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void quitsTheEventLoop_data();
+    void quitsTheEventLoop();
+    void restoresTheHandlersBefore();
+    void oneInstanceAtATime();
+    void torchGoesOffWhenTheProgramIsStopped_data();
+    void torchGoesOffWhenTheProgramIsStopped();
+};
+
+void TestQuitOnSignal::quitsTheEventLoop_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestQuitOnSignal::quitsTheEventLoop()
+{
+    QFETCH(int, signalNumber);
+    QuitOnSignal quitOnSignal;
+    QVERIFY(quitOnSignal.isActive());
+    QSignalSpy received(&quitOnSignal, &QuitOnSignal::received);
+
+    QTimer::singleShot(0, this, [signalNumber] { std::raise(signalNumber); });
+    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
+    // A second signal of the kind would end the program the default way.
+    QVERIFY(currentAction(signalNumber).sa_handler == SIG_DFL);
+}
+
+void TestQuitOnSignal::restoresTheHandlersBefore()
+{
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous = {};
+    QCOMPARE(sigaction(SIGTERM, &ignore, &previous), 0);
+    {
+        QuitOnSignal quitOnSignal({SIGTERM});
+        QVERIFY(currentAction(SIGTERM).sa_handler != SIG_IGN);
+    }
+    QVERIFY(currentAction(SIGTERM).sa_handler == SIG_IGN);
+    sigaction(SIGTERM, &previous, nullptr);
+}
+
+void TestQuitOnSignal::oneInstanceAtATime()
+{
+    QuitOnSignal first({SIGUSR1});
+    QTest::ignoreMessage(QtWarningMsg, "Signal handling is already installed");
+    {
+        QuitOnSignal second({SIGUSR2});
+        QVERIFY(!second.isActive());
+        QVERIFY(currentAction(SIGUSR2).sa_handler == SIG_DFL);
+    }
+    // The second going away leaves the first working.
+    QSignalSpy received(&first, &QuitOnSignal::received);
+    QTimer::singleShot(0, this, [] { std::raise(SIGUSR1); });
+    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(received.size(), 1);
+}
+
+void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<QByteArray>("brightnessAfter");
+
+    QTest::newRow("SIGINT") << SIGINT << true << QByteArray("0");
+    QTest::newRow("SIGTERM") << SIGTERM << true << QByteArray("0");
+    // Without the handler the program dies with the LED lit: what the handling is for.
+    QTest::newRow("SIGTERM unhandled") << SIGTERM << false << QByteArray("255");
+}
+
+void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(bool, handled);
+    QFETCH(QByteArray, brightnessAfter);
+    QTemporaryDir leds;
+    QVERIFY(QDir(leds.path()).mkpath(QStringLiteral("white:flash")));
+    const auto write = [&leds](const QString &name, const QByteArray &content) {
+        QFile file(leds.filePath(QStringLiteral("white:flash/") + name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    };
+    QVERIFY(write(QStringLiteral("max_brightness"), "255\n"));
+    QVERIFY(write(QStringLiteral("brightness"), "0\n"));
+    const auto brightness = [&leds] {
+        QFile file(leds.filePath(QStringLiteral("white:flash/brightness")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    };
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildLedDir), leds.path());
+    if (!handled)
+        environment.insert(QString::fromLatin1(kChildUnhandled), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted(5000));
+    QByteArray output;
+    while (!output.contains('\n') && child.waitForReadyRead(5000))
+        output += child.readAllStandardOutput();
+    QCOMPARE(output.trimmed(), QByteArray("lit"));
+    QCOMPARE(brightness(), QByteArray("255"));
+
+    ::kill(pid_t(child.processId()), signalNumber);
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus() == QProcess::NormalExit, handled);
+    if (handled)
+        QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(brightness(), brightnessAfter);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kChildLedDir))
+        return runChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestQuitOnSignal test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_quitonsignal.moc"
