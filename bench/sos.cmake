@@ -1,0 +1,2 @@
+add_executable(bench_led_recorder led_recorder.cpp)
+lumiko_warnings(bench_led_recorder)

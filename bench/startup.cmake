@@ -1,0 +1,3 @@
+qt_add_executable(bench_minimal_window minimal_window.cpp)
+target_link_libraries(bench_minimal_window PRIVATE Qt6::Quick)
+lumiko_warnings(bench_minimal_window)
