@@ -26,10 +26,10 @@ public:
     QString path() const { return m_dir.path(); }
     QString ledPath(const QString &name) const { return m_dir.filePath(name); }
 
-    // spec: "name|colour|max_brightness"; an empty colour or maximum leaves that file out.
-    void add(const QString &spec, bool brightnessWritable = true) const
+    // row: "name|colour|max_brightness"; an empty colour or maximum leaves that file out.
+    void add(const QString &row, bool brightnessWritable = true) const
     {
-        const QStringList parts = spec.split(QLatin1Char('|'));
+        const QStringList parts = row.split(QLatin1Char('|'));
         const QString name = parts.value(0);
         QVERIFY(QDir(path()).mkpath(name));
         if (!parts.value(1).isEmpty())

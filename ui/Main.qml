@@ -50,6 +50,23 @@ Window {
             GradientStop { position: 0; color: form1.form.color1 }
             GradientStop { position: 1; color: form1.form.color }
         }
+
+        // The enabled effect draws the surface through its shader; with none, the surface is
+        // drawn plain with no layer at all. Index order is that of the effect list.
+        readonly property var effectShaders: [
+            "swirl", "wrap", "bands", "ripple", "wave", "bandedswirl", "pinch", "tiler",
+            "blood", "crumple", "dissolve", "wiggle", "rotatecrumple", "saturate",
+            "swirltransition", "water", "wavetransition", "affine"
+        ].map(name => "qrc:/qt/qml/Lumiko/ui/effects/" + name + ".frag.qsb")
+
+        layer.enabled: form1.form.activeEffect >= 0
+        layer.effect: ShaderEffect {
+            objectName: "LightEffect"
+            fragmentShader: rectangle1.effectShaders[Math.max(0, form1.form.activeEffect)]
+            property vector4d effectA: form1.form.effectA
+            property vector4d effectB: form1.form.effectB
+            property size size: Qt.size(width, height)
+        }
     }
 
     DesignImage {
