@@ -58,11 +58,20 @@ Window {
             "blood", "crumple", "dissolve", "wiggle", "rotatecrumple", "saturate",
             "swirltransition", "water", "wavetransition", "affine"
         ].map(name => "qrc:/qt/qml/Lumiko/ui/effects/" + name + ".frag.qsb")
+        // Effects that leave parts of the window clear: the wrap, the transitions, the turn.
+        readonly property bool effectClears: form1.form.activeEffect === 1
+                                             || form1.form.activeEffect >= 8
 
         layer.enabled: form1.form.activeEffect >= 0
+        // The surface is a vertical gradient, which a narrow texture of up to 512 rows holds
+        // to within a level: cheap to draw and to sample, nearest texel being exact enough.
+        layer.textureSize: Qt.size(Math.max(1, Math.min(Math.ceil(width), 32)),
+                                   Math.max(1, Math.min(Math.ceil(height), 512)))
+        layer.smooth: false
         layer.effect: ShaderEffect {
             objectName: "LightEffect"
             fragmentShader: rectangle1.effectShaders[Math.max(0, form1.form.activeEffect)]
+            blending: rectangle1.effectClears
             property vector4d effectA: form1.form.effectA
             property vector4d effectB: form1.form.effectB
             property size size: Qt.size(width, height)

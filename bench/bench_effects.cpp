@@ -1,0 +1,208 @@
+// Frame cost of the light surface's effects, full screen at 1080 x 1920.
+//
+// Build:  cmake --build <build dir> --target bench_effects
+// Run:    xvfb-run -a -s "-screen 0 1080x1920x24" env LIBGL_ALWAYS_SOFTWARE=1
+//             QT_QPA_PLATFORM=xcb ./bench/bench_effects [frames [rounds [name,name...]]]
+//         (one command line; defaults: 40 frames, 3 rounds, every effect)
+//
+// The real window covers a 1080 x 1920 screen. For the plain surface and then for each effect,
+// it forces frames one after another as the app's effect timer does (the effect's animated
+// parameter moves each frame; the plain surface is asked to redraw), waits for each to reach
+// the screen, and times `frames` of them after a warm-up, in `rounds` interleaved rounds. A second
+// pass changes the light's colours each frame as well, so the surface under the effect is drawn
+// again too (a colour pick while an effect runs). It prints ms per frame and the ratio to the plain
+// surface for both. The "(floor)" row is a shader that only reads the picture at a computed
+// place: what any effect costs before it does anything.
+#include "FakePlatform.h"
+#include "LightEffects.h"
+#include "MainWindow.h"
+#include "TForm1.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(LumikoPlugin)
+
+namespace {
+constexpr QSize kScreen(1080, 1920);
+constexpr int kWarmUp = 8;
+// The floor: a shader that reads the picture once at a computed place and does nothing else.
+constexpr int kFloor = EffectCount;
+
+const char *const kNames[EffectCount] = {
+    "swirl",         "wrap",     "bands",           "ripple",  "wave",           "bandedswirl",
+    "pinch",         "tiler",    "blood",           "crumple", "dissolve",       "wiggle",
+    "rotatecrumple", "saturate", "swirltransition", "water",   "wavetransition", "affine",
+};
+
+struct Bench {
+    MainWindow &main;
+    int frames;
+
+    // Waits until the window has shown one more frame. False on a timeout.
+    bool nextFrame()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
+        QObject::connect(
+            main.window(), &QQuickWindow::frameSwapped, &loop, [&loop] { loop.exit(0); },
+            Qt::QueuedConnection);
+        return loop.exec() == 0;
+    }
+
+    // Moves the picture on by one step: the effect's animated parameter, or a redraw.
+    void step(int effect, int frame, bool recolour)
+    {
+        TForm1 &form = main.form();
+        if (recolour) {
+            const int shade = 96 + frame % 64;
+            form.light().Color = qRgb(255, shade, 32);
+            form.light().Color1 = qRgb(32, shade, 255);
+            Q_EMIT form.colorsChanged();
+        }
+        if (effect < 0) {
+            main.window()->update();
+            return;
+        }
+        Effect &e = form.light().effects.at(effect);
+        const Effect::Parameter &p = e.parameter(0);
+        const float value = p.min + (p.max - p.min) * (0.1f + 0.8f * float(frame % 40) / 40.f);
+        const int moved = effect == int(EffectId::WrapEffect1) ? 4 : 1;
+        for (int i = 0; i < moved; ++i)
+            e.set(i, value);
+        Q_EMIT form.effectChanged();
+    }
+
+    QQuickItem *effectItem() const
+    {
+        QList<QQuickItem *> items{main.window()->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            if (item->objectName() == QLatin1String("LightEffect"))
+                return item;
+            items.append(item->childItems());
+        }
+        return nullptr;
+    }
+
+    // Milliseconds per frame, or a negative number when frames stopped coming. The floor
+    // case runs the bands effect's item with the floor shader in place of its own.
+    double measure(int effect, bool recolour)
+    {
+        const bool floor = effect == kFloor;
+        if (floor)
+            effect = int(EffectId::BandsEffect1);
+        LightEffects &effects = main.form().light().effects;
+        effects = LightEffects();
+        // Off first, so that the effect item is made anew with its own shader.
+        Q_EMIT main.form().effectChanged();
+        if (effect >= 0)
+            effects.at(effect).Enabled = true;
+        Q_EMIT main.form().effectChanged();
+        if (floor) {
+            QQuickItem *item = effectItem();
+            if (!item)
+                return -1;
+            item->setProperty("fragmentShader", QUrl(QStringLiteral("qrc:/bench/floor.frag.qsb")));
+        }
+
+        for (int f = 0; f < kWarmUp; ++f) {
+            step(effect, f, recolour);
+            if (!nextFrame())
+                return -1;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        for (int f = 0; f < frames; ++f) {
+            step(effect, kWarmUp + f, recolour);
+            if (!nextFrame())
+                return -1;
+        }
+        return double(clock.nsecsElapsed()) / 1e6 / frames;
+    }
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Frames are requested back to back: no idle wait between a request and its frame.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QGuiApplication app(argc, argv);
+    const int frames = argc > 1 ? std::max(1, atoi(argv[1])) : 40;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const QStringList picked =
+        argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char(',')) : QStringList();
+
+    FakePlatform fake;
+    MainWindow main(fake.make());
+    QQuickWindow *window = main.window();
+    if (window->screen()->size().width() < kScreen.width() ||
+        window->screen()->size().height() < kScreen.height()) {
+        std::fprintf(stderr, "The screen is %dx%d; it must be at least %dx%d.\n",
+                     window->screen()->size().width(), window->screen()->size().height(),
+                     kScreen.width(), kScreen.height());
+        return 2;
+    }
+    window->setGeometry(QRect(QPoint(0, 0), kScreen));
+    window->show();
+    main.form().CHideClick();
+    main.form().light().Color = 0xFFFF8020;
+    main.form().light().Color1 = 0xFF2080FF;
+    Q_EMIT main.form().colorsChanged();
+
+    Bench bench{main, frames};
+    if (!bench.nextFrame() || window->size() != kScreen) {
+        std::fprintf(stderr, "The window did not come up at %dx%d.\n", kScreen.width(),
+                     kScreen.height());
+        return 2;
+    }
+
+    // Other work on the machine only ever adds time: each case keeps its best of the rounds,
+    // and the rounds interleave the cases so that a busy spell can't favour one of them.
+    std::vector<int> cases{-1, kFloor};
+    for (int i = 0; i < EffectCount; ++i) {
+        if (picked.isEmpty() || picked.contains(QLatin1String(kNames[i])))
+            cases.push_back(i);
+    }
+    std::vector<double> animated(cases.size(), 1e9);
+    std::vector<double> recoloured(cases.size(), 1e9);
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            const double a = bench.measure(cases[c], false);
+            const double r = bench.measure(cases[c], true);
+            if (a <= 0 || r <= 0) {
+                std::fprintf(stderr, "frames stopped coming\n");
+                return 1;
+            }
+            animated[c] = std::min(animated[c], a);
+            recoloured[c] = std::min(recoloured[c], r);
+        }
+    }
+
+    std::printf("%d x %d, best of %d rounds of %d frames, each after %d to warm up\n",
+                window->width(), window->height(), rounds, frames, kWarmUp);
+    std::printf("%-16s %18s %8s %20s %8s\n", "surface", "animated ms/frame", "ratio",
+                "recoloured ms/frame", "ratio");
+    const auto name = [](int index) {
+        return index < 0 ? "plain" : index == kFloor ? "(floor)" : kNames[index];
+    };
+    double worst = 0;
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        const double ratio = animated[c] / animated[0];
+        if (cases[c] >= 0 && cases[c] < kFloor)
+            worst = std::max(worst, ratio);
+        std::printf("%-16s %18.2f %8.2f %20.2f %8.2f\n", name(cases[c]), animated[c], ratio,
+                    recoloured[c], recoloured[c] / recoloured[0]);
+    }
+    std::printf("highest animated ratio: %.2f\n", worst);
+    return 0;
+}

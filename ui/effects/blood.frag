@@ -1,0 +1,76 @@
+#version 440
+// Liquid: the clear window runs down over the light from the top, a wavy edge with drips of
+// uneven length and rounded tips hanging from it. Where it meets the light, a dark meniscus
+// with a glossy line just behind it.
+layout(location = 0) in vec2 qt_TexCoord0;
+layout(location = 0) out vec4 fragColor;
+layout(std140, binding = 0) uniform buf {
+    mat4 qt_Matrix;
+    float qt_Opacity;
+    vec4 effectA; // Progress (0..100), RandomSeed (0..1)
+    vec4 effectB;
+    vec2 size;
+} ubuf;
+layout(binding = 1) uniform sampler2D source;
+
+// A pseudo-random number in 0..1 for each lattice point.
+float hash(vec2 p)
+{
+    vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973));
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+
+// sin(x) to within 0.001: a parabola through the zeros and peaks, then one correction.
+float fastSin(float x)
+{
+    float t = x * 0.15915494;
+    t -= floor(t + 0.5);
+    float y = t * (8.0 - 16.0 * abs(t));
+    return y + 0.225 * y * (abs(y) - 1.0);
+}
+
+// Distance from a point to a drip hanging from the edge: a column with a round end.
+float drip(vec2 at, float halfWidth, float fall)
+{
+    vec2 d = vec2(at.x, at.y - clamp(at.y, 0.0, max(fall - halfWidth, 0.0)));
+    float squared = dot(d, d) + 1e-6;
+    return squared * inversesqrt(squared) - halfWidth;
+}
+
+void main()
+{
+    vec2 size = max(ubuf.size, vec2(1.0));
+    vec2 px = qt_TexCoord0 * size;
+    float progress = clamp(ubuf.effectA.x * 0.01, 0.0, 1.0);
+    float seed = ubuf.effectA.y * 113.0;
+
+    // The running edge: level, gently wavy, reaching past the bottom at the end.
+    float wavy = 0.5 + 0.5 * fastSin(px.x / 41.0 + seed);
+    float below = px.y - size.y * (mix(-0.2, 1.02, progress) + 0.08 * progress * wavy);
+
+    // One drip per column, of random width and length, narrow enough that its meniscus and
+    // gloss stay within the column.
+    const float column = 46.0;
+    float here = floor(px.x / column);
+    float fall = hash(vec2(here, seed));
+    float halfWidth = column * (0.12 + 0.12 * fract(fall * 13.7));
+    fall *= fall * progress * 0.5 * size.y;
+    float depth = min(below, drip(vec2(px.x - (here + 0.5) * column, below), halfWidth, fall));
+    // Round the corners where a drip leaves the edge.
+    const float fillet = 8.0;
+    float h = max(fillet - abs(depth - below), 0.0) / fillet;
+    depth -= h * h * fillet * 0.25;
+
+    float alpha = clamp(depth * 0.67 + 0.5, 0.0, 1.0);
+    // Smooth bumps from polynomials: cheaper than exponentials on software renderers.
+    float meniscus = clamp(1.0 - depth / 10.0, 0.0, 1.0);
+    float gloss = max(1.0 - (depth - 7.0) * (depth - 7.0) / 25.0, 0.0);
+    float wet = clamp(1.0 - below / 60.0, 0.0, 1.0);
+    float k = 1.0 - 0.45 * meniscus * meniscus * meniscus + 0.35 * gloss * gloss
+            - 0.15 * wet * wet;
+
+    vec4 color = texture(source, qt_TexCoord0);
+    color.rgb = clamp(color.rgb * k, 0.0, color.a);
+    fragColor = color * (alpha * ubuf.qt_Opacity);
+}

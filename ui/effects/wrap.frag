@@ -1,0 +1,44 @@
+#version 440
+// The picture's left and right edges bent along two cubic Bezier curves running from top to
+// bottom. Outside them the surface is clear. Squeezed parts darken like gathered cloth and
+// the picture rolls off softly towards its bent edges, so an even colour shows the bend.
+layout(location = 0) in vec2 qt_TexCoord0;
+layout(location = 0) out vec4 fragColor;
+layout(std140, binding = 0) uniform buf {
+    mat4 qt_Matrix;
+    float qt_Opacity;
+    vec4 effectA; // LeftControl1, LeftControl2, RightControl1, RightControl2 (0..1)
+    vec4 effectB; // LeftStart, LeftEnd, RightStart, RightEnd (0..1)
+    vec2 size;
+} ubuf;
+layout(binding = 1) uniform sampler2D source;
+
+float bezier(float t, float p0, float p1, float p2, float p3)
+{
+    float s = 1.0 - t;
+    return s * s * (s * p0 + 3.0 * t * p1) + t * t * (3.0 * s * p2 + t * p3);
+}
+
+void main()
+{
+    vec2 uv = qt_TexCoord0;
+    vec2 size = max(ubuf.size, vec2(1.0));
+    float left = bezier(uv.y, ubuf.effectB.x, ubuf.effectA.x, ubuf.effectA.y, ubuf.effectB.y);
+    float right = bezier(uv.y, ubuf.effectB.z, ubuf.effectA.z, ubuf.effectA.w, ubuf.effectB.w);
+    float width = right - left;
+    float u = (uv.x - left) / (abs(width) < 1e-4 ? 1e-4 : width);
+
+    // One pixel of soft edge on either side of the strip.
+    float pixels = 0.5 * size.x;
+    float inside = clamp((uv.x - min(left, right)) * pixels + 0.5, 0.0, 1.0)
+                 * clamp((max(left, right) - uv.x) * pixels + 0.5, 0.0, 1.0);
+
+    float cu = clamp(u, 0.0, 1.0);
+    vec4 color = texture(source, vec2(cu, uv.y));
+    float w = clamp(abs(width), 0.0, 1.0);
+    float gather = mix(0.66, 1.0, w * (2.0 - w));
+    float arch = 4.0 * cu * (1.0 - cu);
+    float roll = 0.78 + 0.22 * arch * (2.0 - arch);
+    color.rgb *= gather * roll;
+    fragColor = color * (inside * ubuf.qt_Opacity);
+}
