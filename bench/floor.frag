@@ -8,10 +8,20 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA;
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 void main()
 {
-    fragColor = texture(source, qt_TexCoord0 + vec2(ubuf.effectA.x * 1e-6, 0.0)) * ubuf.qt_Opacity;
+    fragColor = surface(qt_TexCoord0 + vec2(ubuf.effectA.x * 1e-6, 0.0)) * ubuf.qt_Opacity;
 }

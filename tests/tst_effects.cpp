@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QMetaEnum>
-#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -24,7 +23,7 @@ private Q_SLOTS:
     void init();
     void cleanupTestCase();
 
-    void plainSurfaceIsTheGradientWithNoLayer();
+    void plainSurfaceIsTheGradientWithNoEffect();
     void switchingTheEffectOffDrawsPlainAgain();
     void eachEffectVisiblyChangesTheLight_data();
     void eachEffectVisiblyChangesTheLight();
@@ -181,7 +180,7 @@ void TestEffects::setEffect(int index, const QList<int> &params, float value)
 
 QImage TestEffects::grab()
 {
-    // The grab runs a whole frame: pending bindings, the layer and the effect all take part.
+    // The grab runs a whole frame: pending bindings and the effect both take part.
     QCoreApplication::processEvents();
     return m_main->window()->grabWindow().convertToFormat(QImage::Format_ARGB32);
 }
@@ -193,7 +192,7 @@ QQuickItem *TestEffects::surface() const
 
 QQuickItem *TestEffects::effectItem() const
 {
-    // The layer's effect is an item of the scene but no QObject child: walk the items.
+    // Walk the scene's items: the effect is found wherever the layout puts it.
     QList<QQuickItem *> items{m_main->window()->contentItem()};
     while (!items.isEmpty()) {
         QQuickItem *item = items.takeLast();
@@ -214,10 +213,10 @@ void TestEffects::keep(const QImage &image, const QString &name) const
     image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-void TestEffects::plainSurfaceIsTheGradientWithNoLayer()
+void TestEffects::plainSurfaceIsTheGradientWithNoEffect()
 {
     QCOMPARE(m_main->form().activeEffect(), -1);
-    QCOMPARE(QQmlProperty::read(surface(), QStringLiteral("layer.enabled")).toBool(), false);
+    QVERIFY(!effectItem()->isVisible());
 
     const QImage shot = grab();
     QCOMPARE(shot.size(), kWindow);
@@ -242,11 +241,11 @@ void TestEffects::switchingTheEffectOffDrawsPlainAgain()
 {
     const QImage plain = grab();
     setEffect(int(EffectId::RippleEffect1), {0}, 60);
-    QVERIFY(QQmlProperty::read(surface(), QStringLiteral("layer.enabled")).toBool());
+    QVERIFY(effectItem()->isVisible());
     QVERIFY(shareDiffering(plain, grab()) >= kVisibleShare);
 
     clearEffects();
-    QCOMPARE(QQmlProperty::read(surface(), QStringLiteral("layer.enabled")).toBool(), false);
+    QVERIFY(!effectItem()->isVisible());
     const QImage again = grab();
     QCOMPARE(shareDiffering(plain, again), 0.0);
 }

@@ -46,35 +46,38 @@ Window {
         objectName: "Rectangle1"
         anchors.fill: parent
         border.width: 0
-        gradient: Gradient {
+        // While an effect runs, its shader draws the whole surface instead: the plain fill
+        // would only be painted over. (A transparent colour is what stops the drawing: the
+        // gradient alone does not.)
+        color: form1.form.activeEffect >= 0 ? "transparent" : "white"
+        gradient: form1.form.activeEffect >= 0 ? null : surfaceGradient
+
+        Gradient {
+            id: surfaceGradient
             GradientStop { position: 0; color: form1.form.color1 }
             GradientStop { position: 1; color: form1.form.color }
         }
 
-        // The enabled effect draws the surface through its shader; with none, the surface is
-        // drawn plain with no layer at all. Index order is that of the effect list.
-        readonly property var effectShaders: [
-            "swirl", "wrap", "bands", "ripple", "wave", "bandedswirl", "pinch", "tiler",
-            "blood", "crumple", "dissolve", "wiggle", "rotatecrumple", "saturate",
-            "swirltransition", "water", "wavetransition", "affine"
-        ].map(name => "qrc:/qt/qml/Lumiko/ui/effects/" + name + ".frag.qsb")
-        // Effects that leave parts of the window clear: the wrap, the transitions, the turn.
-        readonly property bool effectClears: form1.form.activeEffect === 1
-                                             || form1.form.activeEffect >= 8
-
-        layer.enabled: form1.form.activeEffect >= 0
-        // The surface is a vertical gradient, which a narrow texture of up to 512 rows holds
-        // to within a level: cheap to draw and to sample, nearest texel being exact enough.
-        layer.textureSize: Qt.size(Math.max(1, Math.min(Math.ceil(width), 32)),
-                                   Math.max(1, Math.min(Math.ceil(height), 512)))
-        layer.smooth: false
-        layer.effect: ShaderEffect {
+        // The enabled effect, drawn from the two colours by its shader. With none enabled the
+        // item is not drawn at all. Index order is that of the effect list.
+        ShaderEffect {
+            id: lightEffect
             objectName: "LightEffect"
-            fragmentShader: rectangle1.effectShaders[Math.max(0, form1.form.activeEffect)]
-            blending: rectangle1.effectClears
+            anchors.fill: parent
+            visible: form1.form.activeEffect >= 0
+            readonly property var shaders: [
+                "swirl", "wrap", "bands", "ripple", "wave", "bandedswirl", "pinch", "tiler",
+                "blood", "crumple", "dissolve", "wiggle", "rotatecrumple", "saturate",
+                "swirltransition", "water", "wavetransition", "affine"
+            ].map(name => "qrc:/qt/qml/Lumiko/ui/effects/" + name + ".frag.qsb")
+            fragmentShader: shaders[Math.max(0, form1.form.activeEffect)]
+            // Only the wrap, the transitions and the turn leave parts of the window clear.
+            blending: form1.form.activeEffect === 1 || form1.form.activeEffect >= 8
             property vector4d effectA: form1.form.effectA
             property vector4d effectB: form1.form.effectB
             property size size: Qt.size(width, height)
+            property color colorTop: form1.form.color1
+            property color colorBottom: form1.form.color
         }
     }
 

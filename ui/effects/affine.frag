@@ -10,8 +10,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Rotation (degrees), Scale
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // sin(x) and cos(x) to within 0.001, far cheaper than the built-ins on software renderers:
 // a parabola through the zeros and peaks of each, then one correction.
@@ -40,7 +50,7 @@ void main()
     vec2 edge = min(q, size - q) * scale;
     float nearest = min(edge.x, edge.y);
     float alpha = clamp(nearest + 0.5, 0.0, 1.0);
-    vec4 color = texture(source, q / size);
+    vec4 color = surface(q / size);
 
     float turned = smoothstep(0.0, 0.17, abs(angle));
     float shade = 14.0 / (14.0 + max(nearest, 0.0));

@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Bands (0..20), Strength, AspectRatio, CenterX (pixels)
     vec4 effectB; // CenterY (pixels)
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // sin(x) to within 0.001: a parabola through the zeros and peaks, then one correction.
 float fastSin(float x)
@@ -39,7 +49,7 @@ void main()
     float s = angle * (1.0 - a2 * (0.16666667 - a2 * 0.00833333));
     float c = 1.0 - a2 * (0.5 - a2 * 0.04166667);
     vec2 q = vec2(c * d.x - s * d.y, s * d.x + c * d.y);
-    vec4 color = texture(source, (centre + q * aspect) / size);
+    vec4 color = surface((centre + q * aspect) / size);
 
     // Eight spokes: the sine of eight times the turned point's bearing, as a complex power.
     vec2 z = q * inversesqrt(squared);

@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // BandDensity (0..150), BandIntensity (-1..1)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 void main()
 {
@@ -25,7 +35,7 @@ void main()
     float slat = wave * wave * wave;
     float k = 1.0 + intensity * (3.0 * slat - 1.0) * min(bands, 1.0);
 
-    vec4 color = texture(source, uv);
+    vec4 color = surface(uv);
     color.rgb = clamp(color.rgb * k, 0.0, color.a);
     fragColor = color * ubuf.qt_Opacity;
 }

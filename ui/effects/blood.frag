@@ -10,8 +10,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Progress (0..100), RandomSeed (0..1)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // A pseudo-random number in 0..1 for each lattice point.
 float hash(vec2 p)
@@ -70,7 +80,7 @@ void main()
     float k = 1.0 - 0.45 * meniscus * meniscus * meniscus + 0.35 * gloss * gloss
             - 0.15 * wet * wet;
 
-    vec4 color = texture(source, qt_TexCoord0);
+    vec4 color = surface(qt_TexCoord0);
     color.rgb = clamp(color.rgb * k, 0.0, color.a);
     fragColor = color * (alpha * ubuf.qt_Opacity);
 }

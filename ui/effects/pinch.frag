@@ -10,8 +10,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Strength (0..20), Radius (share of the short side), AspectRatio, CenterX
     vec4 effectB; // CenterY (pixels)
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 void main()
 {
@@ -26,7 +36,7 @@ void main()
     float inverse = inversesqrt(squared);
     float f = clamp(1.0 - squared * inverse / radius, 0.0, 1.0);
     float f2 = f * f;
-    vec4 color = texture(source, (centre + d * aspect * (1.0 + 0.12 * strength * f2)) / size);
+    vec4 color = surface((centre + d * aspect * (1.0 + 0.12 * strength * f2)) / size);
 
     // Ten folds: the sine of ten times the bearing, as a complex power.
     vec2 z = d * inverse;

@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Frequency (0..100), Amplitude, Phase, AspectRatio
     vec4 effectB; // CenterX, CenterY (pixels)
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // sin(x) and cos(x) to within 0.001, far cheaper than the built-ins on software renderers:
 // a parabola through the zeros and peaks of each, then one correction.
@@ -41,7 +51,7 @@ void main()
 
     vec2 wave = fastSinCos(arg);
     float push = amplitude * 0.04 * reach * wave.x * fade;
-    vec4 color = texture(source, (px + d * inverse * aspect * push) / size);
+    vec4 color = surface((px + d * inverse * aspect * push) / size);
 
     float light = 0.26 * amplitude * min(frequency / 12.0, 1.0) * wave.y * fade;
     color.rgb = clamp(color.rgb * (1.0 + light), 0.0, color.a);

@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Progress (0..100), RandomSeed (0..1)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // A pseudo-random number in 0..1 for each lattice point.
 float hash(vec2 p)
@@ -56,7 +66,7 @@ void main()
     vec2 offset = (vec2(facet, fract(facet * 5.71)) - 0.5) * (0.05 * creased) * size;
     vec2 uv = (px + centre + offset) / size;
     vec2 inside = step(vec2(0.0), uv) * step(uv, vec2(1.0));
-    vec4 color = texture(source, uv);
+    vec4 color = surface(uv);
 
     float k = 1.0 + creased * 0.5 * (facet - 0.5);
     color.rgb = clamp(color.rgb * k, 0.0, color.a);

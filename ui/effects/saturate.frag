@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Progress (0..100)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 void main()
 {
@@ -19,7 +29,7 @@ void main()
     float rich = smoothstep(0.0, 0.5, progress);
     float fading = clamp((progress - 0.45) / 0.55, 0.0, 1.0);
 
-    vec4 color = texture(source, uv);
+    vec4 color = surface(uv);
     vec3 rgb = color.rgb / max(color.a, 1e-4);
     float grey = dot(rgb, vec3(0.299, 0.587, 0.114));
     rgb = mix(vec3(grey), rgb, 1.0 + 1.6 * rich) * (1.0 + 0.45 * rich);

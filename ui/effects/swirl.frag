@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // SpiralStrength (-70..70), AspectRatio, CenterX, CenterY (pixels)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // sin(x) and cos(x) to within 0.001, far cheaper than the built-ins on software renderers:
 // a parabola through the zeros and peaks of each, then one correction.
@@ -37,7 +47,7 @@ void main()
     float s = sc.x;
     float c = sc.y;
     vec2 q = vec2(c * d.x - s * d.y, s * d.x + c * d.y);
-    vec4 color = texture(source, (centre + q * aspect) / size);
+    vec4 color = surface((centre + q * aspect) / size);
 
     // Six spokes: the sine of six times the turned point's bearing, as a complex power.
     vec2 z = q * inversesqrt(dot(q, q) + 1e-6);

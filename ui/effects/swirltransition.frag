@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Progress (0..100), Strength (-50..50)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // sin(x) and cos(x) to within 0.001, far cheaper than the built-ins on software renderers:
 // a parabola through the zeros and peaks of each, then one correction.
@@ -41,7 +51,7 @@ void main()
     vec2 uv = (centre + q) / size;
 
     vec2 inside = clamp(uv * 250.0 + 0.5, 0.0, 1.0) * clamp((1.0 - uv) * 250.0 + 0.5, 0.0, 1.0);
-    vec4 color = texture(source, uv);
+    vec4 color = surface(uv);
     // Five spokes: the sine of five times the turned point's bearing, as a complex power.
     vec2 z = vec2(c * d.x - s * d.y, s * d.x + c * d.y) * inversesqrt(squared);
     vec2 z2 = vec2(z.x * z.x - z.y * z.y, 2.0 * z.x * z.y);

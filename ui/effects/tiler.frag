@@ -10,8 +10,18 @@ layout(std140, binding = 0) uniform buf {
                   // VerticalOffset (0..100: share of a tile)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 void main()
 {
@@ -19,7 +29,7 @@ void main()
     vec2 tiles = 1.0 + max(ubuf.effectA.yx, 0.0);
     vec2 g = qt_TexCoord0 * tiles + ubuf.effectA.zw * 0.01;
     vec2 f = fract(g);
-    vec4 color = texture(source, f);
+    vec4 color = surface(f);
 
     vec2 tile = size / tiles;
     float bevel = clamp(0.12 * min(tile.x, tile.y), 1.0, 6.0);

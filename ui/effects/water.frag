@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Progress (0..100), RandomSeed (0..1)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // A pseudo-random number in 0..1 for each lattice point.
 float hash(vec2 p)
@@ -56,7 +66,7 @@ void main()
     float arg = r * 18.0 - progress * 40.0;
     vec2 wave = fastSinCos(arg);
     vec2 shift = d * inverse * (0.025 * reach * swell * wave.x);
-    vec4 color = texture(source, (px + shift) / size);
+    vec4 color = surface((px + shift) / size);
 
     // Dry land rises from the corners: the farther out, the sooner it dries.
     vec2 out2 = d / size;

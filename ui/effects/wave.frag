@@ -10,8 +10,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Time (0..2048), WaveSize (pixels)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // sin(x) and cos(x) to within 0.001, far cheaper than the built-ins on software renderers:
 // a parabola through the zeros and peaks of each, then one correction.
@@ -40,7 +50,7 @@ void main()
     vec2 w3 = fastSinCos(a3);
     vec2 shift = (vec2(0.28, 0.96) * w1.x * 0.1 + vec2(-0.6, 0.8) * w2.x * 0.08
                   + vec2(0.95, -0.31) * w3.x * 0.04) * waveSize * rise;
-    vec4 color = texture(source, (px + shift) / size);
+    vec4 color = surface((px + shift) / size);
 
     float light = rise * (0.13 * w1.y + 0.09 * w2.y + 0.06 * w3.y);
     color.rgb = clamp(color.rgb * (1.0 + light), 0.0, color.a);

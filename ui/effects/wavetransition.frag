@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Progress (0..100)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // sin(x) to within 0.001: a parabola through the zeros and peaks, then one correction.
 float fastSin(float x)
@@ -35,7 +45,7 @@ void main()
     // Smooth bumps from polynomials: cheaper than exponentials on software renderers.
     float fall = max(1.0 - ahead * 4.0, 0.0);
     float lift = 0.08 * fall * fall * fall * step(0.0, ahead);
-    vec4 color = texture(source, vec2(uv.x - lift, uv.y));
+    vec4 color = surface(vec2(uv.x - lift, uv.y));
 
     float crest = max(1.0 - (ahead - 0.02) * (ahead - 0.02) * 400.0, 0.0);
     crest *= crest;

@@ -9,8 +9,18 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA; // Progress (0..100), RandomSeed (0..1)
     vec4 effectB;
     vec2 size;
+    vec4 colorTop;    // the surface's top and bottom colours
+    vec4 colorBottom;
 } ubuf;
-layout(binding = 1) uniform sampler2D source;
+
+// The light surface is a vertical blend of two colours: computed here, not sampled from a
+// picture of it, which spares a pass and a texture read per pixel.
+vec4 surface(vec2 p)
+{
+    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
+    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
+    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+}
 
 // sin(x) and cos(x) to within 0.001, far cheaper than the built-ins on software renderers:
 // a parabola through the zeros and peaks of each, then one correction.
@@ -39,7 +49,7 @@ void main()
 
     float pixels = 0.5 * size.x * narrow;
     float inside = clamp(x * pixels + 0.5, 0.0, 1.0) * clamp((1.0 - x) * pixels + 0.5, 0.0, 1.0);
-    vec4 color = texture(source, vec2(clamp(x, 0.0, 1.0), uv.y));
+    vec4 color = surface(vec2(clamp(x, 0.0, 1.0), uv.y));
 
     float light = min(progress * 4.0, 1.0) * (0.22 * w1.y + 0.08 * w2.y);
     color.rgb = clamp(color.rgb * (1.0 + light), 0.0, color.a);
