@@ -8,17 +8,15 @@ layout(std140, binding = 0) uniform buf {
     vec4 effectA;
     vec4 effectB;
     vec2 size;
-    vec4 colorTop;    // the surface's top and bottom colours
-    vec4 colorBottom;
+    vec4 colorTop;    // the surface's top colour, premultiplied
+    vec4 colorStep;   // bottom colour minus top colour
 } ubuf;
 
 // The light surface is a vertical blend of two colours: computed here, not sampled from a
 // picture of it, which spares a pass and a texture read per pixel.
 vec4 surface(vec2 p)
 {
-    vec4 top = vec4(ubuf.colorTop.rgb * ubuf.colorTop.a, ubuf.colorTop.a);
-    vec4 bottom = vec4(ubuf.colorBottom.rgb * ubuf.colorBottom.a, ubuf.colorBottom.a);
-    return mix(top, bottom, clamp(p.y, 0.0, 1.0));
+    return ubuf.colorTop + ubuf.colorStep * clamp(p.y, 0.0, 1.0);
 }
 
 void main()

@@ -76,8 +76,13 @@ Window {
             property vector4d effectA: form1.form.effectA
             property vector4d effectB: form1.form.effectB
             property size size: Qt.size(width, height)
-            property color colorTop: form1.form.color1
-            property color colorBottom: form1.form.color
+            // Premultiplied top colour and the step to the bottom one, so a shader's read of
+            // the surface is one multiply-add.
+            property vector4d colorTop: premultiplied(form1.form.color1)
+            property vector4d colorStep: premultiplied(form1.form.color).minus(colorTop)
+            function premultiplied(c: color): vector4d {
+                return Qt.vector4d(c.r * c.a, c.g * c.a, c.b * c.a, c.a)
+            }
         }
     }
 
