@@ -21,7 +21,18 @@ public:
     std::optional<QRgb> colourAt(qreal x, qreal y, QSizeF stripSize) const;
 
 private:
+    // The mapping for the last strip size asked about: a strip keeps its size between moves.
+    struct Mapping {
+        QSizeF stripSize{-1, -1};
+        qreal width = 0;  // the stretched picture's size, whole pixels
+        qreal height = 0;
+        qreal toSourceX = 0; // picture pixels per stretched pixel
+        qreal toSourceY = 0;
+    };
+    const Mapping &mappingFor(QSizeF stripSize) const;
+
     int m_width = 0;
     int m_height = 0;
     std::vector<QRgb> m_pixels;
+    mutable Mapping m_mapping;
 };
