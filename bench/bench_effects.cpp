@@ -84,14 +84,7 @@ struct Bench {
 
     QQuickItem *effectItem() const
     {
-        QList<QQuickItem *> items{main.window()->contentItem()};
-        while (!items.isEmpty()) {
-            QQuickItem *item = items.takeLast();
-            if (item->objectName() == QLatin1String("LightEffect"))
-                return item;
-            items.append(item->childItems());
-        }
-        return nullptr;
+        return main.window()->findChild<QQuickItem *>(QStringLiteral("LightEffect"));
     }
 
     // Milliseconds per frame, or a negative number when frames stopped coming. The floor

@@ -192,15 +192,7 @@ QQuickItem *TestEffects::surface() const
 
 QQuickItem *TestEffects::effectItem() const
 {
-    // Walk the scene's items: the effect is found wherever the layout puts it.
-    QList<QQuickItem *> items{m_main->window()->contentItem()};
-    while (!items.isEmpty()) {
-        QQuickItem *item = items.takeLast();
-        if (item->objectName() == QLatin1String("LightEffect"))
-            return item;
-        items.append(item->childItems());
-    }
-    return nullptr;
+    return m_main->window()->findChild<QQuickItem *>(QStringLiteral("LightEffect"));
 }
 
 // Set LUMIKO_EFFECT_PICTURES to a folder to keep the grabs for a look.
