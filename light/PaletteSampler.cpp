@@ -15,6 +15,21 @@ PaletteSampler::PaletteSampler(const QImage &palette)
     }
 }
 
+namespace {
+// For each of count stretched pixels, the picture pixel nearest its centre.
+std::vector<int> nearestSource(qreal count, int sourceCount)
+{
+    std::vector<int> table;
+    if (!(count >= 1) || sourceCount == 0)
+        return table;
+    table.resize(std::size_t(count));
+    const qreal step = sourceCount / count;
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = qMin(sourceCount - 1, int((qreal(i) + 0.5) * step));
+    return table;
+}
+} // namespace
+
 const PaletteSampler::Mapping &PaletteSampler::mappingFor(QSizeF stripSize) const
 {
     // Exact comparison: QSizeF's own operator is fuzzy, and slower than the read itself.
@@ -22,11 +37,14 @@ const PaletteSampler::Mapping &PaletteSampler::mappingFor(QSizeF stripSize) cons
         stripSize.height() != m_mapping.stripSize.height()) {
         m_mapping.stripSize = stripSize;
         // std::nearbyint rounds half to even in the default rounding mode.
-        m_mapping.width = std::nearbyint(stripSize.width());
-        m_mapping.height = std::nearbyint(stripSize.height());
-        const bool empty = !(m_mapping.width >= 1 && m_mapping.height >= 1);
-        m_mapping.toSourceX = empty ? 0 : m_width / m_mapping.width;
-        m_mapping.toSourceY = empty ? 0 : m_height / m_mapping.height;
+        const qreal width = std::nearbyint(stripSize.width());
+        const qreal height = std::nearbyint(stripSize.height());
+        // A degenerate strip has no pixels at all.
+        const bool empty = !(width >= 1 && height >= 1 && width < 1e6 && height < 1e6);
+        m_mapping.columns = nearestSource(empty ? 0 : width, m_width);
+        m_mapping.rows = nearestSource(empty ? 0 : height, m_height);
+        for (int &row : m_mapping.rows)
+            row *= m_width;
     }
     return m_mapping;
 }
@@ -34,13 +52,9 @@ const PaletteSampler::Mapping &PaletteSampler::mappingFor(QSizeF stripSize) cons
 std::optional<QRgb> PaletteSampler::colourAt(qreal x, qreal y, QSizeF stripSize) const
 {
     const Mapping &m = mappingFor(stripSize);
-    // Also false for an empty picture or strip, and for NaN.
-    if (!(x >= 0 && x < m.width && y >= 0 && y < m.height) || m_pixels.empty())
+    // Also false for an empty picture or strip, and for NaN. Truncation then picks the
+    // stretched pixel under the point.
+    if (!(x >= 0 && x < qreal(m.columns.size()) && y >= 0 && y < qreal(m.rows.size())))
         return std::nullopt;
-    // Truncate to the stretched pixel, then take the source pixel nearest its centre.
-    const int px = int(x);
-    const int py = int(y);
-    const int sx = qMin(m_width - 1, int((px + 0.5) * m.toSourceX));
-    const int sy = qMin(m_height - 1, int((py + 0.5) * m.toSourceY));
-    return m_pixels[std::size_t(sy) * std::size_t(m_width) + std::size_t(sx)];
+    return m_pixels[std::size_t(m.rows[std::size_t(y)] + m.columns[std::size_t(x)])];
 }

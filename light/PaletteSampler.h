@@ -21,13 +21,12 @@ public:
     std::optional<QRgb> colourAt(qreal x, qreal y, QSizeF stripSize) const;
 
 private:
-    // The mapping for the last strip size asked about: a strip keeps its size between moves.
+    // The mapping for the last strip size asked about: a strip keeps its size between moves,
+    // so the tables are made again only when the window is resized.
     struct Mapping {
         QSizeF stripSize{-1, -1};
-        qreal width = 0;  // the stretched picture's size, whole pixels
-        qreal height = 0;
-        qreal toSourceX = 0; // picture pixels per stretched pixel
-        qreal toSourceY = 0;
+        std::vector<int> columns; // stretched pixel column -> picture column
+        std::vector<int> rows;    // stretched pixel row -> offset of the picture row
     };
     const Mapping &mappingFor(QSizeF stripSize) const;
 

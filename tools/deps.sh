@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build ccache pkg-config
     # Qt 6: Core, Gui, Quick, DBus, Test, the QML tools and the shader compiler
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
-    qt6-shadertools-dev qt6-shader-baker qml6-module-qtquick qml6-module-qtquick-window
+    qt6-shadertools-dev qt6-shader-baker spirv-tools qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtqml-workerscript libgl-dev
     # running: OpenGL (Mesa, software rendering where there is no GPU) and a font
     libgl1-mesa-dri fonts-dejavu-core
