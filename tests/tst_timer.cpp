@@ -14,6 +14,7 @@ private Q_SLOTS:
     void equalIntervalOrRepeatedStartChangesNothing();
     void stopCancelsPendingTicks();
     void changeInsideATickCountsFromItsDueTime();
+    void aStallGivesOneLateTickNotABurst();
     void realTimerDoesNotDrift();
 };
 
@@ -87,6 +88,18 @@ void TestTimer::changeInsideATickCountsFromItsDueTime()
     timer->start();
     clock.advance(5000);
     QCOMPARE(ticks, (QList<qint64>{500, 1700, 2200, 3400, 3900}));
+}
+
+void TestTimer::aStallGivesOneLateTickNotABurst()
+{
+    Recorder r(100);
+    r.timer->start();
+    r.clock.advance(100);
+    r.clock.stall(1050); // ten expiries missed while stalled
+    r.clock.advance(0);
+    r.clock.advance(250);
+    // One late tick at once, then the period counts from there.
+    QCOMPARE(r.ticks, (QList<qint64>{100, 1150, 1250, 1350}));
 }
 
 // The Qt backend schedules from due times: a handler that is late by a few ms each time

@@ -42,6 +42,10 @@ public:
 
     qint64 now() const { return m_nowMs; }
 
+    // Moves the clock without delivering anything, as when the program was stalled
+    // (suspended, or held in a debugger); the next advance() delivers what is overdue.
+    void stall(qint64 ms) { m_nowMs += ms; }
+
     void advance(qint64 ms)
     {
         const qint64 target = m_nowMs + ms;
