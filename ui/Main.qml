@@ -35,7 +35,6 @@ Window {
         designX: 0; designY: 386; designWidth: 320; designHeight: 34
         stretch: true
         smooth: false
-        mipmap: false
         source: form1.form.artworkShared ? iColor.source : ""
         visible: form1.form.iColor2Visible
         z: form1.form.iColor2InFront ? 1 : 0
@@ -264,7 +263,6 @@ Window {
         designX: 0; designY: 422; designWidth: 320; designHeight: 34
         stretch: true
         smooth: false
-        mipmap: false
         source: "../gfx/ok/paleta.png"
         visible: form1.form.menuVisible
     }
