@@ -142,6 +142,7 @@ void TForm1::CScreenClick()
     Q_EMIT labelsChanged();
     Q_EMIT overlayChanged();
     Q_EMIT colorsChanged();
+    Q_EMIT activeEffectChanged();
     Q_EMIT effectChanged();
 }
 

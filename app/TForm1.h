@@ -43,7 +43,7 @@ class TForm1 : public QObject {
     Q_PROPERTY(QColor color READ color NOTIFY colorsChanged)
     Q_PROPERTY(QColor color1 READ color1 NOTIFY colorsChanged)
     // The enabled effect (-1: none) and its parameters 0-3 and 4-7.
-    Q_PROPERTY(int activeEffect READ activeEffect NOTIFY effectChanged)
+    Q_PROPERTY(int activeEffect READ activeEffect NOTIFY activeEffectChanged)
     Q_PROPERTY(QVector4D effectA READ effectA NOTIFY effectChanged)
     Q_PROPERTY(QVector4D effectB READ effectB NOTIFY effectChanged)
 
@@ -116,7 +116,8 @@ Q_SIGNALS:
     void knobChanged();
     void torchChanged();
     void colorsChanged();
-    void effectChanged();
+    void effectChanged();       // a parameter of the enabled effect
+    void activeEffectChanged(); // another effect, or none
     // The window should close, which ends the program.
     void closeRequested();
 

@@ -96,10 +96,11 @@ struct Bench {
             effect = int(EffectId::BandsEffect1);
         LightEffects &effects = main.form().light().effects;
         effects = LightEffects();
-        // Off first, so that the effect item is made anew with its own shader.
-        Q_EMIT main.form().effectChanged();
+        // Off first, so that the effect item takes its own shader again after the floor case.
+        Q_EMIT main.form().activeEffectChanged();
         if (effect >= 0)
             effects.at(effect).Enabled = true;
+        Q_EMIT main.form().activeEffectChanged();
         Q_EMIT main.form().effectChanged();
         if (floor) {
             QQuickItem *item = effectItem();

@@ -164,6 +164,7 @@ void TestEffects::setLight(QRgb top, QRgb bottom, QRgb fill)
 void TestEffects::clearEffects()
 {
     m_main->form().light().effects = LightEffects();
+    Q_EMIT m_main->form().activeEffectChanged();
     Q_EMIT m_main->form().effectChanged();
 }
 
@@ -175,6 +176,7 @@ void TestEffects::setEffect(int index, const QList<int> &params, float value)
     effect.Enabled = true;
     for (int p : params)
         effect.set(p, value);
+    Q_EMIT m_main->form().activeEffectChanged();
     Q_EMIT m_main->form().effectChanged();
 }
 

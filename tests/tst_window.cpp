@@ -25,6 +25,7 @@ private Q_SLOTS:
     void hiddenMenuComesBackOnATap();
     void pickedColourIsTheColourDrawnUnderThePointer_data();
     void pickedColourIsTheColourDrawnUnderThePointer();
+    void lightModesSwitchTheDrawnEffect();
     void tinyAndEmptyWindows();
 };
 
@@ -293,6 +294,28 @@ void TestWindow::pickedColourIsTheColourDrawnUnderThePointer()
     // Mode 0: the whole surface takes the last pick.
     const QRgb last = w.form().fillColor().rgba();
     QTRY_VERIFY(near(w.grab().pixel(size.width() - 3, size.height() / 4), last, 1));
+}
+
+void TestWindow::lightModesSwitchTheDrawnEffect()
+{
+    WindowFixture w;
+    QQuickItem *effect = w.item("LightEffect");
+    QVERIFY(effect);
+    QVERIFY(!effect->isVisible());
+    const QString firstShader = effect->property("fragmentShader").toString();
+    for (int mode = 1; mode <= 3; ++mode)
+        QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("CScreen").center().toPoint());
+    QCOMPARE(w.form().tkScreenText(), QStringLiteral("BLINDS"));
+    QTRY_VERIFY(effect->isVisible());
+    QVERIFY(effect->property("fragmentShader").toString().endsWith("bands.frag.qsb"));
+    QVERIFY(effect->property("fragmentShader").toString() != firstShader);
+    // The second strip came in front of the light at mode 2 and stays there.
+    QVERIFY(w.item("IColor2")->isVisible());
+    QVERIFY(w.item("IColor2")->z() > w.item("Rectangle1")->z());
+    while (w.form().light().LightMode != 0)
+        QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("CScreen").center().toPoint());
+    QTRY_VERIFY(!effect->isVisible());
+    QVERIFY(!w.item("IColor2")->isVisible());
 }
 
 void TestWindow::tinyAndEmptyWindows()
