@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
@@ -44,9 +45,18 @@ const char *const kNames[EffectCount] = {
     "rotatecrumple", "saturate", "swirltransition", "water",   "wavetransition", "affine",
 };
 
+// CPU time of this process, all threads (the software renderer's among them), in ms.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 struct Bench {
     MainWindow &main;
     int frames;
+    double lastCpuMs = 0; // CPU ms per frame of the last measure()
 
     // Waits until the window has shown one more frame. False on a timeout.
     bool nextFrame()
@@ -116,11 +126,13 @@ struct Bench {
         }
         QElapsedTimer clock;
         clock.start();
+        const double cpuStart = processCpuMs();
         for (int f = 0; f < frames; ++f) {
             step(effect, kWarmUp + f, recolour);
             if (!nextFrame())
                 return -1;
         }
+        lastCpuMs = (processCpuMs() - cpuStart) / frames;
         return double(clock.nsecsElapsed()) / 1e6 / frames;
     }
 };
@@ -169,9 +181,11 @@ int main(int argc, char *argv[])
     }
     std::vector<double> animated(cases.size(), 1e9);
     std::vector<double> recoloured(cases.size(), 1e9);
+    std::vector<double> cpu(cases.size(), 1e9);
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t c = 0; c < cases.size(); ++c) {
             const double a = bench.measure(cases[c], false);
+            cpu[c] = std::min(cpu[c], bench.lastCpuMs);
             const double r = bench.measure(cases[c], true);
             if (a <= 0 || r <= 0) {
                 std::fprintf(stderr, "frames stopped coming\n");
@@ -184,19 +198,21 @@ int main(int argc, char *argv[])
 
     std::printf("%d x %d, best of %d rounds of %d frames, each after %d to warm up\n",
                 window->width(), window->height(), rounds, frames, kWarmUp);
-    std::printf("%-16s %18s %8s %20s %8s\n", "surface", "animated ms/frame", "ratio",
-                "recoloured ms/frame", "ratio");
+    std::printf("%-16s %18s %8s %20s %8s %16s %8s\n", "surface", "animated ms/frame", "ratio",
+                "recoloured ms/frame", "ratio", "CPU ms/frame", "ratio");
     const auto name = [](int index) {
         return index < 0 ? "plain" : index == kFloor ? "(floor)" : kNames[index];
     };
-    double worst = 0;
+    double worst = 0, worstCpu = 0;
     for (std::size_t c = 0; c < cases.size(); ++c) {
         const double ratio = animated[c] / animated[0];
-        if (cases[c] >= 0 && cases[c] < kFloor)
+        if (cases[c] >= 0 && cases[c] < kFloor) {
             worst = std::max(worst, ratio);
-        std::printf("%-16s %18.2f %8.2f %20.2f %8.2f\n", name(cases[c]), animated[c], ratio,
-                    recoloured[c], recoloured[c] / recoloured[0]);
+            worstCpu = std::max(worstCpu, cpu[c] / cpu[0]);
+        }
+        std::printf("%-16s %18.2f %8.2f %20.2f %8.2f %16.2f %8.2f\n", name(cases[c]), animated[c],
+                    ratio, recoloured[c], recoloured[c] / recoloured[0], cpu[c], cpu[c] / cpu[0]);
     }
-    std::printf("highest animated ratio: %.2f\n", worst);
+    std::printf("highest animated ratio: %.2f (wall), %.2f (CPU)\n", worst, worstCpu);
     return 0;
 }
