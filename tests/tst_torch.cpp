@@ -109,19 +109,16 @@ void TestTorch::sosPassTimings()
     // First edge 500 ms after the click; then one pass of 18 edges, and the next pass's
     // first dot exactly 11 800 ms after this one's.
     QList<qint64> lit, dark;
-    qint64 litTime = 0, lastOn = 0;
+    qint64 litTime = 0;
     const auto &c = f.fake.torch->commands;
     QCOMPARE(c.size(), 19);
     for (int i = 0; i < 18; ++i) {
         QCOMPARE(c[i].mode, i % 2 == 0 ? TorchMode::On : TorchMode::Off);
         const qint64 span = c[i + 1].atMs - c[i].atMs;
         (i % 2 == 0 ? lit : dark).append(span);
-        if (i % 2 == 0) {
+        if (i % 2 == 0)
             litTime += span;
-            lastOn = c[i].atMs;
-        }
     }
-    Q_UNUSED(lastOn);
     QCOMPARE(c.first().atMs, t0 + 500);
     QCOMPARE(lit, (QList<qint64>{500, 500, 500, 1200, 1200, 1200, 500, 500, 500}));
     QCOMPARE(dark, (QList<qint64>{500, 500, 500, 500, 500, 500, 500, 500, 1200}));
