@@ -6,6 +6,8 @@
 #include <QTransform>
 #include <cmath>
 
+namespace lumiko {
+
 namespace {
 // Offset of the text box's near edge from the anchor, for a box of the given extent.
 qreal nearEdge(TextAlign align, qreal extent)
@@ -66,3 +68,5 @@ void DrawRotatedText(QImage &canvas, QPointF position, const QString &text, floa
     painter.restore();
     painter.end();
 }
+
+} // namespace lumiko

@@ -5,6 +5,8 @@
 
 class QImage;
 
+namespace lumiko {
+
 enum class TextAlign { Center = 0, Leading = 1, Trailing = 2 };
 
 // Paints text in opaque red bold 16 px type into the picture, rotated by angle (radians;
@@ -12,3 +14,5 @@ enum class TextAlign { Center = 0, Leading = 1, Trailing = 2 };
 // to position as asked.
 void DrawRotatedText(QImage &canvas, QPointF position, const QString &text, float angle,
                      TextAlign horizontal, TextAlign vertical);
+
+} // namespace lumiko

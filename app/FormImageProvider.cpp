@@ -2,6 +2,8 @@
 
 #include "TForm1.h"
 
+namespace lumiko {
+
 FormImageProvider::FormImageProvider(TForm1 *form)
     : QQuickImageProvider(QQuickImageProvider::Image), m_form(form)
 {
@@ -18,3 +20,5 @@ QImage FormImageProvider::requestImage(const QString &id, QSize *size, const QSi
         *size = image.size();
     return image;
 }
+
+} // namespace lumiko

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QQuickImageProvider>
 
+namespace lumiko {
+
 class TForm1;
 
 // Serves pictures the window draws at run time (the lettered signpost) to the layout.
@@ -14,3 +16,5 @@ public:
 private:
     QPointer<TForm1> m_form;
 };
+
+} // namespace lumiko

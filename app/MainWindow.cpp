@@ -6,6 +6,8 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 
+namespace lumiko {
+
 MainWindow::MainWindow(Platform platform)
     : m_form(std::make_unique<TForm1>(std::move(platform)))
 {
@@ -32,3 +34,5 @@ MainWindow::~MainWindow()
     // The layout binds to the form: take it down first.
     m_window.reset();
 }
+
+} // namespace lumiko

@@ -6,6 +6,8 @@
 #include <memory>
 
 class QQuickWindow;
+
+namespace lumiko {
 class TForm1;
 
 // Creates the main window: the logic object, then the layout streamed in over it, then the
@@ -24,3 +26,5 @@ private:
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<QQuickWindow> m_window;
 };
+
+} // namespace lumiko

@@ -3,9 +3,12 @@
 #include "DrawRotatedText.h"
 #include "Phrases.h"
 
+namespace lumiko {
+
 namespace {
 const QString kExitArtwork = QStringLiteral(":/qt/qml/Lumiko/gfx/ok/exit.png");
 const QString kPaletteArtwork = QStringLiteral(":/qt/qml/Lumiko/gfx/ok/paleta.png");
+const QString kEffectShaders = QStringLiteral("qrc:/qt/qml/Lumiko/ui/effects/%1.frag.qsb");
 } // namespace
 
 TForm1::TForm1(Platform platform, QObject *parent)
@@ -19,6 +22,7 @@ TForm1::TForm1(Platform platform, QObject *parent)
     m_efekt->setInterval(60);
     m_efekt->setOnTimeout([this] { efektTimer(); });
     m_efekt->start();
+    m_shown = shown();
 }
 
 TForm1::~TForm1()
@@ -28,6 +32,7 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
+    const PublishOnReturn publishing{*this};
     m_phrases = std::make_unique<Phrases>();
     m_phrases->LoadPhrases(m_platform.locale.get());
 
@@ -40,7 +45,6 @@ void TForm1::FormCreate()
     m_tkScreen = TranslateLang(QStringLiteral("LIGHT"));
     m_tkHide = TranslateLang(QStringLiteral("HIDE"));
     m_tkMig = TranslateLang(QStringLiteral("BLINKING"));
-    Q_EMIT labelsChanged();
 
     m_exitImage = QImage(kExitArtwork).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     DrawRotatedText(m_exitImage, QPointF(72, 22), TranslateLang(QStringLiteral("EXIT")),
@@ -50,7 +54,6 @@ void TForm1::FormCreate()
     // The clouds and the second strip show the pictures of Image1 and IColor from here on.
     m_artworkShared = true;
     m_palette = PaletteSampler(QImage(kPaletteArtwork));
-    Q_EMIT artworkChanged();
 }
 
 void TForm1::FormDestroy()
@@ -92,11 +95,9 @@ QUrl TForm1::exitPicture() const
 
 void TForm1::ShowMenu(bool visible)
 {
+    const PublishOnReturn publishing{*this};
     m_menuVisible = visible;
-    m_light.iColor2Visible = visible;
-    if (m_light.SecondPaletteOn == 0)
-        m_light.iColor2Visible = false;
-    Q_EMIT overlayChanged();
+    m_light.showSecondPalette(visible);
 }
 
 void TForm1::CHideClick()
@@ -113,24 +114,23 @@ void TForm1::FormMouseDown()
 
 void TForm1::CLightClick()
 {
+    const PublishOnReturn publishing{*this};
     if (!m_torchSwitch.click())
         return;
-    m_torchLit = m_torchSwitch.TorchOn == 1;
-    m_tkLight = TranslateLang(m_torchLit ? QStringLiteral("ON") : QStringLiteral("OFF"));
-    Q_EMIT torchChanged();
-    Q_EMIT labelsChanged();
+    m_tkLight = TranslateLang(m_torchSwitch.TorchOn() ? QStringLiteral("ON")
+                                                      : QStringLiteral("OFF"));
 }
 
 void TForm1::CMigClick()
 {
-    m_tkSMig = TranslateLang(m_blink.turnKnob());
+    const PublishOnReturn publishing{*this};
+    m_tkSMig = TranslateLang(QLatin1String(m_blink.turnKnob()));
     m_tkSMigInFront = true;
-    Q_EMIT labelsChanged();
-    Q_EMIT knobChanged();
 }
 
 void TForm1::migTimer()
 {
+    const PublishOnReturn publishing{*this};
     m_blink.tick();
 }
 
@@ -138,35 +138,44 @@ void TForm1::migTimer()
 
 void TForm1::CScreenClick()
 {
-    m_tkScreen = TranslateLang(m_light.advanceMode());
-    Q_EMIT labelsChanged();
-    Q_EMIT overlayChanged();
-    Q_EMIT colorsChanged();
-    Q_EMIT activeEffectChanged();
-    Q_EMIT effectChanged();
+    const PublishOnReturn publishing{*this};
+    m_light.advanceMode();
+    m_tkScreen = TranslateLang(QLatin1String(m_light.modeSpec().nameKey));
 }
 
 void TForm1::efektTimer()
 {
-    const int mode = m_light.LightMode;
-    if (mode == 0)
-        return;
+    const PublishOnReturn publishing{*this};
     m_light.tick();
-    if (mode == 1 || mode == 20)
-        Q_EMIT colorsChanged();
-    else
-        Q_EMIT effectChanged();
+}
+
+int TForm1::activeEffect() const
+{
+    const auto id = m_light.effects().enabled();
+    return id ? int(*id) : -1;
+}
+
+QUrl TForm1::effectShader() const
+{
+    const auto id = m_light.effects().enabled();
+    return id ? QUrl(kEffectShaders.arg(QLatin1String(effectSpec(*id).shader))) : QUrl();
+}
+
+bool TForm1::effectBlends() const
+{
+    const auto id = m_light.effects().enabled();
+    return id && effectSpec(*id).leavesClear;
 }
 
 QVector4D TForm1::effectParameters(int first) const
 {
     QVector4D v;
-    const int index = m_light.effects.enabledIndex();
-    if (index < 0)
+    const auto id = m_light.effects().enabled();
+    if (!id)
         return v;
-    const Effect &effect = m_light.effects.at(index);
+    const Effect &effect = m_light.effects()[*id];
     for (int i = 0; i < 4 && first + i < effect.parameterCount(); ++i)
-        v[i] = effect.get(first + i);
+        v[i] = effect.value(first + i);
     return v;
 }
 
@@ -183,31 +192,72 @@ void TForm1::FormMouseMove(QPointF inIColor, QSizeF iColorSize, QPointF inIColor
 
 void TForm1::PickColor(float x1, float y1, float x2, float y2)
 {
-    if (!m_menuVisible)
-        return;
-    if (Sampling == 1)
+    const PublishOnReturn publishing{*this};
+    if (!m_menuVisible || m_sampling)
         return;
 
     const auto inside = [](float x, float y, QSizeF size) {
         return 0 < x && x < size.width() && 0 < y && y < size.height();
     };
     if (inside(x1, y1, m_iColorSize)) {
-        Sampling = 1;
-        if (const auto c = m_palette.colourAt(x1, y1, m_iColorSize)) {
+        m_sampling = true;
+        if (const auto c = m_palette.colourAt(x1, y1, m_iColorSize))
             m_light.pickMain(*c);
-            Q_EMIT colorsChanged();
-        }
-        Sampling = 0;
+        m_sampling = false;
     }
 
-    if (m_light.SecondPaletteOn == 0)
+    if (!m_light.secondPaletteOn())
         return;
     if (inside(x2, y2, m_iColor2Size)) {
-        Sampling = 1;
-        if (const auto c = m_palette.colourAt(x2, y2, m_iColor2Size)) {
+        m_sampling = true;
+        if (const auto c = m_palette.colourAt(x2, y2, m_iColor2Size))
             m_light.pickSecond(*c);
-            Q_EMIT colorsChanged();
-        }
-        Sampling = 0;
+        m_sampling = false;
     }
 }
+
+// --- What the layout shows ---
+
+TForm1::Shown TForm1::shown() const
+{
+    Shown s;
+    s.labels = {m_tkLight, m_tkScreen, m_tkHide, m_tkMig, m_tkSMig, m_tkApp};
+    s.artworkShared = m_artworkShared;
+    s.exitRevision = m_exitRevision;
+    s.overlay = {m_menuVisible, iColor2Visible(), iColor2InFront()};
+    s.tkSMigInFront = m_tkSMigInFront;
+    s.knobPosition = m_blink.KnobPosition();
+    s.torchLit = torchLit();
+    s.colors = {m_light.fillColor(), m_light.color(), m_light.color1()};
+    s.activeEffect = activeEffect();
+    if (const auto id = m_light.effects().enabled()) {
+        const Effect &effect = m_light.effects()[*id];
+        for (int i = 0; i < effect.parameterCount(); ++i)
+            s.parameters[std::size_t(i)] = effect.value(i);
+    }
+    return s;
+}
+
+void TForm1::publish()
+{
+    const Shown now = shown();
+    const Shown before = std::exchange(m_shown, now);
+    if (now.labels != before.labels)
+        Q_EMIT labelsChanged();
+    if (now.artworkShared != before.artworkShared || now.exitRevision != before.exitRevision)
+        Q_EMIT artworkChanged();
+    if (now.overlay != before.overlay)
+        Q_EMIT overlayChanged();
+    if (now.tkSMigInFront != before.tkSMigInFront || now.knobPosition != before.knobPosition)
+        Q_EMIT knobChanged();
+    if (now.torchLit != before.torchLit)
+        Q_EMIT torchChanged();
+    if (now.colors != before.colors)
+        Q_EMIT colorsChanged();
+    if (now.activeEffect != before.activeEffect)
+        Q_EMIT activeEffectChanged();
+    if (now.parameters != before.parameters)
+        Q_EMIT effectChanged();
+}
+
+} // namespace lumiko

@@ -14,12 +14,19 @@
 #include <QUrl>
 #include <QVector4D>
 #include <QtQml/qqmlregistration.h>
+#include <array>
 #include <memory>
+
+namespace lumiko {
 
 class Phrases;
 
 // The main window's behaviour: the creation sequence, the click, pointer and timer
 // handlers, and the state the QML layout binds to. The layout itself lives in ui/.
+//
+// Every handler ends by publishing: what the layout shows is compared with what it showed
+// after the previous handler, and the change signals of exactly the groups that differ are
+// emitted. No handler emits by hand, so none can forget to.
 class TForm1 : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,8 +49,11 @@ class TForm1 : public QObject {
     Q_PROPERTY(QColor fillColor READ fillColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor color READ color NOTIFY colorsChanged)
     Q_PROPERTY(QColor color1 READ color1 NOTIFY colorsChanged)
-    // The enabled effect (-1: none) and its parameters 0-3 and 4-7.
+    // The enabled effect (-1: none), its compiled shader and whether its output is blended.
     Q_PROPERTY(int activeEffect READ activeEffect NOTIFY activeEffectChanged)
+    Q_PROPERTY(QUrl effectShader READ effectShader NOTIFY activeEffectChanged)
+    Q_PROPERTY(bool effectBlends READ effectBlends NOTIFY activeEffectChanged)
+    // The enabled effect's parameters 0-3 and 4-7.
     Q_PROPERTY(QVector4D effectA READ effectA NOTIFY effectChanged)
     Q_PROPERTY(QVector4D effectB READ effectB NOTIFY effectChanged)
 
@@ -90,24 +100,34 @@ public:
     QUrl exitPicture() const;
     const QImage &exitImage() const { return m_exitImage; }
     bool menuVisible() const { return m_menuVisible; }
-    bool iColor2Visible() const { return m_light.iColor2Visible; }
-    bool iColor2InFront() const { return m_light.iColor2InFront; }
+    bool iColor2Visible() const { return m_light.secondPaletteShown(); }
+    bool iColor2InFront() const { return m_light.secondPaletteInFront(); }
     bool tkSMigInFront() const { return m_tkSMigInFront; }
-    qreal knobAngle() const { return m_blink.KnobPosition * 45.0; }
-    bool torchLit() const { return m_torchLit; }
-    QColor fillColor() const { return QColor::fromRgba(m_light.fillColor); }
-    QColor color() const { return QColor::fromRgba(m_light.Color); }
-    QColor color1() const { return QColor::fromRgba(m_light.Color1); }
-    int activeEffect() const { return m_light.effects.enabledIndex(); }
+    qreal knobAngle() const { return m_blink.KnobPosition() * 45.0; }
+    bool torchLit() const { return m_torchSwitch.TorchOn(); }
+    QColor fillColor() const { return QColor::fromRgba(m_light.fillColor()); }
+    QColor color() const { return QColor::fromRgba(m_light.color()); }
+    QColor color1() const { return QColor::fromRgba(m_light.color1()); }
+    int activeEffect() const;
+    QUrl effectShader() const;
+    bool effectBlends() const;
     QVector4D effectA() const { return effectParameters(0); }
     QVector4D effectB() const { return effectParameters(4); }
 
-    Timer &mig() { return *m_mig; }
-    Timer &efekt() { return *m_efekt; }
-    TorchSwitch &torchSwitch() { return m_torchSwitch; }
-    BlinkSequencer &blink() { return m_blink; }
-    ScreenLight &light() { return m_light; }
-    quint8 Sampling = 0; // a palette sample is being taken
+    const Timer &mig() const { return *m_mig; }
+    const Timer &efekt() const { return *m_efekt; }
+    const TorchSwitch &torchSwitch() const { return m_torchSwitch; }
+    const BlinkSequencer &blink() const { return m_blink; }
+    const ScreenLight &light() const { return m_light; }
+
+    // Poses the screen light from outside the handlers (picture tests, benchmarks), then
+    // shows the result as a handler would.
+    template <typename Change>
+    void changeLight(Change &&change)
+    {
+        change(m_light);
+        publish();
+    }
 
 Q_SIGNALS:
     void labelsChanged();
@@ -122,6 +142,28 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    // What the layout shows, in the groups that share a change signal.
+    struct Shown {
+        std::array<QString, 6> labels;
+        bool artworkShared = false;
+        int exitRevision = 0;
+        std::array<bool, 3> overlay{};
+        bool tkSMigInFront = false;
+        int knobPosition = 0;
+        bool torchLit = false;
+        std::array<QRgb, 3> colors{};
+        int activeEffect = -1;
+        std::array<float, MaxParameters> parameters{};
+    };
+    Shown shown() const;
+    // Emits the change signals of what differs from the last publication.
+    void publish();
+    // Publishes when the handler it lives in returns, by whichever path.
+    struct PublishOnReturn {
+        TForm1 &form;
+        ~PublishOnReturn() { form.publish(); }
+    };
+
     QVector4D effectParameters(int first) const;
 
     Platform m_platform;
@@ -145,8 +187,12 @@ private:
     int m_exitRevision = 0;
     bool m_menuVisible = true;
     bool m_tkSMigInFront = false;
-    bool m_torchLit = false;
+    bool m_sampling = false; // a palette sample is being taken
     // Sizes of the palette strips in their local units, as of the last pointer move.
     QSizeF m_iColorSize;
     QSizeF m_iColor2Size;
+
+    Shown m_shown;
 };
+
+} // namespace lumiko

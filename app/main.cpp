@@ -14,9 +14,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Lumiko"));
     // Ctrl+C and `kill` leave through exec() too, so the window and the platform it owns
     // (the torch among them) are taken down properly below.
-    QuitOnSignal quitOnSignal;
+    lumiko::QuitOnSignal quitOnSignal;
 
-    MainWindow mainWindow(makeSystemPlatform());
+    lumiko::MainWindow mainWindow(lumiko::makeSystemPlatform());
     QQuickWindow *window = mainWindow.window();
     // Cover the screen even where no window manager honours the full-screen request.
     window->setGeometry(window->screen()->geometry());

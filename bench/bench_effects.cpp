@@ -14,6 +14,7 @@
 // surface for both. The "(floor)" row is a shader that only reads the picture at a computed
 // place: what any effect costs before it does anything.
 #include "FakePlatform.h"
+#include "LightCatalogue.h"
 #include "LightEffects.h"
 #include "MainWindow.h"
 #include "TForm1.h"
@@ -33,17 +34,14 @@
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
 
+using namespace lumiko;
+
 namespace {
 constexpr QSize kScreen(1080, 1920);
 constexpr int kWarmUp = 8;
 // The floor: a shader that reads the picture once at a computed place and does nothing else.
 constexpr int kFloor = EffectCount;
 
-const char *const kNames[EffectCount] = {
-    "swirl",         "wrap",     "bands",           "ripple",  "wave",           "bandedswirl",
-    "pinch",         "tiler",    "blood",           "crumple", "dissolve",       "wiggle",
-    "rotatecrumple", "saturate", "swirltransition", "water",   "wavetransition", "affine",
-};
 
 // CPU time of this process, all threads (the software renderer's among them), in ms.
 double processCpuMs()
@@ -72,24 +70,22 @@ struct Bench {
     // Moves the picture on by one step: the effect's animated parameter, or a redraw.
     void step(int effect, int frame, bool recolour)
     {
-        TForm1 &form = main.form();
-        if (recolour) {
-            const int shade = 96 + frame % 64;
-            form.light().Color = qRgb(255, shade, 32);
-            form.light().Color1 = qRgb(32, shade, 255);
-            Q_EMIT form.colorsChanged();
-        }
-        if (effect < 0) {
+        main.form().changeLight([&](ScreenLight &light) {
+            if (recolour) {
+                const int shade = 96 + frame % 64;
+                light.paint(qRgb(32, shade, 255), qRgb(255, shade, 32), light.fillColor());
+            }
+            if (effect < 0)
+                return;
+            Effect &e = light.effects()[EffectId(effect)];
+            const ParameterSpec &p = e.parameter(0);
+            const float value =
+                p.min + (p.max - p.min) * (0.1f + 0.8f * float(frame % 40) / 40.f);
+            for (int i = 0; i < e.spec().animatedCount; ++i)
+                e.setValue(i, value);
+        });
+        if (effect < 0)
             main.window()->update();
-            return;
-        }
-        Effect &e = form.light().effects.at(effect);
-        const Effect::Parameter &p = e.parameter(0);
-        const float value = p.min + (p.max - p.min) * (0.1f + 0.8f * float(frame % 40) / 40.f);
-        const int moved = effect == int(EffectId::WrapEffect1) ? 4 : 1;
-        for (int i = 0; i < moved; ++i)
-            e.set(i, value);
-        Q_EMIT form.effectChanged();
     }
 
     QQuickItem *effectItem() const
@@ -104,14 +100,12 @@ struct Bench {
         const bool floor = effect == kFloor;
         if (floor)
             effect = int(EffectId::BandsEffect1);
-        LightEffects &effects = main.form().light().effects;
-        effects = LightEffects();
         // Off first, so that the effect item takes its own shader again after the floor case.
-        Q_EMIT main.form().activeEffectChanged();
-        if (effect >= 0)
-            effects.at(effect).Enabled = true;
-        Q_EMIT main.form().activeEffectChanged();
-        Q_EMIT main.form().effectChanged();
+        main.form().changeLight([](ScreenLight &light) { light.effects() = LightEffects(); });
+        if (effect >= 0) {
+            main.form().changeLight(
+                [&](ScreenLight &light) { light.effects()[EffectId(effect)].setEnabled(true); });
+        }
         if (floor) {
             QQuickItem *item = effectItem();
             if (!item)
@@ -161,9 +155,8 @@ int main(int argc, char *argv[])
     window->setGeometry(QRect(QPoint(0, 0), kScreen));
     window->show();
     main.form().CHideClick();
-    main.form().light().Color = 0xFFFF8020;
-    main.form().light().Color1 = 0xFF2080FF;
-    Q_EMIT main.form().colorsChanged();
+    main.form().changeLight(
+        [](ScreenLight &light) { light.paint(0xFF2080FF, 0xFFFF8020, light.fillColor()); });
 
     Bench bench{main, frames};
     if (!bench.nextFrame() || window->size() != kScreen) {
@@ -176,7 +169,7 @@ int main(int argc, char *argv[])
     // and the rounds interleave the cases so that a busy spell can't favour one of them.
     std::vector<int> cases{-1, kFloor};
     for (int i = 0; i < EffectCount; ++i) {
-        if (picked.isEmpty() || picked.contains(QLatin1String(kNames[i])))
+        if (picked.isEmpty() || picked.contains(QLatin1String(Effects[std::size_t(i)].shader)))
             cases.push_back(i);
     }
     std::vector<double> animated(cases.size(), 1e9);
@@ -201,7 +194,7 @@ int main(int argc, char *argv[])
     std::printf("%-16s %18s %8s %20s %8s %16s %8s\n", "surface", "animated ms/frame", "ratio",
                 "recoloured ms/frame", "ratio", "CPU ms/frame", "ratio");
     const auto name = [](int index) {
-        return index < 0 ? "plain" : index == kFloor ? "(floor)" : kNames[index];
+        return index < 0 ? "plain" : index == kFloor ? "(floor)" : Effects[std::size_t(index)].shader;
     };
     double worst = 0, worstCpu = 0;
     for (std::size_t c = 0; c < cases.size(); ++c) {

@@ -18,6 +18,8 @@
 #include <new>
 #include <vector>
 
+using namespace lumiko;
+
 namespace {
 std::atomic<long long> g_allocations{0};
 }
@@ -85,7 +87,7 @@ int main(int argc, char *argv[])
 
         const Result ours = measure(2'000'000, [&](int i) {
             form.FormMouseMove(pointAt(i, strip), strip, away, strip);
-            sink = form.light().fillColor;
+            sink = form.light().fillColor();
         });
         const PaletteSampler sampler(palette);
         const Result readOnly = measure(2'000'000, [&](int i) {

@@ -1,38 +1,28 @@
 #include "Effect.h"
 
 #include <algorithm>
+#include <cmath>
 
-Effect::Effect(QString name, std::initializer_list<Parameter> parameters)
-    : m_name(std::move(name)), m_parameters(parameters)
+namespace lumiko {
+
+Effect::Effect(const EffectSpec &spec) : m_spec(&spec)
 {
+    for (int i = 0; i < spec.parameterCount; ++i)
+        m_values[std::size_t(i)] = spec.parameters[std::size_t(i)].initial;
 }
 
-bool Effect::set(int index, float value)
+bool Effect::setValue(int index, float value)
 {
-    Parameter &p = m_parameters[index];
-    const float clamped = std::clamp(value, p.min, p.max);
-    if (clamped == p.value)
+    const ParameterSpec &p = parameter(index);
+    // NaN has no nearest bound: it is ignored rather than let into a shader.
+    if (std::isnan(value))
         return false;
-    p.value = clamped;
+    const float clamped = std::clamp(value, p.min, p.max);
+    float &stored = m_values[std::size_t(index)];
+    if (clamped == stored)
+        return false;
+    stored = clamped;
     return true;
 }
 
-int Effect::indexOf(const QString &name) const
-{
-    for (int i = 0; i < m_parameters.size(); ++i) {
-        if (m_parameters[i].name == name)
-            return i;
-    }
-    Q_ASSERT_X(false, "Effect", "unknown parameter");
-    return 0;
-}
-
-float Effect::get(const QString &name) const
-{
-    return get(indexOf(name));
-}
-
-bool Effect::set(const QString &name, float value)
-{
-    return set(indexOf(name), value);
-}
+} // namespace lumiko

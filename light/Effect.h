@@ -1,38 +1,44 @@
 #pragma once
 
-#include <QString>
-#include <QVarLengthArray>
+#include "LightCatalogue.h"
 
-// One image effect of the light surface: an enable switch, a direction tag, and
-// single-precision parameters that clamp to their range and ignore a write of the value
-// they already hold.
+#include <array>
+
+namespace lumiko {
+
+// Which way the tick moves an effect's animated parameter next.
+enum class Direction : std::uint8_t { Rising, Falling };
+
+// One effect of the light surface: an enable switch, the direction of its animation, and
+// single-precision parameters that clamp to their range and ignore a write of the value they
+// already hold. Its names and ranges come from the catalogue; it stores only values.
 class Effect {
 public:
-    struct Parameter {
-        QString name;
-        float min;
-        float max;
-        float value;
-    };
+    explicit Effect(const EffectSpec &spec);
 
-    Effect(QString name, std::initializer_list<Parameter> parameters);
+    const EffectSpec &spec() const { return *m_spec; }
+    EffectId id() const { return m_spec->id; }
+    int parameterCount() const { return m_spec->parameterCount; }
+    const ParameterSpec &parameter(int index) const
+    {
+        return m_spec->parameters[std::size_t(index)];
+    }
 
-    const QString &name() const { return m_name; }
-
-    float get(int index) const { return m_parameters[index].value; }
+    float value(int index) const { return m_values[std::size_t(index)]; }
     // Stores value clamped to the range. Returns true when the stored value changed.
-    bool set(int index, float value);
-    float get(const QString &name) const;
-    bool set(const QString &name, float value);
-    int parameterCount() const { return int(m_parameters.size()); }
-    const Parameter &parameter(int index) const { return m_parameters[index]; }
+    bool setValue(int index, float value);
 
-    bool Enabled = false;
-    int Tag = 0; // direction of the animated parameter: 0 rising, 1 falling
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+
+    Direction direction() const { return m_direction; }
+    void setDirection(Direction direction) { m_direction = direction; }
 
 private:
-    int indexOf(const QString &name) const;
-
-    QString m_name;
-    QVarLengthArray<Parameter, 4> m_parameters;
+    const EffectSpec *m_spec;
+    std::array<float, MaxParameters> m_values{};
+    bool m_enabled = false;
+    Direction m_direction = Direction::Rising;
 };
+
+} // namespace lumiko

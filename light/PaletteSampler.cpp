@@ -3,6 +3,8 @@
 #include <QImage>
 #include <cmath>
 
+namespace lumiko {
+
 PaletteSampler::PaletteSampler(const QImage &palette)
 {
     const QImage argb = palette.convertToFormat(QImage::Format_ARGB32);
@@ -58,3 +60,5 @@ std::optional<QRgb> PaletteSampler::colourAt(qreal x, qreal y, QSizeF stripSize)
         return std::nullopt;
     return m_pixels[std::size_t(m.rows[std::size_t(y)] + m.columns[std::size_t(x)])];
 }
+
+} // namespace lumiko

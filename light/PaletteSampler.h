@@ -7,6 +7,8 @@
 
 class QImage;
 
+namespace lumiko {
+
 // The colour a palette strip shows at a point, read from the palette picture in memory as
 // the strip draws it: stretched to the strip's size with nearest-pixel sampling. Nothing is
 // rendered or allocated per read.
@@ -35,3 +37,5 @@ private:
     std::vector<QRgb> m_pixels;
     mutable Mapping m_mapping;
 };
+
+} // namespace lumiko

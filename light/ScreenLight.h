@@ -3,8 +3,9 @@
 #include "LightEffects.h"
 
 #include <QRgb>
-#include <QString>
 #include <random>
+
+namespace lumiko {
 
 class Timer;
 
@@ -12,45 +13,67 @@ class Timer;
 // changes. Colours are ARGB as the palette stores them.
 class ScreenLight {
 public:
-    static constexpr int ModeCount = 21;
-
     // efekt is the effect timer; seed starts the DISCO colour generator.
     ScreenLight(Timer &efekt, std::uint32_t seed);
 
-    // Steps to the next light mode and sets it up. Returns the phrase key of its name.
-    QString advanceMode();
+    // Steps to the next light mode and sets it up.
+    void advanceMode();
     // Stops the effect timer's odd intervals and switches every effect off.
     void ResetEffects();
     // One expiry of the effect timer.
     void tick();
 
-    // A colour picked on the main palette, and on the second one.
+    // A colour picked on the main palette, and on the second one (ignored while the second
+    // palette is off).
     void pickMain(QRgb c);
     void pickSecond(QRgb c);
 
-    static QString modeName(int mode);
+    // The second strip follows the menu while the second palette is on.
+    void showSecondPalette(bool shown) { m_secondPaletteShown = shown && m_secondPaletteOn; }
 
-    int LightMode = 0;       // 0 .. 20
-    int DiscoIndex = 0;      // last DISCO colour index
-    QRgb PrimaryColor = 0;   // first blink colour; last DISCO colour
-    QRgb SecondaryColor = 0; // second blink colour; last second-palette colour
-    int BlinkToggle = 0;     // phase of the two-colour blink
+    int LightMode() const { return m_mode; } // 0 .. LightModeCount - 1
+    const LightModeSpec &modeSpec() const { return LightModes[std::size_t(m_mode)]; }
 
-    int SecondPaletteOn = 0;
-    bool iColor2Visible = true;
-    bool iColor2InFront = false;
+    QRgb fillColor() const { return m_fill; } // the window's fill: the last main-palette pick
+    QRgb color() const { return m_color; }    // bottom edge of the surface
+    QRgb color1() const { return m_color1; }  // top edge
+    QRgb primaryColor() const { return m_primary; }     // first blink colour; last DISCO one
+    QRgb secondaryColor() const { return m_secondary; } // second blink colour
+    int discoIndex() const { return m_discoIndex; }
+    // Whether the two-colour blink showed the primary colour last.
+    bool blinkToggle() const { return m_blinkToggle; }
 
-    QRgb fillColor = 0xFFFFFFFF; // the window's fill: the last main-palette pick
-    QRgb Color = 0xFFFFFFFF;     // bottom edge of the surface
-    QRgb Color1 = 0xFFFFFFFF;    // top edge
+    bool secondPaletteOn() const { return m_secondPaletteOn; }
+    bool secondPaletteShown() const { return m_secondPaletteShown; }
+    bool secondPaletteInFront() const { return m_secondPaletteInFront; }
 
-    LightEffects effects;
+    const LightEffects &effects() const { return m_effects; }
+    // Direct access for pictures and benchmarks that pose the surface.
+    LightEffects &effects() { return m_effects; }
+    void paint(QRgb top, QRgb bottom, QRgb fill);
 
 private:
     void setEvenLight(QRgb c);
-    void pingPong(EffectId id, float step, float top);
-    void stretch();
+    void spiral(Effect &effect, float step, float top);
+    void pingPong(Effect &effect, float step, float top);
+    void stretch(Effect &effect, long double step, float top);
 
     Timer &m_efekt;
     std::mt19937 m_random;
+    LightEffects m_effects;
+
+    int m_mode = 0;
+    int m_discoIndex = 0;
+    QRgb m_primary = 0;
+    QRgb m_secondary = 0;
+    bool m_blinkToggle = false;
+    bool m_secondPaletteOn = false;
+    // The second strip starts shown, though covered by the light surface.
+    bool m_secondPaletteShown = true;
+    bool m_secondPaletteInFront = false;
+    QRgb m_fill = 0xFFFFFFFF;
+    QRgb m_color = 0xFFFFFFFF;
+    QRgb m_color1 = 0xFFFFFFFF;
 };
+
+} // namespace lumiko

@@ -3,20 +3,22 @@
 #include "LocaleService.h"
 #include "SiteAddress.h"
 
+namespace lumiko {
+
 void Phrases::AddPhrase(const QString &key, const QString &english, const QString &polish)
 {
-    PolishPhrases.append(key + u'=' + polish);
-    EnglishPhrases.append(key + u'=' + english);
+    m_polishPhrases.append(key + u'=' + polish);
+    m_englishPhrases.append(key + u'=' + english);
 }
 
 void Phrases::LoadPhrases(const LocaleService *locale)
 {
     if (locale)
-        Lang = locale->currentLangId();
-    if (Lang == u"po" || Lang == u"pl")
-        Lang = QStringLiteral("pl");
-    else if (Lang != u"en")
-        Lang = DefaultLang;
+        m_lang = locale->currentLangId();
+    if (m_lang == u"po" || m_lang == u"pl")
+        m_lang = QStringLiteral("pl");
+    else if (m_lang != u"en")
+        m_lang = DefaultLang;
 
     struct Row {
         const char *key;
@@ -67,7 +69,7 @@ void Phrases::LoadPhrases(const LocaleService *locale)
 
 QString Phrases::TranslateLang(const QString &lng) const
 {
-    const QStringList &table = Lang == u"pl" ? PolishPhrases : EnglishPhrases;
+    const QStringList &table = m_lang == u"pl" ? m_polishPhrases : m_englishPhrases;
     for (const QString &entry : table) {
         const qsizetype eq = entry.indexOf(u'=');
         if (eq < 0)
@@ -77,3 +79,5 @@ QString Phrases::TranslateLang(const QString &lng) const
     }
     return QString();
 }
+
+} // namespace lumiko

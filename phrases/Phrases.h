@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace lumiko {
+
 class LocaleService;
 
 // The built-in English/Polish phrase tables and the language choice.
@@ -21,7 +23,16 @@ public:
     // Text of the first entry whose key equals lng ignoring case; "" when there is none.
     QString TranslateLang(const QString &lng) const;
 
-    QString Lang = QStringLiteral("en");
-    QStringList PolishPhrases;
-    QStringList EnglishPhrases;
+    // The chosen language: "en" or "pl".
+    const QString &lang() const { return m_lang; }
+    // The tables as "Key=Text" rows, in the order they were added.
+    const QStringList &polishPhrases() const { return m_polishPhrases; }
+    const QStringList &englishPhrases() const { return m_englishPhrases; }
+
+private:
+    QString m_lang = DefaultLang;
+    QStringList m_polishPhrases;
+    QStringList m_englishPhrases;
 };
+
+} // namespace lumiko

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace lumiko {
+
 enum class AppEvent {
     FinishedLaunching,
     BecameActive,
@@ -21,3 +23,5 @@ public:
     virtual ~AppEventService() = default;
     virtual void setHandler(Handler handler) = 0;
 };
+
+} // namespace lumiko

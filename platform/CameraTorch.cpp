@@ -6,6 +6,8 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+namespace lumiko {
+
 namespace {
 
 // How long the start-up waits for a camera to come up before asking about its torch.
@@ -78,3 +80,5 @@ void CameraTorch::setTorchMode(TorchMode mode)
     m_camera->setTorchMode(mode == TorchMode::On ? QCamera::TorchOn : QCamera::TorchOff);
     m_lit = mode == TorchMode::On;
 }
+
+} // namespace lumiko

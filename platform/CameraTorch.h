@@ -7,6 +7,8 @@
 class QCamera;
 class QMediaCaptureSession;
 
+namespace lumiko {
+
 // The torch of the default camera, through Qt Multimedia: the way on Android and iOS, where
 // the camera has to be running for its torch to light.
 class CameraTorch final : public Torch {
@@ -30,3 +32,5 @@ private:
     std::unique_ptr<QCamera> m_camera;
     bool m_lit = false;
 };
+
+} // namespace lumiko

@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace lumiko {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcLedTorch, "lumiko.torch.led")
@@ -207,3 +209,5 @@ void LinuxLedTorch::reportFailure(const QString &what)
     qCWarning(lcLedTorch, "Setting the brightness of %s failed: %s", qPrintable(m_name),
               qPrintable(what));
 }
+
+} // namespace lumiko

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace lumiko {
+
 struct LinuxLedTorchOptions {
     // The kernel's LED class directory.
     QString ledDir = QStringLiteral("/sys/class/leds");
@@ -59,3 +61,5 @@ private:
     bool m_failing = false; // reported once per run of failures, not for every blink
     QObject m_context;      // owns the watchers of logind replies still to come
 };
+
+} // namespace lumiko

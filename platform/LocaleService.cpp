@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace lumiko {
+
 QString bareLanguageCode(const QString &localeName)
 {
     qsizetype end = 0;
@@ -15,3 +17,5 @@ QString QtLocaleService::currentLangId() const
     const QStringList languages = QLocale::system().uiLanguages();
     return bareLanguageCode(languages.isEmpty() ? QLocale::system().name() : languages.first());
 }
+
+} // namespace lumiko

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace lumiko {
+
 // The user's interface language as a bare code ("pl", "en", ...).
 class LocaleService {
 public:
@@ -11,3 +13,5 @@ public:
 
 // "pl_PL.UTF-8", "pl-PL" or "pl" -> "pl". Case is kept: callers compare exactly.
 QString bareLanguageCode(const QString &localeName);
+
+} // namespace lumiko

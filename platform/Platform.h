@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+namespace lumiko {
+
 // The outside services the window's logic uses. A null locale or app-event service means
 // the platform offers none; the torch is never null (NoTorch stands for none).
 struct Platform {
@@ -23,3 +25,5 @@ struct Platform {
 
 // The real services of this machine. Needs a QGuiApplication.
 Platform makeSystemPlatform();
+
+} // namespace lumiko

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+namespace lumiko {
+
 QtAppEventService::QtAppEventService()
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
@@ -32,3 +34,5 @@ void QtAppEventService::deliver(AppEvent event)
     if (m_handler)
         m_handler(event);
 }
+
+} // namespace lumiko

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <Qt>
 
+namespace lumiko {
+
 // Maps QGuiApplication's state changes and quit notice onto AppEvent.
 class QtAppEventService final : public AppEventService {
 public:
@@ -19,3 +21,5 @@ private:
     QObject m_context; // ends the connections with this service
     Handler m_handler;
 };
+
+} // namespace lumiko

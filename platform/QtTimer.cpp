@@ -1,5 +1,7 @@
 #include "QtTimer.h"
 
+namespace lumiko {
+
 QtTimer::QtTimer()
 {
     m_clock.start();
@@ -12,3 +14,5 @@ void QtTimer::arm(qint64 dueMs)
 {
     m_alarm.start(int(qMax<qint64>(0, dueMs - now())));
 }
+
+} // namespace lumiko

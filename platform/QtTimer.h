@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+namespace lumiko {
+
 // Timer on Qt's event loop: a precise one-shot QTimer re-armed against absolute due
 // times of a monotonic clock.
 class QtTimer final : public Timer {
@@ -20,3 +22,5 @@ private:
     QElapsedTimer m_clock;
     QTimer m_alarm;
 };
+
+} // namespace lumiko

@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace lumiko {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcSignals, "lumiko.signals")
@@ -81,3 +83,5 @@ void QuitOnSignal::readPending()
         Q_EMIT received(bytes[i]);
     QCoreApplication::quit();
 }
+
+} // namespace lumiko

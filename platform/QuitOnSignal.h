@@ -8,6 +8,8 @@
 
 class QSocketNotifier;
 
+namespace lumiko {
+
 // Turns the given signals into QCoreApplication::quit(), so that a program ended with
 // Ctrl+C or `kill` unwinds like one whose window was closed, and its destructors run (the
 // torch is switched off there). A second signal of the same kind ends the program at once,
@@ -39,3 +41,5 @@ private:
     std::vector<Saved> m_saved;
     QSocketNotifier *m_notifier = nullptr;
 };
+
+} // namespace lumiko

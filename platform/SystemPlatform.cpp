@@ -11,6 +11,8 @@
 #include <chrono>
 #include <random>
 
+namespace lumiko {
+
 namespace {
 
 // A Linux phone's flash LED where there is one, else the camera's torch as Qt Multimedia
@@ -42,3 +44,5 @@ Platform makeSystemPlatform()
     p.randomSeed = std::random_device{}() ^ std::uint32_t(ticks);
     return p;
 }
+
+} // namespace lumiko

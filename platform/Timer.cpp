@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+namespace lumiko {
+
 void Timer::setInterval(int ms)
 {
     if (ms == m_intervalMs)
@@ -47,3 +49,5 @@ void Timer::expired()
         m_handler();
     m_inTick = false;
 }
+
+} // namespace lumiko

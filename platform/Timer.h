@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <functional>
 
+namespace lumiko {
+
 // A periodic timer with the rules the sequencers rely on:
 //  - a different interval on a running timer restarts its period from that moment;
 //  - an equal interval, or start() on a running timer, changes nothing;
@@ -45,3 +47,5 @@ private:
     qint64 m_dueMs = 0;     // next expiry, while active
     qint64 m_tickDueMs = 0; // due time of the tick being delivered
 };
+
+} // namespace lumiko

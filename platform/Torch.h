@@ -1,5 +1,7 @@
 #pragma once
 
+namespace lumiko {
+
 enum class TorchMode { Off, On };
 
 // The camera's torch. A command takes effect at once; a failing write is swallowed by the
@@ -17,3 +19,5 @@ public:
     bool hasFlash() const override { return false; }
     void setTorchMode(TorchMode) override {}
 };
+
+} // namespace lumiko

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+namespace lumiko {
+
 void QtUrlOpener::open(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
@@ -12,3 +14,5 @@ void QtUrlOpener::open(const QString &address)
         return;
     QDesktopServices::openUrl(url);
 }
+
+} // namespace lumiko

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace lumiko {
+
 // Shows a web address in the user's browser. The result is not reported: a failure to
 // open is silent.
 class UrlOpener {
@@ -16,3 +18,5 @@ public:
     // file or a program to start.
     void open(const QString &address) override;
 };
+
+} // namespace lumiko

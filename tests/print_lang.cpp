@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+using namespace lumiko;
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QTest>
 
+using namespace lumiko;
+
 // Picking colours from the palette strips.
 class TestColorPick : public QObject {
     Q_OBJECT
@@ -14,7 +16,6 @@ private Q_SLOTS:
     void boundsAreStrict();
     void greyRampGivesBlackThroughWhite();
     void nothingWhileTheMenuIsHidden();
-    void nothingWhileASampleIsUnderWay();
     void modeZeroFollowsThePointerAndComesBack();
     void secondPaletteStillInUseAfterModeTwo();
     void emptyPictureOrStripPicksNothing();
@@ -70,27 +71,26 @@ void TestColorPick::pickByMode()
     QFETCH(bool, secondPicks);
     FormFixture f;
     f.clickModeTo(mode);
-    ScreenLight &l = f.form.light();
-    const QRgb before = 0xFF010203;
-    l.Color = l.Color1 = l.PrimaryColor = l.SecondaryColor = before;
+    const ScreenLight &l = f.form.light();
+    const QRgb color = l.color(), color1 = l.color1(), primary = l.primaryColor(),
+               secondary = l.secondaryColor();
 
     const QPointF onMain(100.5, 10.2);
     moveOnMain(f.form, onMain);
     const QRgb c = stripColour(onMain.x(), onMain.y());
-    QCOMPARE(l.fillColor, c);
-    QCOMPARE(l.Color, mainSetsColor ? c : before);
-    QCOMPARE(l.Color1, mainSetsColor1 ? c : before);
-    QCOMPARE(l.PrimaryColor, mainSetsPrimary ? c : before);
-    QCOMPARE(f.form.Sampling, 0);
+    QCOMPARE(l.fillColor(), c);
+    QCOMPARE(l.color(), mainSetsColor ? c : color);
+    QCOMPARE(l.color1(), mainSetsColor1 ? c : color1);
+    QCOMPARE(l.primaryColor(), mainSetsPrimary ? c : primary);
 
     const QPointF onSecond(250.9, 20);
     const QRgb c2 = stripColour(onSecond.x(), onSecond.y());
     QVERIFY(c2 != c);
-    const QRgb top = l.Color1;
+    const QRgb top = l.color1();
     moveOnSecond(f.form, onSecond);
-    QCOMPARE(l.Color1, secondPicks ? c2 : top);
-    QCOMPARE(l.SecondaryColor, secondPicks ? c2 : before);
-    QCOMPARE(l.fillColor, c);
+    QCOMPARE(l.color1(), secondPicks ? c2 : top);
+    QCOMPARE(l.secondaryColor(), secondPicks ? c2 : secondary);
+    QCOMPARE(l.fillColor(), c);
 }
 
 void TestColorPick::boundsAreStrict_data()
@@ -111,12 +111,12 @@ void TestColorPick::boundsAreStrict()
     f.clickModeTo(2);
     moveOnMain(f.form, point);
     moveOnSecond(f.form, point);
-    QCOMPARE(f.form.light().fillColor, 0xFFFFFFFFu);
-    QCOMPARE(f.form.light().Color, 0xFFFFFFFFu);
-    QCOMPARE(f.form.light().Color1, 0xFFFFFFFFu);
+    QCOMPARE(f.form.light().fillColor(), 0xFFFFFFFFu);
+    QCOMPARE(f.form.light().color(), 0xFFFFFFFFu);
+    QCOMPARE(f.form.light().color1(), 0xFFFFFFFFu);
     // Just inside the first column and row picks.
     moveOnMain(f.form, QPointF(0.01, 0.01));
-    QCOMPARE(f.form.light().fillColor, stripColour(0, 0));
+    QCOMPARE(f.form.light().fillColor(), stripColour(0, 0));
 }
 
 void TestColorPick::greyRampGivesBlackThroughWhite()
@@ -128,7 +128,7 @@ void TestColorPick::greyRampGivesBlackThroughWhite()
     QList<int> greys;
     for (qreal x = 1280.5; x < 1480; x += 1) {
         moveOnMain(f.form, QPointF(x, 17), wide);
-        const QRgb c = f.form.light().fillColor;
+        const QRgb c = f.form.light().fillColor();
         QCOMPARE(qRed(c), qGreen(c));
         QCOMPARE(qGreen(c), qBlue(c));
         greys << qRed(c);
@@ -146,19 +146,11 @@ void TestColorPick::nothingWhileTheMenuIsHidden()
     f.form.CHideClick();
     moveOnMain(f.form, QPointF(100, 10));
     moveOnSecond(f.form, QPointF(100, 10));
-    QCOMPARE(f.form.light().fillColor, 0xFFFFFFFFu);
-    QCOMPARE(f.form.light().Color1, 0xFFFFFFFFu);
+    QCOMPARE(f.form.light().fillColor(), 0xFFFFFFFFu);
+    QCOMPARE(f.form.light().color1(), 0xFFFFFFFFu);
     f.form.FormMouseDown(); // a tap brings the menu back, and picking with it
     moveOnMain(f.form, QPointF(100, 10));
-    QVERIFY(f.form.light().fillColor != 0xFFFFFFFFu);
-}
-
-void TestColorPick::nothingWhileASampleIsUnderWay()
-{
-    FormFixture f;
-    f.form.Sampling = 1;
-    moveOnMain(f.form, QPointF(100, 10));
-    QCOMPARE(f.form.light().fillColor, 0xFFFFFFFFu);
+    QVERIFY(f.form.light().fillColor() != 0xFFFFFFFFu);
 }
 
 void TestColorPick::modeZeroFollowsThePointerAndComesBack()
@@ -167,18 +159,18 @@ void TestColorPick::modeZeroFollowsThePointerAndComesBack()
     QRgb last = 0;
     for (qreal x = 5; x < 270; x += 20) {
         moveOnMain(f.form, QPointF(x, 17));
-        QCOMPARE(f.form.light().Color, stripColour(x, 17));
-        QCOMPARE(f.form.light().Color1, stripColour(x, 17));
-        QVERIFY(f.form.light().Color != last);
-        last = f.form.light().Color;
+        QCOMPARE(f.form.light().color(), stripColour(x, 17));
+        QCOMPARE(f.form.light().color1(), stripColour(x, 17));
+        QVERIFY(f.form.light().color() != last);
+        last = f.form.light().color();
     }
     for (int i = 0; i < 21; ++i) {
         f.form.CScreenClick();
         f.fake.clock.advance(500);
     }
-    QCOMPARE(f.form.light().LightMode, 0);
-    QCOMPARE(f.form.light().Color, last);
-    QCOMPARE(f.form.light().Color1, last);
+    QCOMPARE(f.form.light().LightMode(), 0);
+    QCOMPARE(f.form.light().color(), last);
+    QCOMPARE(f.form.light().color1(), last);
 }
 
 void TestColorPick::secondPaletteStillInUseAfterModeTwo()
@@ -187,12 +179,12 @@ void TestColorPick::secondPaletteStillInUseAfterModeTwo()
     f.clickModeTo(12);
     QVERIFY(f.form.iColor2Visible());
     moveOnSecond(f.form, QPointF(60, 5));
-    QCOMPARE(f.form.light().Color1, stripColour(60, 5));
+    QCOMPARE(f.form.light().color1(), stripColour(60, 5));
     f.clickModeTo(20);
     moveOnSecond(f.form, QPointF(200, 5));
-    QCOMPARE(f.form.light().SecondaryColor, stripColour(200, 5));
+    QCOMPARE(f.form.light().secondaryColor(), stripColour(200, 5));
     f.fake.clock.advance(1000); // red, then the picked second colour
-    QCOMPARE(f.form.light().Color, stripColour(200, 5));
+    QCOMPARE(f.form.light().color(), stripColour(200, 5));
 }
 
 void TestColorPick::emptyPictureOrStripPicksNothing()

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "LightCatalogue.h"
 #include "LightEffects.h"
 #include "MainWindow.h"
 #include "TForm1.h"
@@ -12,6 +13,8 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
+
+using namespace lumiko;
 
 // The light surface drawn through each effect's shader in the real window, on an X server
 // with OpenGL: what a person sees as each effect's parameter moves.
@@ -34,8 +37,8 @@ private Q_SLOTS:
 
 private:
     void setLight(QRgb top, QRgb bottom, QRgb fill);
-    // Enables effect `index` alone, its parameters at their defaults but for `params`.
-    void setEffect(int index, const QList<int> &params, float value);
+    // Enables one effect alone, its parameters at their defaults but the animated ones.
+    void setEffect(EffectId id, float value);
     void clearEffects();
     QImage grab();
     QQuickItem *surface() const;
@@ -97,39 +100,41 @@ constexpr Surface kSurfaces[] = {
     {"even", kOrange, kOrange, kOrange},
 };
 
-struct EffectCase {
-    EffectId id;
-    const char *name;
-    QList<int> params; // moved together
-    float low, high;   // two settings besides 0
+// Two settings of the animated parameter besides 0, where each effect shows plainly.
+struct Settings {
+    float low, high;
 };
-const EffectCase kEffects[] = {
-    {EffectId::SwirlEffect1, "swirl", {0}, 25, -60},
-    {EffectId::WrapEffect1, "wrap", {0, 1, 2, 3}, 0.4f, 0.9f},
-    {EffectId::BandsEffect1, "bands", {0}, 20, 90},
-    {EffectId::RippleEffect1, "ripple", {0}, 30, 80},
-    {EffectId::WaveEffect1, "wave", {0}, 20, 60},
-    {EffectId::BandedSwirlEffect1, "bandedswirl", {0}, 5, 14},
-    {EffectId::PinchEffect1, "pinch", {0}, 6, 16},
-    {EffectId::TilerEffect1, "tiler", {0}, 2, 7},
-    {EffectId::BloodTransitionEffect1, "blood", {0}, 30, 65},
-    {EffectId::CrumpleTransitionEffect1, "crumple", {0}, 30, 65},
-    {EffectId::DissolveTransitionEffect1, "dissolve", {0}, 30, 65},
-    {EffectId::WiggleTransitionEffect1, "wiggle", {0}, 30, 65},
-    {EffectId::RotateCrumpleTransitionEffect1, "rotatecrumple", {0}, 30, 65},
-    {EffectId::SaturateTransitionEffect1, "saturate", {0}, 25, 75},
-    {EffectId::SwirlTransitionEffect1, "swirltransition", {0}, 30, 65},
-    {EffectId::WaterTransitionEffect1, "water", {0}, 30, 65},
-    {EffectId::WaveTransitionEffect1, "wavetransition", {0}, 30, 65},
-    {EffectId::AffineTransformEffect1, "affine", {0}, 30, 75},
-};
+Settings settingsFor(EffectId id)
+{
+    switch (id) {
+    case EffectId::SwirlEffect1:
+        return {25, -60};
+    case EffectId::WrapEffect1:
+        return {0.4f, 0.9f};
+    case EffectId::BandsEffect1:
+        return {20, 90};
+    case EffectId::RippleEffect1:
+        return {30, 80};
+    case EffectId::WaveEffect1:
+        return {20, 60};
+    case EffectId::BandedSwirlEffect1:
+        return {5, 14};
+    case EffectId::PinchEffect1:
+        return {6, 16};
+    case EffectId::TilerEffect1:
+        return {2, 7};
+    case EffectId::SaturateTransitionEffect1:
+        return {25, 75};
+    case EffectId::AffineTransformEffect1:
+        return {30, 75};
+    default: // the transitions
+        return {30, 65};
+    }
+}
 } // namespace
 
 void TestEffects::initTestCase()
 {
-    QCOMPARE(std::size(kEffects), std::size_t(EffectCount));
-    for (int i = 0; i < EffectCount; ++i)
-        QCOMPARE(int(kEffects[i].id), i);
     m_main = std::make_unique<MainWindow>(m_fake.make());
     QQuickWindow *window = m_main->window();
     window->resize(kWindow);
@@ -154,30 +159,24 @@ void TestEffects::cleanupTestCase()
 
 void TestEffects::setLight(QRgb top, QRgb bottom, QRgb fill)
 {
-    ScreenLight &light = m_main->form().light();
-    light.Color1 = top;
-    light.Color = bottom;
-    light.fillColor = fill;
-    Q_EMIT m_main->form().colorsChanged();
+    m_main->form().changeLight([&](ScreenLight &light) { light.paint(top, bottom, fill); });
 }
 
 void TestEffects::clearEffects()
 {
-    m_main->form().light().effects = LightEffects();
-    Q_EMIT m_main->form().activeEffectChanged();
-    Q_EMIT m_main->form().effectChanged();
+    m_main->form().changeLight([](ScreenLight &light) { light.effects() = LightEffects(); });
 }
 
-void TestEffects::setEffect(int index, const QList<int> &params, float value)
+void TestEffects::setEffect(EffectId id, float value)
 {
-    LightEffects &effects = m_main->form().light().effects;
-    effects = LightEffects();
-    Effect &effect = effects.at(index);
-    effect.Enabled = true;
-    for (int p : params)
-        effect.set(p, value);
-    Q_EMIT m_main->form().activeEffectChanged();
-    Q_EMIT m_main->form().effectChanged();
+    m_main->form().changeLight([&](ScreenLight &light) {
+        LightEffects &effects = light.effects();
+        effects = LightEffects();
+        Effect &effect = effects[id];
+        effect.setEnabled(true);
+        for (int p = 0; p < effect.spec().animatedCount; ++p)
+            effect.setValue(p, value);
+    });
 }
 
 QImage TestEffects::grab()
@@ -234,7 +233,7 @@ void TestEffects::plainSurfaceIsTheGradientWithNoEffect()
 void TestEffects::switchingTheEffectOffDrawsPlainAgain()
 {
     const QImage plain = grab();
-    setEffect(int(EffectId::RippleEffect1), {0}, 60);
+    setEffect(EffectId::RippleEffect1, 60);
     QVERIFY(effectItem()->isVisible());
     QVERIFY(shareDiffering(plain, grab()) >= kVisibleShare);
 
@@ -247,16 +246,15 @@ void TestEffects::switchingTheEffectOffDrawsPlainAgain()
 void TestEffects::eachEffectVisiblyChangesTheLight_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<QList<int>>("params");
     QTest::addColumn<QList<float>>("values");
     QTest::addColumn<QRgb>("top");
     QTest::addColumn<QRgb>("bottom");
     QTest::addColumn<QRgb>("fill");
     for (const Surface &s : kSurfaces) {
-        for (const EffectCase &e : kEffects) {
-            QTest::addRow("%s on %s", e.name, s.name)
-                << int(e.id) << e.params << QList<float>{0, e.low, e.high} << s.top << s.bottom
-                << s.fill;
+        for (const EffectSpec &e : Effects) {
+            const Settings v = settingsFor(e.id);
+            QTest::addRow("%s on %s", e.shader, s.name)
+                << int(e.id) << QList<float>{0, v.low, v.high} << s.top << s.bottom << s.fill;
         }
     }
 }
@@ -264,7 +262,6 @@ void TestEffects::eachEffectVisiblyChangesTheLight_data()
 void TestEffects::eachEffectVisiblyChangesTheLight()
 {
     QFETCH(int, index);
-    QFETCH(QList<int>, params);
     QFETCH(QList<float>, values);
     QFETCH(QRgb, top);
     QFETCH(QRgb, bottom);
@@ -273,14 +270,15 @@ void TestEffects::eachEffectVisiblyChangesTheLight()
     setLight(top, bottom, fill);
     QList<QImage> shots;
     for (float value : values) {
-        setEffect(index, params, value);
+        setEffect(EffectId(index), value);
         QCOMPARE(m_main->form().activeEffect(), index);
         shots.append(grab());
 
         QQuickItem *effect = effectItem();
         QVERIFY(effect);
         const QString shader = effect->property("fragmentShader").toUrl().fileName();
-        QVERIFY2(shader.startsWith(QLatin1String(kEffects[index].name) + QLatin1Char('.')),
+        QVERIFY2(shader.startsWith(QLatin1String(Effects[std::size_t(index)].shader) +
+                                   QLatin1Char('.')),
                  qPrintable(shader));
         // A shader already loaded once comes from a cache and leaves the status at
         // Uncompiled; one that failed to load shows Error.
@@ -308,9 +306,10 @@ void TestEffects::eachEffectVisiblyChangesTheLight()
 void TestEffects::finishedTransitionShowsTheFill_data()
 {
     QTest::addColumn<int>("index");
-    for (const EffectCase &e : kEffects) {
-        if (e.id >= EffectId::BloodTransitionEffect1 && e.id <= EffectId::WaveTransitionEffect1)
-            QTest::newRow(e.name) << int(e.id);
+    // The transitions: the effects whose parameter is a progress towards an empty target.
+    for (const EffectSpec &e : Effects) {
+        if (qstrcmp(e.parameters[0].name, "Progress") == 0)
+            QTest::newRow(e.shader) << int(e.id);
     }
 }
 
@@ -318,7 +317,7 @@ void TestEffects::finishedTransitionShowsTheFill()
 {
     QFETCH(int, index);
     setLight(kRed, kBlue, kGreen);
-    setEffect(index, {0}, 100);
+    setEffect(EffectId(index), 100);
     const QImage shot = grab();
     int worst = 0;
     for (int y = 0; y < shot.height(); ++y) {
@@ -328,7 +327,7 @@ void TestEffects::finishedTransitionShowsTheFill()
     QVERIFY2(worst <= kSameLevels, qPrintable(QStringLiteral("off by %1").arg(worst)));
 
     // Half way the light still covers much of the window.
-    setEffect(index, {0}, 50);
+    setEffect(EffectId(index), 50);
     const QImage half = grab();
     QVERIFY(shareDiffering(shot, half) >= 0.2);
 }
@@ -356,7 +355,7 @@ void TestEffects::uncoveredPartsShowTheFill()
     QFETCH(QPoint, clear);
     QFETCH(QPoint, covered);
     setLight(kRed, kBlue, kGreen);
-    setEffect(index, {0}, value);
+    setEffect(EffectId(index), value);
     const QImage shot = grab();
     QVERIFY2(channelDistance(shot.pixel(clear), kGreen) <= kSameLevels,
              qPrintable(QString::number(shot.pixel(clear), 16)));

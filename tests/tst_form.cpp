@@ -3,7 +3,12 @@
 #include "SiteAddress.h"
 
 #include <QSignalSpy>
+#include <QFile>
+#include <QMetaProperty>
 #include <QTest>
+#include <functional>
+
+using namespace lumiko;
 
 // Start-up, the app-event hook, exit and the web link.
 class TestForm : public QObject {
@@ -17,6 +22,14 @@ private Q_SLOTS:
     void webLinkOpensTheAddressOfTheLanguage();
     void exitSendsNoTorchCommand();
     void phrasesLiveFromCreationToDestruction();
+    void torchLabelFollowsTheSwitch();
+    void noTorchLeavesTheBulbOff();
+    void knobLabelAndAngle_data();
+    void knobLabelAndAngle();
+    void modeNamesInTheInterfaceLanguage_data();
+    void modeNamesInTheInterfaceLanguage();
+    void effectShaderFollowsTheMode();
+    void everyChangeIsPublished();
 };
 
 namespace {
@@ -52,7 +65,7 @@ void TestForm::startUpState()
     QCOMPARE(form.color(), QColor(Qt::white));
     QCOMPARE(form.color1(), QColor(Qt::white));
     QCOMPARE(form.fillColor(), QColor(Qt::white));
-    QCOMPARE(form.torchSwitch().TorchOn, 0);
+    QVERIFY(!form.torchSwitch().TorchOn());
     QCOMPARE(form.exitImage().size(), QSize(149, 104));
     QVERIFY(form.exitPicture().scheme() == QLatin1String("image"));
 }
@@ -62,7 +75,7 @@ void TestForm::withoutLocaleOrAppEventServices()
     FakePlatform fake;
     TForm1 form(fake.make(true, QString())); // no locale service, no app events
     form.FormCreate();
-    QCOMPARE(form.phrases()->Lang, QStringLiteral("en"));
+    QCOMPARE(form.phrases()->lang(), QStringLiteral("en"));
     QCOMPARE(form.tkHideText(), QStringLiteral("HIDE MENU"));
     QCOMPARE(form.tkAppText(), QStringLiteral("LUMIKO"));
 }
@@ -126,6 +139,188 @@ void TestForm::phrasesLiveFromCreationToDestruction()
     f.form.FormDestroy();
     QVERIFY(!f.form.phrases());
     QCOMPARE(f.form.TranslateLang("EXIT"), QString()); // no tables, no text
+}
+
+void TestForm::torchLabelFollowsTheSwitch()
+{
+    FormFixture f;
+    f.form.CLightClick();
+    QVERIFY(f.form.torchLit());
+    QCOMPARE(f.form.tkLightText(), QStringLiteral("ON"));
+    f.form.CLightClick();
+    QVERIFY(!f.form.torchLit());
+    QCOMPARE(f.form.tkLightText(), QStringLiteral("OFF"));
+    QCOMPARE(f.commands(), (QStringList{"on@0", "off@0"}));
+}
+
+void TestForm::noTorchLeavesTheBulbOff()
+{
+    FormFixture f(false, QStringLiteral("pl"));
+    QSignalSpy torch(&f.form, &TForm1::torchChanged);
+    for (int i = 0; i < 3; ++i)
+        f.form.CLightClick();
+    QVERIFY(!f.form.torchLit());
+    QCOMPARE(f.form.tkLightText(), QString::fromUtf8("WYŁĄCZONE"));
+    QCOMPARE(torch.size(), 0);
+    QVERIFY(f.fake.torch->commands.isEmpty());
+}
+
+void TestForm::knobLabelAndAngle_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("en 0.5 s") << "en" << 1 << "0.5 s.";
+    QTest::newRow("pl 0.5 s") << "pl" << 1 << "0,5 s.";
+    QTest::newRow("en 5 s") << "en" << 6 << "5 s.";
+    QTest::newRow("en SOS") << "en" << 7 << "SOS";
+    QTest::newRow("en back to 0") << "en" << 0 << "0 s.";
+}
+
+void TestForm::knobLabelAndAngle()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, position);
+    QFETCH(QString, label);
+    FormFixture f(true, lang);
+    f.form.CMigClick();
+    f.clickKnobTo(position);
+    QCOMPARE(f.form.tkSMigText(), label);
+    QCOMPARE(f.form.knobAngle(), position * 45.0);
+    QVERIFY(f.form.tkSMigInFront());
+}
+
+void TestForm::modeNamesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pl 0") << "pl" << 0 << QString::fromUtf8("ŚWIATŁO");
+    QTest::newRow("pl 4") << "pl" << 4 << "BASS";
+    QTest::newRow("pl 16") << "pl" << 16 << "FALA";
+    QTest::newRow("pl 19") << "pl" << 19 << QString::fromUtf8("ROZCIĄGANIE");
+    QTest::newRow("pl 20") << "pl" << 20 << "MIGANIE";
+    QTest::newRow("en 1") << "en" << 1 << "DISCO";
+    QTest::newRow("en 14") << "en" << 14 << "FADE";
+}
+
+void TestForm::modeNamesInTheInterfaceLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    FormFixture f(true, lang);
+    f.form.CScreenClick();
+    f.clickModeTo(mode);
+    QCOMPARE(f.form.tkScreenText(), name);
+}
+
+void TestForm::effectShaderFollowsTheMode()
+{
+    FormFixture f;
+    QCOMPARE(f.form.effectShader(), QUrl());
+    QVERIFY(!f.form.effectBlends());
+    f.clickModeTo(3);
+    QCOMPARE(f.form.effectShader(), QUrl("qrc:/qt/qml/Lumiko/ui/effects/bands.frag.qsb"));
+    QVERIFY(!f.form.effectBlends());
+    f.clickModeTo(9);
+    QCOMPARE(f.form.effectShader(), QUrl("qrc:/qt/qml/Lumiko/ui/effects/blood.frag.qsb"));
+    QVERIFY(f.form.effectBlends());
+    // Every effect's shader is built into the program.
+    for (const EffectSpec &e : Effects) {
+        const QString file = QStringLiteral(":/qt/qml/Lumiko/ui/effects/%1.frag.qsb")
+                                 .arg(QLatin1String(e.shader));
+        QVERIFY2(QFile::exists(file), qPrintable(file));
+    }
+}
+
+// What the layout shows must never go stale: after every handler, each property whose value
+// changed has had its change signal, and no signal fired for a group that did not change.
+void TestForm::everyChangeIsPublished()
+{
+    FormFixture f;
+    const QMetaObject *meta = f.form.metaObject();
+    QList<QMetaProperty> properties;
+    QMap<int, std::shared_ptr<QSignalSpy>> spies; // by notify signal index
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        if (!p.hasNotifySignal())
+            continue;
+        properties << p;
+        const int signal = p.notifySignalIndex();
+        if (!spies.contains(signal)) {
+            const QByteArray signature = "2" + p.notifySignal().methodSignature();
+            spies.insert(signal, std::make_shared<QSignalSpy>(&f.form, signature.constData()));
+        }
+    }
+    QVERIFY(properties.size() >= 20);
+    const auto read = [&] {
+        QVariantList values;
+        for (const QMetaProperty &p : std::as_const(properties))
+            values << p.read(&f.form);
+        return values;
+    };
+
+    const QSizeF strip(320, 34);
+    const QPointF away(-5, -5);
+    struct Step {
+        QString what;
+        std::function<void()> act;
+    };
+    QList<Step> steps;
+    const auto add = [&](const QString &what, std::function<void()> act) {
+        steps.append({what, std::move(act)});
+    };
+    const auto pickMain = [&](qreal x) {
+        f.form.FormMouseMove(QPointF(x, 17), strip, away, strip);
+    };
+    const auto pickSecond = [&](qreal x) {
+        f.form.FormMouseMove(away, strip, QPointF(x, 17), strip);
+    };
+    add("torch on", [&] { f.form.CLightClick(); });
+    for (int i = 0; i < 8; ++i)
+        add(QStringLiteral("knob %1").arg(i), [&] {
+            f.form.CMigClick();
+            f.fake.clock.advance(700);
+        });
+    add("pick on the main strip", [&] { pickMain(100); });
+    for (int mode = 1; mode <= 20; ++mode) {
+        add(QStringLiteral("mode %1").arg(mode), [&] { f.form.CScreenClick(); });
+        add(QStringLiteral("mode %1 tick").arg(mode), [&] { f.fake.clock.advance(130); });
+        add(QStringLiteral("mode %1 main pick").arg(mode), [&, mode] { pickMain(10 + 12 * mode); });
+        add(QStringLiteral("mode %1 second pick").arg(mode),
+            [&, mode] { pickSecond(300 - 12 * mode); });
+        add(QStringLiteral("mode %1 ticks").arg(mode), [&] { f.fake.clock.advance(1500); });
+    }
+    add("hide", [&] { f.form.CHideClick(); });
+    add("pick while hidden", [&] { pickMain(50); });
+    add("show", [&] { f.form.FormMouseDown(); });
+    add("back to light", [&] { f.form.CScreenClick(); });
+    add("torch off", [&] { f.form.CLightClick(); });
+
+    for (const Step &step : std::as_const(steps)) {
+        const QVariantList before = read();
+        for (const auto &spy : std::as_const(spies))
+            spy->clear();
+        step.act();
+        const QVariantList after = read();
+        QSet<int> changedGroups;
+        for (qsizetype i = 0; i < properties.size(); ++i) {
+            const int signal = properties[i].notifySignalIndex();
+            if (before[i] != after[i]) {
+                changedGroups.insert(signal);
+                QVERIFY2(spies[signal]->size() > 0,
+                         qPrintable(QStringLiteral("%1: %2 changed unannounced")
+                                        .arg(step.what, properties[i].name())));
+            }
+        }
+        for (auto it = spies.cbegin(); it != spies.cend(); ++it) {
+            if (it.value()->size() > 0)
+                QVERIFY2(changedGroups.contains(it.key()),
+                         qPrintable(QStringLiteral("%1: %2 with nothing changed")
+                                        .arg(step.what, meta->method(it.key()).name())));
+        }
+    }
 }
 
 QTEST_MAIN(TestForm)

@@ -18,6 +18,8 @@
 #include <optional>
 #include <sys/prctl.h>
 
+using namespace lumiko;
+
 namespace {
 
 // A LED class directory of the shape the kernel gives it, in a temporary directory.

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace lumiko;
+
 class TestPhrases : public QObject {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ void TestPhrases::languageChoice()
     FakeLocale locale(system);
     Phrases phrases;
     phrases.LoadPhrases(&locale);
-    QCOMPARE(phrases.Lang, lang);
+    QCOMPARE(phrases.lang(), lang);
     QCOMPARE(phrases.TranslateLang("EXIT"), exitText);
 }
 
@@ -47,7 +49,7 @@ void TestPhrases::noLocaleServiceGivesEnglish()
 {
     Phrases phrases;
     phrases.LoadPhrases(nullptr);
-    QCOMPARE(phrases.Lang, QStringLiteral("en"));
+    QCOMPARE(phrases.lang(), QStringLiteral("en"));
     QCOMPARE(phrases.TranslateLang("HIDE"), QStringLiteral("HIDE MENU"));
 }
 
@@ -85,16 +87,17 @@ void TestPhrases::tablesHoldEveryRowInOrder()
 {
     Phrases phrases;
     phrases.LoadPhrases(nullptr);
-    QCOMPARE(phrases.EnglishPhrases.size(), 35);
-    QCOMPARE(phrases.PolishPhrases.size(), 35);
-    QCOMPARE(phrases.EnglishPhrases.first(), QStringLiteral("LIGHT=LIGHT"));
-    QCOMPARE(phrases.PolishPhrases.at(20), QString::fromUtf8("BLINKING=MIGANIE"));
-    QCOMPARE(phrases.EnglishPhrases.at(32), QStringLiteral("HIDE=HIDE MENU"));
-    QCOMPARE(phrases.PolishPhrases.last(), QStringLiteral("URL=") + SiteAddress::Polish);
+    QCOMPARE(phrases.englishPhrases().size(), 35);
+    QCOMPARE(phrases.polishPhrases().size(), 35);
+    QCOMPARE(phrases.englishPhrases().first(), QStringLiteral("LIGHT=LIGHT"));
+    QCOMPARE(phrases.polishPhrases().at(20), QString::fromUtf8("BLINKING=MIGANIE"));
+    QCOMPARE(phrases.englishPhrases().at(32), QStringLiteral("HIDE=HIDE MENU"));
+    QCOMPARE(phrases.polishPhrases().last(), QStringLiteral("URL=") + SiteAddress::Polish);
 }
 
 void TestPhrases::firstMatchWins()
 {
+    FakeLocale polish(QStringLiteral("pl"));
     Phrases phrases;
     phrases.AddPhrase("A", "first", "pierwszy");
     phrases.AddPhrase("a", "second", "drugi");
@@ -102,7 +105,7 @@ void TestPhrases::firstMatchWins()
     QCOMPARE(phrases.TranslateLang("a"), QStringLiteral("first"));
     // Only the first "=" separates the key from the text.
     QCOMPARE(phrases.TranslateLang("B"), QStringLiteral("x=y"));
-    phrases.Lang = QStringLiteral("pl");
+    phrases.LoadPhrases(&polish); // the rows above stay first
     QCOMPARE(phrases.TranslateLang("A"), QStringLiteral("pierwszy"));
 }
 

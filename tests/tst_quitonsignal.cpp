@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <optional>
 
+using namespace lumiko;
+
 namespace {
 
 // Started as a child of the test with this set to a LED directory, the test program plays

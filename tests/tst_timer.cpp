@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+using namespace lumiko;
+
 // The timer rules the sequencers rely on, on a virtual clock.
 class TestTimer : public QObject {
     Q_OBJECT

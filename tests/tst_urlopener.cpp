@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace lumiko;
+
 // The web link hands the desktop only well-formed web addresses.
 class TestUrlOpener : public QObject {
     Q_OBJECT

@@ -6,6 +6,8 @@
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
 
+using namespace lumiko;
+
 // The real window drawn on an X server: layout, labels, the lettered sign, pointer routing.
 class TestWindow : public QObject {
     Q_OBJECT
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void pickedColourIsTheColourDrawnUnderThePointer_data();
     void pickedColourIsTheColourDrawnUnderThePointer();
     void lightModesSwitchTheDrawnEffect();
+    void secondStripColoursTheTopOfTheEffect();
     void tinyAndEmptyWindows();
 };
 
@@ -249,8 +252,8 @@ void TestWindow::catchingAndPassThroughControls()
     QTest::mouseClick(w.window(), Qt::LeftButton, {}, p);
     QTRY_COMPARE(w.form().iColor2Visible(), !reachesWindow);
     QVERIFY(w.form().menuVisible());
-    QCOMPARE(w.form().light().LightMode, 0);
-    QCOMPARE(w.form().blink().KnobPosition, 0);
+    QCOMPARE(w.form().light().LightMode(), 0);
+    QCOMPARE(w.form().blink().KnobPosition(), 0);
 }
 
 void TestWindow::hiddenMenuComesBackOnATap()
@@ -258,7 +261,7 @@ void TestWindow::hiddenMenuComesBackOnATap()
     WindowFixture w({640, 960});
     // The knob's number lets the click through to the knob.
     QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("TkSMig").center().toPoint());
-    QCOMPARE(w.form().blink().KnobPosition, 1);
+    QCOMPARE(w.form().blink().KnobPosition(), 1);
 
     QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("CHide").center().toPoint());
     QVERIFY(!w.form().menuVisible());
@@ -312,10 +315,32 @@ void TestWindow::lightModesSwitchTheDrawnEffect()
     // The second strip came in front of the light at mode 2 and stays there.
     QVERIFY(w.item("IColor2")->isVisible());
     QVERIFY(w.item("IColor2")->z() > w.item("Rectangle1")->z());
-    while (w.form().light().LightMode != 0)
+    while (w.form().light().LightMode() != 0)
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("CScreen").center().toPoint());
     QTRY_VERIFY(!effect->isVisible());
     QVERIFY(!w.item("IColor2")->isVisible());
+}
+
+void TestWindow::secondStripColoursTheTopOfTheEffect()
+{
+    WindowFixture w;
+    for (int mode = 1; mode <= 3; ++mode)
+        QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("CScreen").center().toPoint());
+    QCOMPARE(w.form().light().LightMode(), 3); // bands at density 0: the plain gradient
+    const QImage before = w.grab();
+    const QRect strip = w.rect("IColor2").toRect();
+    QVERIFY(w.item("IColor2")->z() > w.item("Rectangle1")->z());
+    QTest::mouseMove(w.window(), QPoint(160, 200)); // enter
+    for (const int x : {40, 150, 260}) {
+        const QPoint p(x, strip.center().y());
+        const QRgb drawn = before.pixel(p) | 0xFF000000u;
+        QTest::mouseMove(w.window(), p);
+        QTRY_COMPARE(w.form().color1().rgba(), drawn);
+        // The effect draws the new top colour, the bottom keeps the main palette's white.
+        const QImage shot = w.grab();
+        QVERIFY2(near(shot.pixel(300, 1), drawn, 3), qPrintable(QString::number(shot.pixel(300, 1), 16)));
+        QVERIFY(near(shot.pixel(300, 478), 0xFFFFFFFF, 3));
+    }
 }
 
 void TestWindow::tinyAndEmptyWindows()

@@ -4,6 +4,8 @@
 #include "Torch.h"
 #include "TorchSwitch.h"
 
+namespace lumiko {
+
 namespace {
 // Lit and dark times of the Morse signal, in ms.
 constexpr int kDotMs = 500;
@@ -17,8 +19,9 @@ struct Position {
 };
 constexpr Position kPositions[BlinkSequencer::Positions] = {
     {"0S", 0},    {"05S", 500},  {"1S", 1000}, {"2S", 2000},
-    {"3S", 3000}, {"4S", 4000}, {"5S", 5000}, {"SOS", 500},
+    {"3S", 3000}, {"4S", 4000}, {"5S", 5000}, {"SOS", kDotMs},
 };
+constexpr int kPatternLength = int(BlinkSequencer::SosPattern.size());
 } // namespace
 
 BlinkSequencer::BlinkSequencer(Timer &mig, Torch &torch, const TorchSwitch &torchSwitch)
@@ -26,48 +29,45 @@ BlinkSequencer::BlinkSequencer(Timer &mig, Torch &torch, const TorchSwitch &torc
 {
 }
 
-QString BlinkSequencer::turnKnob()
+const char *BlinkSequencer::turnKnob()
 {
-    KnobPosition = (KnobPosition + 1) % Positions;
-    const Position &row = kPositions[KnobPosition];
-    if (KnobPosition == 0) {
+    m_position = (m_position + 1) % Positions;
+    const Position &row = kPositions[m_position];
+    if (m_position == 0) {
         m_mig.stop();
-        BlinkPhase = 0;
-        if (m_switch.TorchOn == 1)
+        m_phase = BlinkPhase::Dark;
+        if (m_switch.TorchOn())
             m_torch.setTorchMode(TorchMode::On);
-    } else if (KnobPosition == SosPosition) {
-        m_mig.setInterval(row.intervalMs);
-        PatternPos = 0;
-        Pattern = SosPattern;
-        m_mig.start();
     } else {
         m_mig.setInterval(row.intervalMs);
+        if (m_position == SosPosition)
+            m_patternPos = 0;
         m_mig.start();
     }
-    return QString::fromLatin1(row.labelKey);
+    return row.labelKey;
 }
 
 void BlinkSequencer::tick()
 {
-    if (m_switch.TorchOn == 0)
+    if (!m_switch.TorchOn())
         return;
-    if (BlinkPhase == 1) {
-        if (KnobPosition == SosPosition)
-            m_mig.setInterval(PatternPos == Pattern.size() ? kPassGapMs : kGapMs);
-        BlinkPhase = 0;
+    const bool sos = m_position == SosPosition;
+    if (m_phase == BlinkPhase::Lit) {
+        if (sos)
+            m_mig.setInterval(m_patternPos == kPatternLength ? kPassGapMs : kGapMs);
+        m_phase = BlinkPhase::Dark;
         m_torch.setTorchMode(TorchMode::Off);
     } else {
-        if (KnobPosition == SosPosition) {
-            if (PatternPos == Pattern.size())
-                PatternPos = 0;
-            const QChar symbol = Pattern.at(PatternPos);
-            if (symbol == u'.')
-                m_mig.setInterval(kDotMs);
-            else if (symbol == u'-')
-                m_mig.setInterval(kDashMs);
-            ++PatternPos;
+        if (sos) {
+            if (m_patternPos == kPatternLength)
+                m_patternPos = 0;
+            const char symbol = SosPattern[std::size_t(m_patternPos)];
+            m_mig.setInterval(symbol == '-' ? kDashMs : kDotMs);
+            ++m_patternPos;
         }
-        BlinkPhase = 1;
+        m_phase = BlinkPhase::Lit;
         m_torch.setTorchMode(TorchMode::On);
     }
 }
+
+} // namespace lumiko

@@ -1,10 +1,16 @@
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string_view>
+
+namespace lumiko {
 
 class Timer;
 class Torch;
 class TorchSwitch;
+
+// Whether the blink timer's last tick lit the torch.
+enum class BlinkPhase : std::uint8_t { Dark, Lit };
 
 // The blink knob: steady light, six even blink rates, or an endless SOS, carried out by the
 // blink timer toggling the torch while the torch switch is on.
@@ -12,24 +18,29 @@ class BlinkSequencer {
 public:
     static constexpr int Positions = 8;
     static constexpr int SosPosition = 7;
-    static inline const QString SosPattern = QStringLiteral("...---...");
+    static constexpr std::string_view SosPattern = "...---...";
 
     BlinkSequencer(Timer &mig, Torch &torch, const TorchSwitch &torchSwitch);
 
     // Turns the knob one step and applies the new position. Returns the phrase key of the
     // position's label.
-    QString turnKnob();
+    const char *turnKnob();
 
     // One expiry of the blink timer.
     void tick();
 
-    int KnobPosition = 0;
-    int BlinkPhase = 0; // 1: the last tick lit the torch
-    QString Pattern = SosPattern;
-    int PatternPos = 0; // symbols started in the current pass
+    int KnobPosition() const { return m_position; } // 0 .. Positions - 1
+    BlinkPhase phase() const { return m_phase; }
+    // SOS symbols started in the current pass.
+    int PatternPos() const { return m_patternPos; }
 
 private:
     Timer &m_mig;
     Torch &m_torch;
     const TorchSwitch &m_switch;
+    int m_position = 0;
+    BlinkPhase m_phase = BlinkPhase::Dark;
+    int m_patternPos = 0;
 };
+
+} // namespace lumiko

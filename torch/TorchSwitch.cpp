@@ -2,11 +2,15 @@
 
 #include "Torch.h"
 
+namespace lumiko {
+
 bool TorchSwitch::click()
 {
     if (!m_torch.hasFlash())
         return false;
-    TorchOn ^= 1;
-    m_torch.setTorchMode(TorchOn == 1 ? TorchMode::On : TorchMode::Off);
+    m_on = !m_on;
+    m_torch.setTorchMode(m_on ? TorchMode::On : TorchMode::Off);
     return true;
 }
+
+} // namespace lumiko

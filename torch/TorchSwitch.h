@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+namespace lumiko {
 
 class Torch;
 
@@ -14,8 +14,11 @@ public:
     // without a torch.
     bool click();
 
-    quint8 TorchOn = 0;
+    bool TorchOn() const { return m_on; }
 
 private:
     Torch &m_torch;
+    bool m_on = false;
 };
+
+} // namespace lumiko

@@ -1,26 +1,28 @@
 import QtQuick
 
-// A text control placed in the 320 x 480 design space. The box scales per axis; the type
-// scales with the smaller axis and shrinks to fit, so it is never distorted.
-Text {
-    property real designX: 0
-    property real designY: 0
-    property real designWidth: 97
-    property real designHeight: 17
+// A text control. The box scales per axis; the type scales with the smaller axis and shrinks
+// to fit, so it is never distorted.
+DesignControl {
+    id: control
 
-    readonly property real scaleX: parent ? parent.width / 320 : 0
-    readonly property real scaleY: parent ? parent.height / 480 : 0
+    property alias text: label.text
+    property alias color: label.color
+    readonly property alias contentWidth: label.contentWidth
+    readonly property alias contentHeight: label.contentHeight
 
-    x: designX * scaleX
-    y: designY * scaleY
-    width: designWidth * scaleX
-    height: designHeight * scaleY
-    color: "#0d70c0"
-    font.bold: true
-    font.pixelSize: Math.max(1, 11 * Math.min(scaleX, scaleY))
-    fontSizeMode: Text.Fit
-    minimumPixelSize: 1
-    horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignVCenter
-    wrapMode: Text.WordWrap
+    designWidth: 97
+    designHeight: 17
+
+    Text {
+        id: label
+        anchors.fill: parent
+        color: "#0d70c0"
+        font.bold: true
+        font.pixelSize: Math.max(1, 11 * Math.min(control.scaleX, control.scaleY))
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 1
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+    }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Lumiko
 
-// The main window's contents, bottom to top. Controls with a MouseArea catch pointer
+// The main window's contents, bottom to top. Controls with a PointerCatcher catch pointer
 // events; the rest let them through to the window's own handlers at the bottom.
 Window {
     id: form1
@@ -58,20 +58,14 @@ Window {
         }
 
         // The enabled effect, drawn from the two colours by its shader. With none enabled the
-        // item is not drawn at all. Index order is that of the effect list.
+        // item is not drawn at all.
         ShaderEffect {
             id: lightEffect
             objectName: "LightEffect"
             anchors.fill: parent
             visible: form1.form.activeEffect >= 0
-            readonly property var shaders: [
-                "swirl", "wrap", "bands", "ripple", "wave", "bandedswirl", "pinch", "tiler",
-                "blood", "crumple", "dissolve", "wiggle", "rotatecrumple", "saturate",
-                "swirltransition", "water", "wavetransition", "affine"
-            ].map(name => "qrc:/qt/qml/Lumiko/ui/effects/" + name + ".frag.qsb")
-            fragmentShader: shaders[Math.max(0, form1.form.activeEffect)]
-            // Only the wrap, the transitions and the turn leave parts of the window clear.
-            blending: form1.form.activeEffect === 1 || form1.form.activeEffect >= 8
+            fragmentShader: form1.form.effectShader
+            blending: form1.form.effectBlends
             property vector4d effectA: form1.form.effectA
             property vector4d effectB: form1.form.effectB
             property size size: Qt.size(width, height)
@@ -101,169 +95,159 @@ Window {
         visible: false
     }
 
-    DesignImage {
-        id: image1
-        objectName: "Image1"
-        designX: 112.5; designY: 40; designWidth: 98; designHeight: 50
-        source: "../gfx/ok/chmura.png"
+    // The menu overlay: shown and hidden as one.
+    Item {
+        id: menu
+        objectName: "Menu"
+        anchors.fill: parent
         visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent }
-    }
 
-    DesignImage {
-        id: cLight
-        objectName: "CLight"
-        designX: 136; designY: 8
-        source: form1.form.torchLit ? cLight2.source : cLight3.source
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent; onClicked: form1.form.CLightClick() }
-    }
+        DesignImage {
+            id: image1
+            objectName: "Image1"
+            designX: 112.5; designY: 40; designWidth: 98; designHeight: 50
+            source: "../gfx/ok/chmura.png"
+            PointerCatcher {}
+        }
 
-    DesignText {
-        id: tkLight
-        objectName: "TkLight"
-        designX: 112.5; designY: 56
-        text: form1.form.tkLightText
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent }
-    }
+        DesignImage {
+            id: cLight
+            objectName: "CLight"
+            designX: 136; designY: 8
+            source: form1.form.torchLit ? cLight2.source : cLight3.source
+            PointerCatcher { onClicked: form1.form.CLightClick() }
+        }
 
-    DesignImage {
-        id: image2
-        objectName: "Image2"
-        designX: 8; designY: 232; designWidth: 97; designHeight: 50
-        source: form1.form.artworkShared ? image1.source : ""
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent; onClicked: form1.form.CHideClick() }
-    }
+        DesignText {
+            id: tkLight
+            objectName: "TkLight"
+            designX: 112.5; designY: 56
+            text: form1.form.tkLightText
+            PointerCatcher {}
+        }
 
-    DesignText {
-        id: tkHide
-        objectName: "TkHide"
-        designX: 8.5; designY: 248
-        text: form1.form.tkHideText
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent; onClicked: form1.form.CHideClick() }
-    }
+        DesignImage {
+            id: image2
+            objectName: "Image2"
+            designX: 8; designY: 232; designWidth: 97; designHeight: 50
+            source: form1.form.artworkShared ? image1.source : ""
+            PointerCatcher { onClicked: form1.form.CHideClick() }
+        }
 
-    DesignImage {
-        id: cHide
-        objectName: "CHide"
-        designX: 32; designY: 200
-        source: "../gfx/ok/duch.png"
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent; onClicked: form1.form.CHideClick() }
-    }
+        DesignText {
+            id: tkHide
+            objectName: "TkHide"
+            designX: 8.5; designY: 248
+            text: form1.form.tkHideText
+            PointerCatcher { onClicked: form1.form.CHideClick() }
+        }
 
-    DesignImage {
-        id: image3
-        objectName: "Image3"
-        designX: 112.5; designY: 336; designWidth: 97; designHeight: 50
-        source: form1.form.artworkShared ? image1.source : ""
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent; onClicked: form1.form.CScreenClick() }
-    }
+        DesignImage {
+            id: cHide
+            objectName: "CHide"
+            designX: 32; designY: 200
+            source: "../gfx/ok/duch.png"
+            PointerCatcher { onClicked: form1.form.CHideClick() }
+        }
 
-    DesignImage {
-        id: cScreen
-        objectName: "CScreen"
-        designX: 136; designY: 304
-        source: "../gfx/ok/smag.png"
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent; onClicked: form1.form.CScreenClick() }
-    }
+        DesignImage {
+            id: image3
+            objectName: "Image3"
+            designX: 112.5; designY: 336; designWidth: 97; designHeight: 50
+            source: form1.form.artworkShared ? image1.source : ""
+            PointerCatcher { onClicked: form1.form.CScreenClick() }
+        }
 
-    DesignText {
-        id: tkScreen
-        objectName: "TkScreen"
-        designX: 112.5; designY: 354
-        text: form1.form.tkScreenText
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent; onClicked: form1.form.CScreenClick() }
-    }
+        DesignImage {
+            id: cScreen
+            objectName: "CScreen"
+            designX: 136; designY: 304
+            source: "../gfx/ok/smag.png"
+            PointerCatcher { onClicked: form1.form.CScreenClick() }
+        }
 
-    DesignImage {
-        id: image4
-        objectName: "Image4"
-        designX: 215; designY: 232; designWidth: 97; designHeight: 50
-        source: form1.form.artworkShared ? image1.source : ""
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent }
-    }
+        DesignText {
+            id: tkScreen
+            objectName: "TkScreen"
+            designX: 112.5; designY: 354
+            text: form1.form.tkScreenText
+            PointerCatcher { onClicked: form1.form.CScreenClick() }
+        }
 
-    DesignImage {
-        id: cExit
-        objectName: "CExit"
-        designX: 235; designY: 208; designWidth: 57; designHeight: 49
-        source: form1.form.exitPicture
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent; onClicked: form1.form.CExitClick() }
-    }
+        DesignImage {
+            id: image4
+            objectName: "Image4"
+            designX: 215; designY: 232; designWidth: 97; designHeight: 50
+            source: form1.form.artworkShared ? image1.source : ""
+            PointerCatcher {}
+        }
 
-    DesignImage {
-        id: image5
-        objectName: "Image5"
-        designX: 112.5; designY: 136; designWidth: 98; designHeight: 50
-        source: form1.form.artworkShared ? image1.source : ""
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent }
-    }
+        DesignImage {
+            id: cExit
+            objectName: "CExit"
+            designX: 235; designY: 208; designWidth: 57; designHeight: 49
+            source: form1.form.exitPicture
+            PointerCatcher { onClicked: form1.form.CExitClick() }
+        }
 
-    DesignText {
-        id: tkMig
-        objectName: "TkMig"
-        designX: 112.5; designY: 152
-        text: form1.form.tkMigText
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent }
-    }
+        DesignImage {
+            id: image5
+            objectName: "Image5"
+            designX: 112.5; designY: 136; designWidth: 98; designHeight: 50
+            source: form1.form.artworkShared ? image1.source : ""
+            PointerCatcher {}
+        }
 
-    DesignImage {
-        id: cMig
-        objectName: "CMig"
-        designX: 136; designY: 104
-        source: "../gfx/ok/knob120.png"
-        visible: form1.form.menuVisible
-        rotation: form1.form.knobAngle
-        MouseArea { anchors.fill: parent; onClicked: form1.form.CMigClick() }
-    }
+        DesignText {
+            id: tkMig
+            objectName: "TkMig"
+            designX: 112.5; designY: 152
+            text: form1.form.tkMigText
+            PointerCatcher {}
+        }
 
-    DesignText {
-        id: tkSMig
-        objectName: "TkSMig"
-        designX: 136; designY: 104; designWidth: 50; designHeight: 50
-        color: "#e6e6e6"
-        text: form1.form.tkSMigText
-        visible: form1.form.menuVisible
-        z: form1.form.tkSMigInFront ? 1 : 0
-    }
+        DesignImage {
+            id: cMig
+            objectName: "CMig"
+            designX: 136; designY: 104
+            source: "../gfx/ok/knob120.png"
+            rotation: form1.form.knobAngle
+            PointerCatcher { onClicked: form1.form.CMigClick() }
+        }
 
-    DesignImage {
-        id: image6
-        objectName: "Image6"
-        designX: 72; designY: 456; designWidth: 177; designHeight: 25
-        stretch: true
-        source: form1.form.artworkShared ? image1.source : ""
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent }
-    }
+        DesignText {
+            id: tkSMig
+            objectName: "TkSMig"
+            designX: 136; designY: 104; designWidth: 50; designHeight: 50
+            color: "#e6e6e6"
+            text: form1.form.tkSMigText
+            z: form1.form.tkSMigInFront ? 1 : 0
+        }
 
-    DesignText {
-        id: tkAPP
-        objectName: "TkAPP"
-        designX: 88; designY: 458; designWidth: 145; designHeight: 20
-        text: form1.form.tkAppText
-        visible: form1.form.menuVisible
-        MouseArea { anchors.fill: parent; onClicked: form1.form.TkAPPClick() }
-    }
+        DesignImage {
+            id: image6
+            objectName: "Image6"
+            designX: 72; designY: 456; designWidth: 177; designHeight: 25
+            stretch: true
+            source: form1.form.artworkShared ? image1.source : ""
+            PointerCatcher {}
+        }
 
-    DesignImage {
-        id: iColor
-        objectName: "IColor"
-        designX: 0; designY: 422; designWidth: 320; designHeight: 34
-        stretch: true
-        smooth: false
-        source: "../gfx/ok/paleta.png"
-        visible: form1.form.menuVisible
+        DesignText {
+            id: tkAPP
+            objectName: "TkAPP"
+            designX: 88; designY: 458; designWidth: 145; designHeight: 20
+            text: form1.form.tkAppText
+            PointerCatcher { onClicked: form1.form.TkAPPClick() }
+        }
+
+        DesignImage {
+            id: iColor
+            objectName: "IColor"
+            designX: 0; designY: 422; designWidth: 320; designHeight: 34
+            stretch: true
+            smooth: false
+            source: "../gfx/ok/paleta.png"
+        }
     }
 }

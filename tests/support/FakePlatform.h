@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace lumiko {
+
 // Stand-ins for the platform services, recording what the program asked of them.
 struct FakeTorch final : Torch {
     struct Command {
@@ -59,3 +61,5 @@ struct FakePlatform {
         return p;
     }
 };
+
+} // namespace lumiko

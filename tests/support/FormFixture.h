@@ -3,6 +3,8 @@
 #include "FakePlatform.h"
 #include "TForm1.h"
 
+namespace lumiko {
+
 // The window's logic object on a fake platform, created as the program creates it.
 struct FormFixture {
     explicit FormFixture(bool flash = true, const QString &lang = QStringLiteral("en"),
@@ -25,16 +27,18 @@ struct FormFixture {
 
     void clickKnobTo(int position)
     {
-        while (form.blink().KnobPosition != position)
+        while (form.blink().KnobPosition() != position)
             form.CMigClick();
     }
 
     void clickModeTo(int mode)
     {
-        while (form.light().LightMode != mode)
+        while (form.light().LightMode() != mode)
             form.CScreenClick();
     }
 
     FakePlatform fake;
     TForm1 form;
 };
+
+} // namespace lumiko

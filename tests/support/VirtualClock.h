@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace lumiko {
+
 // A clock the test moves by hand, and timers that run on it. advance() delivers every
 // expiry due in the span, in time order, with the clock set to each one's due time.
 class VirtualClock {
@@ -72,3 +74,5 @@ private:
     qint64 m_nowMs = 0;
     quint64 m_sequence = 0;
 };
+
+} // namespace lumiko

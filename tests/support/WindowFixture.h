@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+namespace lumiko {
+
 // The real window on a fake platform, shown at a given size on the X server.
 struct WindowFixture {
     explicit WindowFixture(QSize size = {320, 480}, const QString &lang = QStringLiteral("en"))
@@ -37,11 +39,14 @@ struct WindowFixture {
 
     QImage grab() const
     {
-        // Let pending property changes reach a frame first.
-        QTest::qWait(50);
+        // The grab renders a whole frame, with every binding already evaluated; events still
+        // queued (a pointer move) are delivered first.
+        QCoreApplication::processEvents();
         return window()->grabWindow();
     }
 
     FakePlatform fake;
     MainWindow main;
 };
+
+} // namespace lumiko

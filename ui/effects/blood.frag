@@ -2,41 +2,9 @@
 // Liquid: the clear window runs down over the light from the top, a wavy edge with drips of
 // uneven length and rounded tips hanging from it. Where it meets the light, a dark meniscus
 // with a glossy line just behind it.
-layout(location = 0) in vec2 qt_TexCoord0;
-layout(location = 0) out vec4 fragColor;
-layout(std140, binding = 0) uniform buf {
-    mat4 qt_Matrix;
-    float qt_Opacity;
-    vec4 effectA; // Progress (0..100), RandomSeed (0..1)
-    vec4 effectB;
-    vec2 size;
-    vec4 colorTop;    // the surface's top colour, premultiplied
-    vec4 colorStep;   // bottom colour minus top colour
-} ubuf;
-
-// The light surface is a vertical blend of two colours: computed here, not sampled from a
-// picture of it, which spares a pass and a texture read per pixel.
-vec4 surface(vec2 p)
-{
-    return ubuf.colorTop + ubuf.colorStep * clamp(p.y, 0.0, 1.0);
-}
-
-// A pseudo-random number in 0..1 for each lattice point.
-float hash(vec2 p)
-{
-    vec3 q = fract(vec3(p.xyx) * vec3(0.1031, 0.1030, 0.0973));
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-
-// sin(x) to within 0.001: a parabola through the zeros and peaks, then one correction.
-float fastSin(float x)
-{
-    float t = x * 0.15915494;
-    t -= floor(t + 0.5);
-    float y = t * (8.0 - 16.0 * abs(t));
-    return y + 0.225 * y * (abs(y) - 1.0);
-}
+// effectA: Progress (0..100), RandomSeed (0..1)
+#extension GL_GOOGLE_include_directive : enable
+#include "prelude.glsl"
 
 // Distance from a point to a drip hanging from the edge: a column with a round end.
 float drip(vec2 at, float halfWidth, float fall)

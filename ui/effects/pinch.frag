@@ -2,24 +2,10 @@
 // A pinch: inside the radius the picture is drawn in towards the centre, as if the surface
 // were cloth pulled into a dimple. Radial folds gather towards the middle, which darkens,
 // so an even colour shows the pinch too.
-layout(location = 0) in vec2 qt_TexCoord0;
-layout(location = 0) out vec4 fragColor;
-layout(std140, binding = 0) uniform buf {
-    mat4 qt_Matrix;
-    float qt_Opacity;
-    vec4 effectA; // Strength (0..20), Radius (share of the short side), AspectRatio, CenterX
-    vec4 effectB; // CenterY (pixels)
-    vec2 size;
-    vec4 colorTop;    // the surface's top colour, premultiplied
-    vec4 colorStep;   // bottom colour minus top colour
-} ubuf;
-
-// The light surface is a vertical blend of two colours: computed here, not sampled from a
-// picture of it, which spares a pass and a texture read per pixel.
-vec4 surface(vec2 p)
-{
-    return ubuf.colorTop + ubuf.colorStep * clamp(p.y, 0.0, 1.0);
-}
+// effectA: Strength (0..20), Radius (share of the short side), AspectRatio, CenterX
+// effectB: CenterY (pixels)
+#extension GL_GOOGLE_include_directive : enable
+#include "prelude.glsl"
 
 void main()
 {

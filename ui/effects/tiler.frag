@@ -1,25 +1,10 @@
 #version 440
 // Tiles: the whole picture repeated in rows and columns (a count of 0 is one tile), each
 // tile bevelled, lit from the top left, so an even colour shows the grid.
-layout(location = 0) in vec2 qt_TexCoord0;
-layout(location = 0) out vec4 fragColor;
-layout(std140, binding = 0) uniform buf {
-    mat4 qt_Matrix;
-    float qt_Opacity;
-    vec4 effectA; // VerticalTileCount, HorizontalTileCount (0..20), HorizontalOffset,
-                  // VerticalOffset (0..100: share of a tile)
-    vec4 effectB;
-    vec2 size;
-    vec4 colorTop;    // the surface's top colour, premultiplied
-    vec4 colorStep;   // bottom colour minus top colour
-} ubuf;
-
-// The light surface is a vertical blend of two colours: computed here, not sampled from a
-// picture of it, which spares a pass and a texture read per pixel.
-vec4 surface(vec2 p)
-{
-    return ubuf.colorTop + ubuf.colorStep * clamp(p.y, 0.0, 1.0);
-}
+// effectA: VerticalTileCount, HorizontalTileCount (0..20), HorizontalOffset,
+//          VerticalOffset (0..100: share of a tile)
+#extension GL_GOOGLE_include_directive : enable
+#include "prelude.glsl"
 
 void main()
 {

@@ -2,34 +2,9 @@
 // A lake's surface: three trains of waves crossing, moving with time. They shift the picture
 // and their slopes light and shade it. The water is calm at time 0 and rises over the
 // first few steps.
-layout(location = 0) in vec2 qt_TexCoord0;
-layout(location = 0) out vec4 fragColor;
-layout(std140, binding = 0) uniform buf {
-    mat4 qt_Matrix;
-    float qt_Opacity;
-    vec4 effectA; // Time (0..2048), WaveSize (pixels)
-    vec4 effectB;
-    vec2 size;
-    vec4 colorTop;    // the surface's top colour, premultiplied
-    vec4 colorStep;   // bottom colour minus top colour
-} ubuf;
-
-// The light surface is a vertical blend of two colours: computed here, not sampled from a
-// picture of it, which spares a pass and a texture read per pixel.
-vec4 surface(vec2 p)
-{
-    return ubuf.colorTop + ubuf.colorStep * clamp(p.y, 0.0, 1.0);
-}
-
-// sin(x) and cos(x) to within 0.001, far cheaper than the built-ins on software renderers:
-// a parabola through the zeros and peaks of each, then one correction.
-vec2 fastSinCos(float x)
-{
-    vec2 t = x * 0.15915494 + vec2(0.0, 0.25);
-    t -= floor(t + 0.5);
-    vec2 y = t * (8.0 - 16.0 * abs(t));
-    return y + 0.225 * y * (abs(y) - 1.0);
-}
+// effectA: Time (0..2048), WaveSize (pixels)
+#extension GL_GOOGLE_include_directive : enable
+#include "prelude.glsl"
 
 void main()
 {

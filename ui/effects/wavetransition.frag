@@ -1,33 +1,9 @@
 #version 440
 // A wave sweeps across from the left and washes the light away. Its crest lifts the picture
 // ahead of it, bright on top with a shaded trough behind.
-layout(location = 0) in vec2 qt_TexCoord0;
-layout(location = 0) out vec4 fragColor;
-layout(std140, binding = 0) uniform buf {
-    mat4 qt_Matrix;
-    float qt_Opacity;
-    vec4 effectA; // Progress (0..100)
-    vec4 effectB;
-    vec2 size;
-    vec4 colorTop;    // the surface's top colour, premultiplied
-    vec4 colorStep;   // bottom colour minus top colour
-} ubuf;
-
-// The light surface is a vertical blend of two colours: computed here, not sampled from a
-// picture of it, which spares a pass and a texture read per pixel.
-vec4 surface(vec2 p)
-{
-    return ubuf.colorTop + ubuf.colorStep * clamp(p.y, 0.0, 1.0);
-}
-
-// sin(x) to within 0.001: a parabola through the zeros and peaks, then one correction.
-float fastSin(float x)
-{
-    float t = x * 0.15915494;
-    t -= floor(t + 0.5);
-    float y = t * (8.0 - 16.0 * abs(t));
-    return y + 0.225 * y * (abs(y) - 1.0);
-}
+// effectA: Progress (0..100)
+#extension GL_GOOGLE_include_directive : enable
+#include "prelude.glsl"
 
 void main()
 {

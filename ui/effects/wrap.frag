@@ -2,24 +2,10 @@
 // The picture's left and right edges bent along two cubic Bezier curves running from top to
 // bottom. Outside them the surface is clear. Squeezed parts darken like gathered cloth and
 // the picture rolls off softly towards its bent edges, so an even colour shows the bend.
-layout(location = 0) in vec2 qt_TexCoord0;
-layout(location = 0) out vec4 fragColor;
-layout(std140, binding = 0) uniform buf {
-    mat4 qt_Matrix;
-    float qt_Opacity;
-    vec4 effectA; // LeftControl1, LeftControl2, RightControl1, RightControl2 (0..1)
-    vec4 effectB; // LeftStart, LeftEnd, RightStart, RightEnd (0..1)
-    vec2 size;
-    vec4 colorTop;    // the surface's top colour, premultiplied
-    vec4 colorStep;   // bottom colour minus top colour
-} ubuf;
-
-// The light surface is a vertical blend of two colours: computed here, not sampled from a
-// picture of it, which spares a pass and a texture read per pixel.
-vec4 surface(vec2 p)
-{
-    return ubuf.colorTop + ubuf.colorStep * clamp(p.y, 0.0, 1.0);
-}
+// effectA: LeftControl1, LeftControl2, RightControl1, RightControl2 (0..1)
+// effectB: LeftStart, LeftEnd, RightStart, RightEnd (0..1)
+#extension GL_GOOGLE_include_directive : enable
+#include "prelude.glsl"
 
 float bezier(float t, float p0, float p1, float p2, float p3)
 {

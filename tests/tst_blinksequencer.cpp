@@ -1,0 +1,237 @@
+#include "BlinkSequencer.h"
+#include "FakePlatform.h"
+#include "TorchSwitch.h"
+
+#include <QTest>
+
+using namespace lumiko;
+
+// The torch switch and the blink/SOS sequencer through their own API, on a virtual clock
+// with a fake torch.
+class TestBlinkSequencer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void twoClicksOnAndOff();
+    void noTorchIgnoresEveryClick();
+    void knobPositions_data();
+    void knobPositions();
+    void newRateRestartsThePeriod();
+    void sosPassTimings();
+    void tenSosPassesDoNotDrift();
+    void positionZeroRelightsInAGap();
+    void positionZeroWithTorchOffSendsNothing();
+    void sosEnteredWhileLit();
+    void torchOffWhileBlinkingThenOnResumes();
+    void sosRestartsFromTheFirstDot();
+};
+
+namespace {
+// The blink timer, the torch and its switch, wired as the window wires them.
+struct Torches {
+    explicit Torches(bool flash = true) : torch(flash, &clock) {}
+
+    // Torch commands sent so far, as "on@ms" / "off@ms".
+    QStringList commands() const
+    {
+        QStringList out;
+        for (const FakeTorch::Command &c : torch.commands)
+            out << QStringLiteral("%1@%2")
+                       .arg(c.mode == TorchMode::On ? "on" : "off")
+                       .arg(c.atMs);
+        return out;
+    }
+
+    const char *turnKnobTo(int position)
+    {
+        const char *label = nullptr;
+        do
+            label = blink.turnKnob();
+        while (blink.KnobPosition() != position);
+        return label;
+    }
+
+    VirtualClock clock;
+    FakeTorch torch;
+    std::unique_ptr<Timer> mig = [this] {
+        auto t = clock.createTimer();
+        t->setInterval(1000);
+        t->setOnTimeout([this] { blink.tick(); });
+        return t;
+    }();
+    TorchSwitch torchSwitch{torch};
+    BlinkSequencer blink{*mig, torch, torchSwitch};
+};
+} // namespace
+
+void TestBlinkSequencer::twoClicksOnAndOff()
+{
+    Torches t;
+    QVERIFY(t.torchSwitch.click());
+    QVERIFY(t.torchSwitch.TorchOn());
+    QVERIFY(t.torchSwitch.click());
+    QVERIFY(!t.torchSwitch.TorchOn());
+    QCOMPARE(t.commands(), (QStringList{"on@0", "off@0"}));
+}
+
+void TestBlinkSequencer::noTorchIgnoresEveryClick()
+{
+    Torches t(false);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!t.torchSwitch.click());
+    QCOMPARE(t.turnKnobTo(1), "05S"); // the knob still turns and names its position
+    t.clock.advance(5000);
+    QVERIFY(!t.torchSwitch.TorchOn());
+    QVERIFY(t.torch.commands.isEmpty());
+}
+
+void TestBlinkSequencer::knobPositions_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("halfPeriodMs");
+    QTest::newRow("0.5 s") << 1 << "05S" << 500;
+    QTest::newRow("1 s") << 2 << "1S" << 1000;
+    QTest::newRow("2 s") << 3 << "2S" << 2000;
+    QTest::newRow("3 s") << 4 << "3S" << 3000;
+    QTest::newRow("4 s") << 5 << "4S" << 4000;
+    QTest::newRow("5 s") << 6 << "5S" << 5000;
+}
+
+void TestBlinkSequencer::knobPositions()
+{
+    QFETCH(int, position);
+    QFETCH(QString, label);
+    QFETCH(int, halfPeriodMs);
+    Torches t;
+    t.torchSwitch.click();
+    QCOMPARE(QString::fromLatin1(t.turnKnobTo(position)), label);
+    const qint64 start = t.clock.now();
+    t.clock.advance(4 * halfPeriodMs);
+    const qint64 h = halfPeriodMs;
+    QCOMPARE(t.commands(), (QStringList{"on@0", QStringLiteral("on@%1").arg(start + h),
+                                        QStringLiteral("off@%1").arg(start + 2 * h),
+                                        QStringLiteral("on@%1").arg(start + 3 * h),
+                                        QStringLiteral("off@%1").arg(start + 4 * h)}));
+}
+
+void TestBlinkSequencer::newRateRestartsThePeriod()
+{
+    Torches t;
+    t.torchSwitch.click();
+    t.blink.turnKnob(); // 500 ms
+    t.clock.advance(700);
+    t.blink.turnKnob(); // 1000 ms, from the click at 700
+    t.clock.advance(1500);
+    QCOMPARE(t.commands(), (QStringList{"on@0", "on@500", "off@1700"}));
+}
+
+void TestBlinkSequencer::sosPassTimings()
+{
+    Torches t;
+    t.torchSwitch.click();
+    QCOMPARE(t.turnKnobTo(BlinkSequencer::SosPosition), "SOS");
+    const qint64 t0 = t.clock.now();
+    t.torch.commands.clear();
+    t.clock.advance(500 + 11800 + 1);
+
+    // First edge 500 ms after the click; then one pass of 18 edges, and the next pass's
+    // first dot exactly 11 800 ms after this one's.
+    QList<qint64> lit, dark;
+    qint64 litTime = 0;
+    const auto &c = t.torch.commands;
+    QCOMPARE(c.size(), 19);
+    for (int i = 0; i < 18; ++i) {
+        QCOMPARE(c[i].mode, i % 2 == 0 ? TorchMode::On : TorchMode::Off);
+        const qint64 span = c[i + 1].atMs - c[i].atMs;
+        (i % 2 == 0 ? lit : dark).append(span);
+        if (i % 2 == 0)
+            litTime += span;
+    }
+    QCOMPARE(c.first().atMs, t0 + 500);
+    QCOMPARE(lit, (QList<qint64>{500, 500, 500, 1200, 1200, 1200, 500, 500, 500}));
+    QCOMPARE(dark, (QList<qint64>{500, 500, 500, 500, 500, 500, 500, 500, 1200}));
+    QCOMPARE(litTime, 6600);
+    QCOMPARE(c[18].atMs - c[0].atMs, 11800);
+}
+
+void TestBlinkSequencer::tenSosPassesDoNotDrift()
+{
+    Torches t;
+    t.torchSwitch.click();
+    t.turnKnobTo(BlinkSequencer::SosPosition);
+    t.torch.commands.clear();
+    t.clock.advance(500 + 10 * 11800);
+    const auto &c = t.torch.commands;
+    QCOMPARE(c.size(), 10 * 18 + 1);
+    QCOMPARE(c.last().atMs - c.first().atMs, 118000);
+}
+
+void TestBlinkSequencer::positionZeroRelightsInAGap()
+{
+    Torches t;
+    t.torchSwitch.click();
+    t.blink.turnKnob();
+    t.clock.advance(1100); // lit at 500, dark at 1000
+    QCOMPARE(t.turnKnobTo(0), "0S");
+    QVERIFY(!t.mig->isActive());
+    QCOMPARE(t.blink.phase(), BlinkPhase::Dark);
+    t.clock.advance(10000);
+    QCOMPARE(t.commands(), (QStringList{"on@0", "on@500", "off@1000", "on@1100"}));
+}
+
+void TestBlinkSequencer::positionZeroWithTorchOffSendsNothing()
+{
+    Torches t;
+    t.turnKnobTo(3);
+    t.clock.advance(5000);
+    t.turnKnobTo(0);
+    QVERIFY(!t.mig->isActive());
+    QVERIFY(t.torch.commands.isEmpty());
+}
+
+void TestBlinkSequencer::sosEnteredWhileLit()
+{
+    Torches t;
+    t.torchSwitch.click();
+    t.turnKnobTo(6);          // 5000 ms
+    t.clock.advance(5000);    // lit at 5000
+    t.blink.turnKnob();       // SOS at 5000: the next tick darkens, the first dot follows
+    t.clock.advance(1600);
+    QCOMPARE(t.commands(), (QStringList{"on@0", "on@5000", "off@5500", "on@6000", "off@6500"}));
+}
+
+void TestBlinkSequencer::torchOffWhileBlinkingThenOnResumes()
+{
+    Torches t;
+    t.torchSwitch.click();
+    t.blink.turnKnob();         // 500 ms
+    t.clock.advance(600);       // lit at 500
+    t.torchSwitch.click();      // off at once, phase stays lit
+    t.clock.advance(2000);      // ticks without effect
+    QCOMPARE(t.blink.phase(), BlinkPhase::Lit);
+    QVERIFY(t.mig->isActive());
+    t.torchSwitch.click();      // on at 2600; the next tick (3000) darkens
+    t.clock.advance(500);
+    QCOMPARE(t.commands(), (QStringList{"on@0", "on@500", "off@600", "on@2600", "off@3000"}));
+}
+
+void TestBlinkSequencer::sosRestartsFromTheFirstDot()
+{
+    Torches t;
+    t.torchSwitch.click();
+    t.turnKnobTo(BlinkSequencer::SosPosition);
+    t.clock.advance(4000); // into the dashes
+    QVERIFY(t.blink.PatternPos() > 3);
+    t.turnKnobTo(0);
+    t.turnKnobTo(BlinkSequencer::SosPosition);
+    QCOMPARE(t.blink.PatternPos(), 0);
+    // The pass starts over: dot, dot, dot.
+    t.torch.commands.clear();
+    t.clock.advance(500 + 3 * 1000);
+    QCOMPARE(t.commands().mid(0, 6),
+             (QStringList{"on@4500", "off@5000", "on@5500", "off@6000", "on@6500", "off@7000"}));
+}
+
+QTEST_GUILESS_MAIN(TestBlinkSequencer)
+#include "tst_blinksequencer.moc"

@@ -1,0 +1,471 @@
+#include "FakePlatform.h"
+#include "LightCatalogue.h"
+#include "ScreenLight.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace lumiko;
+
+// The light-mode cycle, the effect timer's tick and the colours a pick changes, through the
+// screen light's own API on a virtual clock.
+class TestScreenLight : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void twentyOneClicksComeBackToLight();
+    void modeZeroPaintsTheFillColour();
+    void firstClickGivesDisco();
+    void discoColoursComeFromTheTable();
+    void modeTable_data();
+    void modeTable();
+    void spiralCycle();
+    void bandsRiseAndFall();
+    void rippleStepsByTwo();
+    void pingPongTops_data();
+    void pingPongTops();
+    void stretchTouchesTheBoundsOnlyThroughTheClamp();
+    void twoColourBlinkRestartsFromRedAndBlack();
+    void fallingDirectionIsCorrectedOnTheFirstTick();
+    void secondPaletteStaysInFrontUntilModeZero();
+    void idleTicksLeaveTheSurfaceAlone();
+    void pickByMode_data();
+    void pickByMode();
+    void parametersClampAndIgnoreEqualWrites();
+};
+
+namespace {
+// The effect timer and the light, wired as the window wires them.
+struct Light {
+    explicit Light(std::uint32_t seed = 1) : light(*efekt, seed)
+    {
+        efekt->setInterval(60);
+        efekt->setOnTimeout([this] { light.tick(); });
+        efekt->start();
+    }
+
+    void clickModeTo(int mode)
+    {
+        do
+            light.advanceMode();
+        while (light.LightMode() != mode);
+    }
+
+    const Effect &enabledEffect() const { return light.effects()[*light.effects().enabled()]; }
+
+    VirtualClock clock;
+    std::unique_ptr<Timer> efekt = clock.createTimer();
+    ScreenLight light;
+};
+
+QString modeName(const ScreenLight &l)
+{
+    return QString::fromLatin1(l.modeSpec().nameKey);
+}
+} // namespace
+
+void TestScreenLight::twentyOneClicksComeBackToLight()
+{
+    Light l;
+    for (int i = 0; i < 21; ++i) {
+        l.light.advanceMode();
+        l.clock.advance(130);
+    }
+    QCOMPARE(l.light.LightMode(), 0);
+    QCOMPARE(modeName(l.light), QStringLiteral("LIGHT"));
+    QVERIFY(!l.light.effects().enabled());
+    for (const Effect &e : l.light.effects())
+        QVERIFY(!e.isEnabled());
+    QVERIFY(!l.efekt->isActive());
+    QCOMPARE(l.efekt->interval(), 60);
+}
+
+void TestScreenLight::modeZeroPaintsTheFillColour()
+{
+    Light l;
+    l.clickModeTo(1);
+    l.clock.advance(1000); // DISCO colours the surface
+    QVERIFY(l.light.color() != 0xFFFFFFFF);
+    l.clickModeTo(0);
+    QCOMPARE(l.light.color(), 0xFFFFFFFFu);
+    QCOMPARE(l.light.color1(), 0xFFFFFFFFu);
+
+    l.light.pickMain(0xFF123456);
+    l.clickModeTo(1);
+    l.clock.advance(1000);
+    l.clickModeTo(0);
+    QCOMPARE(l.light.color(), 0xFF123456u);
+    QCOMPARE(l.light.color1(), 0xFF123456u);
+}
+
+void TestScreenLight::firstClickGivesDisco()
+{
+    Light l;
+    l.light.advanceMode();
+    QCOMPARE(l.light.LightMode(), 1);
+    QCOMPARE(modeName(l.light), QStringLiteral("DISCO"));
+    QCOMPARE(l.efekt->interval(), 120);
+    QVERIFY(l.efekt->isActive());
+    QVERIFY(!l.light.secondPaletteShown());
+}
+
+void TestScreenLight::discoColoursComeFromTheTable()
+{
+    const QList<QRgb> table = {0xFF87CEEB, 0xFFFF0000, 0xFFFFFF00, 0xFF00FF00, 0xFFFFC0CB,
+                               0xFFA9A9A9, 0xFFFFA500, 0xFFFFD700, 0xFFEE82EE, 0xFF800080};
+    Light l;
+    l.light.advanceMode();
+    QSet<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        l.clock.advance(120);
+        const ScreenLight &s = l.light;
+        QVERIFY(s.discoIndex() >= 0 && s.discoIndex() <= 9);
+        QCOMPARE(s.primaryColor(), table[s.discoIndex()]);
+        QCOMPARE(s.color(), s.primaryColor());
+        QCOMPARE(s.color1(), s.primaryColor());
+        seen.insert(s.discoIndex());
+    }
+    QCOMPARE(seen.size(), 10);
+
+    // Seeded per run: two seeds give two different sequences.
+    Light a(1), b(2);
+    a.light.advanceMode();
+    b.light.advanceMode();
+    QList<int> sa, sb;
+    for (int i = 0; i < 20; ++i) {
+        a.clock.advance(120);
+        b.clock.advance(120);
+        sa << a.light.discoIndex();
+        sb << b.light.discoIndex();
+    }
+    QVERIFY(sa != sb);
+}
+
+void TestScreenLight::modeTable_data()
+{
+    // The modes as the user meets them, written out independently of the catalogue so that
+    // a wrong or reordered catalogue row fails here.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("effect");
+    QTest::addColumn<bool>("secondPalette");
+    const struct {
+        const char *name;
+        const char *effect;
+    } rows[] = {
+        {"SPIRAL", "SwirlEffect1"},
+        {"BLINDS", "BandsEffect1"},
+        {"BASS", "RippleEffect1"},
+        {"LAKE", "WaveEffect1"},
+        {"SWIR", "BandedSwirlEffect1"},
+        {"PULSE", "PinchEffect1"},
+        {"BELTS", "TilerEffect1"},
+        {"LIQUID", "BloodTransitionEffect1"},
+        {"EVAPORATION", "CrumpleTransitionEffect1"},
+        {"ABSORPTION", "DissolveTransitionEffect1"},
+        {"DEFORMATION", "WiggleTransitionEffect1"},
+        {"DIVING", "RotateCrumpleTransitionEffect1"},
+        {"FADE", "SaturateTransitionEffect1"},
+        {"TWIST", "SwirlTransitionEffect1"},
+        {"WAVE", "WaterTransitionEffect1"},
+        {"DRILLING", "WaveTransitionEffect1"},
+        {"FLIPPING", "AffineTransformEffect1"},
+        {"STRETCHING", "WrapEffect1"},
+    };
+    int mode = 2;
+    for (const auto &r : rows) {
+        QTest::addRow("%d %s", mode, r.name) << mode << r.name << r.effect << true;
+        ++mode;
+    }
+}
+
+void TestScreenLight::modeTable()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    QFETCH(QString, effect);
+    QFETCH(bool, secondPalette);
+    Light l;
+    l.clickModeTo(mode);
+    QCOMPARE(modeName(l.light), name);
+    QCOMPARE(l.efekt->interval(), 60);
+    QVERIFY(l.efekt->isActive());
+    QVERIFY(l.light.effects().enabled());
+    const Effect &e = l.enabledEffect();
+    QCOMPARE(QString::fromLatin1(e.spec().name), effect);
+    QCOMPARE(l.light.secondPaletteOn(), secondPalette);
+    QCOMPARE(l.light.secondPaletteShown(), secondPalette);
+    for (int i = 0; i < e.spec().animatedCount; ++i)
+        QCOMPARE(e.value(i), 0.0f);
+    int enabled = 0;
+    for (const Effect &any : l.light.effects())
+        enabled += any.isEnabled();
+    QCOMPARE(enabled, 1);
+}
+
+void TestScreenLight::spiralCycle()
+{
+    Light l;
+    l.clickModeTo(2);
+    QVERIFY(l.light.secondPaletteInFront());
+    const Effect &swirl = l.light.effects()[EffectId::SwirlEffect1];
+    QList<float> seen;
+    for (int i = 0; i < 350; ++i) {
+        l.clock.advance(60);
+        seen << swirl.value(0);
+    }
+    // 0 .. 69 from the reset, then -70 .. 69 every 140 ticks; 70 is never shown.
+    QCOMPARE(seen[68], 69.0f);
+    QCOMPARE(seen[69], -70.0f);
+    QCOMPARE(seen[208], 69.0f);
+    QCOMPARE(seen[209], -70.0f);
+    QCOMPARE(seen[348], 69.0f);
+    QCOMPARE(seen[349], -70.0f);
+    QVERIFY(!seen.contains(70.0f));
+}
+
+void TestScreenLight::bandsRiseAndFall()
+{
+    Light l;
+    l.clickModeTo(3);
+    const Effect &bands = l.light.effects()[EffectId::BandsEffect1];
+    QList<float> seen;
+    for (int i = 0; i < 301; ++i) {
+        l.clock.advance(60);
+        seen << bands.value(0);
+    }
+    QCOMPARE(seen[149], 150.0f); // tick 150
+    QCOMPARE(seen[150], 149.0f);
+    QCOMPARE(seen[299], 0.0f); // tick 300
+    QCOMPARE(seen[300], 1.0f); // tick 301 rises again
+}
+
+void TestScreenLight::rippleStepsByTwo()
+{
+    Light l;
+    l.clickModeTo(4);
+    const Effect &ripple = l.light.effects()[EffectId::RippleEffect1];
+    QList<float> seen;
+    for (int i = 0; i < 100; ++i) {
+        l.clock.advance(60);
+        seen << ripple.value(0);
+    }
+    QList<float> expected;
+    for (int v = 2; v <= 100; v += 2)
+        expected << float(v);
+    for (int v = 98; v >= 0; v -= 2)
+        expected << float(v);
+    QCOMPARE(seen, expected);
+}
+
+void TestScreenLight::pingPongTops_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<float>("top");
+    QTest::addColumn<int>("cycle");
+    QTest::newRow("lake") << 5 << 100.0f << 200;
+    QTest::newRow("swir") << 6 << 20.0f << 40;
+    QTest::newRow("pulse") << 7 << 20.0f << 40;
+    QTest::newRow("belts") << 8 << 20.0f << 40;
+    for (int mode = 9; mode <= 17; ++mode)
+        QTest::addRow("transition %d", mode) << mode << 100.0f << 200;
+    QTest::newRow("flipping") << 18 << 100.0f << 200;
+}
+
+void TestScreenLight::pingPongTops()
+{
+    QFETCH(int, mode);
+    QFETCH(float, top);
+    QFETCH(int, cycle);
+    Light l;
+    l.clickModeTo(mode);
+    const Effect &e = l.enabledEffect();
+    float highest = 0;
+    for (int i = 1; i <= cycle; ++i) {
+        l.clock.advance(60);
+        highest = qMax(highest, e.value(0));
+        if (i == cycle / 2)
+            QCOMPARE(e.value(0), top);
+    }
+    QCOMPARE(highest, top);
+    QCOMPARE(e.value(0), 0.0f);
+    QCOMPARE(e.direction(), Direction::Rising);
+}
+
+void TestScreenLight::stretchTouchesTheBoundsOnlyThroughTheClamp()
+{
+    Light l;
+    l.clickModeTo(19);
+    const Effect &wrap = l.light.effects()[EffectId::WrapEffect1];
+    QList<float> seen;
+    for (int i = 0; i < 40; ++i) {
+        l.clock.advance(60);
+        seen << wrap.value(0);
+        for (int c = 1; c < 4; ++c)
+            QCOMPARE(wrap.value(c), wrap.value(0));
+        QVERIFY(wrap.value(0) <= 1.0f && wrap.value(0) >= 0.0f);
+    }
+    QCOMPARE(seen[9], 1.0f);  // tenth rising tick
+    QCOMPARE(seen[19], 0.0f); // tenth falling tick
+    QCOMPARE(seen[29], 1.0f);
+    QCOMPARE(seen[39], 0.0f);
+    for (int i = 0; i < 9; ++i) {
+        // Single-precision rounding keeps the rising values just above the tenths.
+        QVERIFY2(seen[i] > float(i + 1) / 10 - 1e-6f && seen[i] != 1.0f,
+                 qPrintable(QString::number(seen[i], 'g', 9)));
+        QVERIFY(seen[i] < seen[i + 1]);
+    }
+    // The wrap's fixed ends are never moved.
+    QCOMPARE(wrap.value(6), 1.0f);
+    QCOMPARE(wrap.value(4), 0.0f);
+    // Without the clamp the tenth step would land above 1.
+    float v = 0;
+    for (int i = 0; i < 10; ++i)
+        v = float(static_cast<long double>(v) + 0.1L);
+    QVERIFY(v > 1.0f);
+}
+
+void TestScreenLight::twoColourBlinkRestartsFromRedAndBlack()
+{
+    Light l;
+    for (int pass = 0; pass < 2; ++pass) {
+        l.clickModeTo(20);
+        QCOMPARE(l.efekt->interval(), 500);
+        l.light.pickMain(0xFF00FF00); // shows at once on one edge
+        QCOMPARE(l.light.color(), 0xFF00FF00u);
+        l.clock.advance(500);
+        QCOMPARE(l.light.color(), 0xFF00FF00u); // the pick became the first colour
+        QCOMPARE(l.light.color1(), 0xFF00FF00u);
+        l.clock.advance(500);
+        QCOMPARE(l.light.color(), 0xFF000000u);
+        QCOMPARE(l.light.color1(), 0xFF000000u);
+        l.light.advanceMode(); // 0
+        l.clickModeTo(20);
+        l.clock.advance(500);
+        QCOMPARE(l.light.color(), 0xFFFF0000u); // red again, the pick is forgotten
+        l.clock.advance(500);
+        QCOMPARE(l.light.color(), 0xFF000000u);
+    }
+}
+
+void TestScreenLight::fallingDirectionIsCorrectedOnTheFirstTick()
+{
+    Light l;
+    l.clickModeTo(7);
+    l.clock.advance(60 * 25); // past the top: falling
+    const Effect &pinch = l.light.effects()[EffectId::PinchEffect1];
+    QCOMPARE(pinch.direction(), Direction::Falling);
+    l.light.advanceMode();
+    l.clickModeTo(7); // a whole round later
+    QCOMPARE(pinch.direction(), Direction::Falling);
+    QCOMPARE(pinch.value(0), 0.0f);
+    l.clock.advance(60);
+    QCOMPARE(pinch.value(0), 0.0f);
+    QCOMPARE(pinch.direction(), Direction::Rising);
+    l.clock.advance(60);
+    QCOMPARE(pinch.value(0), 1.0f);
+}
+
+void TestScreenLight::secondPaletteStaysInFrontUntilModeZero()
+{
+    Light l;
+    QVERIFY(l.light.secondPaletteShown()); // covered by the light surface at start
+    QVERIFY(!l.light.secondPaletteInFront());
+    l.clickModeTo(2);
+    QVERIFY(l.light.secondPaletteShown());
+    QVERIFY(l.light.secondPaletteInFront());
+    l.clickModeTo(20);
+    QVERIFY(l.light.secondPaletteShown());
+    QVERIFY(l.light.secondPaletteOn());
+    l.light.advanceMode();
+    QCOMPARE(l.light.LightMode(), 0);
+    QVERIFY(!l.light.secondPaletteShown());
+    QVERIFY(!l.light.secondPaletteOn());
+    // A menu shown again does not bring back a palette that is off.
+    l.light.showSecondPalette(true);
+    QVERIFY(!l.light.secondPaletteShown());
+}
+
+void TestScreenLight::idleTicksLeaveTheSurfaceAlone()
+{
+    Light l;
+    QVERIFY(l.efekt->isActive());
+    l.light.pickMain(0xFF405060);
+    l.clock.advance(6000);
+    QCOMPARE(l.light.color(), 0xFF405060u);
+    QCOMPARE(l.light.color1(), 0xFF405060u);
+    QVERIFY(!l.light.effects().enabled());
+}
+
+void TestScreenLight::pickByMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("mainSetsColor");
+    QTest::addColumn<bool>("mainSetsColor1");
+    QTest::addColumn<bool>("mainSetsPrimary");
+    QTest::addColumn<bool>("secondPicks");
+    QTest::newRow("0 light") << 0 << true << true << false << false;
+    QTest::newRow("1 disco") << 1 << false << false << false << false;
+    QTest::newRow("3 effect") << 3 << true << false << false << true;
+    QTest::newRow("12 effect after the second palette came on") << 12 << true << false << false
+                                                                 << true;
+    QTest::newRow("19 stretch") << 19 << true << false << false << true;
+    QTest::newRow("20 blinking") << 20 << true << false << true << true;
+}
+
+void TestScreenLight::pickByMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, mainSetsColor);
+    QFETCH(bool, mainSetsColor1);
+    QFETCH(bool, mainSetsPrimary);
+    QFETCH(bool, secondPicks);
+    Light l;
+    l.clickModeTo(mode);
+    ScreenLight &s = l.light;
+    const QRgb color = s.color(), color1 = s.color1(), primary = s.primaryColor(),
+               secondary = s.secondaryColor();
+
+    const QRgb c = 0xFF102030;
+    s.pickMain(c);
+    QCOMPARE(s.fillColor(), c);
+    QCOMPARE(s.color(), mainSetsColor ? c : color);
+    QCOMPARE(s.color1(), mainSetsColor1 ? c : color1);
+    QCOMPARE(s.primaryColor(), mainSetsPrimary ? c : primary);
+
+    const QRgb c2 = 0xFF405060;
+    const QRgb top = s.color1();
+    s.pickSecond(c2);
+    QCOMPARE(s.color1(), secondPicks ? c2 : top);
+    QCOMPARE(s.secondaryColor(), secondPicks ? c2 : secondary);
+    QCOMPARE(s.fillColor(), c);
+}
+
+void TestScreenLight::parametersClampAndIgnoreEqualWrites()
+{
+    LightEffects effects;
+    Effect &swirl = effects[EffectId::SwirlEffect1];
+    QVERIFY(swirl.setValue(0, 500));
+    QCOMPARE(swirl.value(0), 70.0f);
+    QVERIFY(!swirl.setValue(0, 70));
+    QVERIFY(!swirl.setValue(0, 71)); // clamps to the value it holds
+    QVERIFY(swirl.setValue(0, -1000));
+    QCOMPARE(swirl.value(0), -70.0f);
+    QVERIFY(!swirl.setValue(0, std::numeric_limits<float>::quiet_NaN()));
+    QCOMPARE(swirl.value(0), -70.0f);
+    Effect &affine = effects[EffectId::AffineTransformEffect1];
+    QVERIFY(affine.setValue(0, 200));
+    QCOMPARE(affine.value(0), 180.0f);
+    // Fixed settings start at their values.
+    QCOMPARE(effects[EffectId::BandsEffect1].value(1), 0.2f);
+    QCOMPARE(effects[EffectId::SwirlTransitionEffect1].value(1), 10.0f);
+    QCOMPARE(effects[EffectId::RippleEffect1].value(3), 1.5f);
+    QVERIFY(!effects.enabled());
+    // Copies are independent: the values are the effect's own.
+    LightEffects copy = effects;
+    copy[EffectId::SwirlEffect1].setValue(0, 3);
+    QCOMPARE(effects[EffectId::SwirlEffect1].value(0), -70.0f);
+}
+
+QTEST_GUILESS_MAIN(TestScreenLight)
+#include "tst_screenlight.moc"
