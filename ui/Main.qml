@@ -68,7 +68,7 @@ Window {
             blending: form1.form.effectBlends
             property vector4d effectA: form1.form.effectA
             property vector4d effectB: form1.form.effectB
-            property size size: Qt.size(width, height)
+            property vector2d size: Qt.vector2d(width, height)
             // Premultiplied top colour and the step to the bottom one, so a shader's read of
             // the surface is one multiply-add.
             property vector4d colorTop: premultiplied(form1.form.color1)
