@@ -63,8 +63,8 @@ void DrawRotatedText(QImage &canvas, QPointF position, const QString &text, floa
     const qreal s = std::sin(angle);
     // Row-vector matrix: rotate, then move to the anchor, before the canvas's own transform.
     painter.setTransform(QTransform(c, s, -s, c, position.x(), position.y()), true);
-    painter.drawText(box, int(horizontalFlag(horizontal) | verticalFlag(vertical)) | Qt::TextSingleLine,
-                     text);
+    painter.drawText(
+        box, int(horizontalFlag(horizontal) | verticalFlag(vertical)) | Qt::TextSingleLine, text);
     painter.restore();
     painter.end();
 }

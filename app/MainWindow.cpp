@@ -8,8 +8,7 @@
 
 namespace lumiko {
 
-MainWindow::MainWindow(Platform platform)
-    : m_form(std::make_unique<TForm1>(std::move(platform)))
+MainWindow::MainWindow(Platform platform) : m_form(std::make_unique<TForm1>(std::move(platform)))
 {
     m_engine.addImageProvider(QStringLiteral("lumiko"), new FormImageProvider(m_form.get()));
 

@@ -117,8 +117,8 @@ void TForm1::CLightClick()
     const PublishOnReturn publishing{*this};
     if (!m_torchSwitch.click())
         return;
-    m_tkLight = TranslateLang(m_torchSwitch.TorchOn() ? QStringLiteral("ON")
-                                                      : QStringLiteral("OFF"));
+    m_tkLight =
+        TranslateLang(m_torchSwitch.TorchOn() ? QStringLiteral("ON") : QStringLiteral("OFF"));
 }
 
 void TForm1::CMigClick()
@@ -186,8 +186,7 @@ void TForm1::FormMouseMove(QPointF inIColor, QSizeF iColorSize, QPointF inIColor
 {
     m_iColorSize = iColorSize;
     m_iColor2Size = iColor2Size;
-    PickColor(float(inIColor.x()), float(inIColor.y()), float(inIColor2.x()),
-              float(inIColor2.y()));
+    PickColor(float(inIColor.x()), float(inIColor.y()), float(inIColor2.x()), float(inIColor2.y()));
 }
 
 void TForm1::PickColor(float x1, float y1, float x2, float y2)

@@ -122,8 +122,7 @@ public:
 
     // Poses the screen light from outside the handlers (picture tests, benchmarks), then
     // shows the result as a handler would.
-    template <typename Change>
-    void changeLight(Change &&change)
+    template <typename Change> void changeLight(Change &&change)
     {
         change(m_light);
         publish();

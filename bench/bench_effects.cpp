@@ -42,7 +42,6 @@ constexpr int kWarmUp = 8;
 // The floor: a shader that reads the picture once at a computed place and does nothing else.
 constexpr int kFloor = EffectCount;
 
-
 // CPU time of this process, all threads (the software renderer's among them), in ms.
 double processCpuMs()
 {
@@ -79,8 +78,7 @@ struct Bench {
                 return;
             Effect &e = light.effects()[EffectId(effect)];
             const ParameterSpec &p = e.parameter(0);
-            const float value =
-                p.min + (p.max - p.min) * (0.1f + 0.8f * float(frame % 40) / 40.f);
+            const float value = p.min + (p.max - p.min) * (0.1f + 0.8f * float(frame % 40) / 40.f);
             for (int i = 0; i < e.spec().animatedCount; ++i)
                 e.setValue(i, value);
         });
@@ -194,7 +192,9 @@ int main(int argc, char *argv[])
     std::printf("%-16s %18s %8s %20s %8s %16s %8s\n", "surface", "animated ms/frame", "ratio",
                 "recoloured ms/frame", "ratio", "CPU ms/frame", "ratio");
     const auto name = [](int index) {
-        return index < 0 ? "plain" : index == kFloor ? "(floor)" : Effects[std::size_t(index)].shader;
+        return index < 0         ? "plain"
+               : index == kFloor ? "(floor)"
+                                 : Effects[std::size_t(index)].shader;
     };
     double worst = 0, worstCpu = 0;
     for (std::size_t c = 0; c < cases.size(); ++c) {

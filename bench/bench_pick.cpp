@@ -31,8 +31,14 @@ void *operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 struct Result {
@@ -105,12 +111,14 @@ int main(int argc, char *argv[])
             const QPointF p = pointAt(i, strip);
             sink = snapshot.pixel(int(p.x()), int(p.y()));
         });
-        std::printf("%-12s %-34s %14.1f %18.2f\n", qPrintable(size), "palette in memory (window path)",
-                    ours.nsPerMove, ours.allocationsPerMove);
-        std::printf("%-12s %-34s %14.1f %18.2f\n", qPrintable(size), "palette in memory (read alone)",
-                    readOnly.nsPerMove, readOnly.allocationsPerMove);
-        std::printf("%-12s %-34s %14.1f %18.2f\n", qPrintable(size), "render strip per move (baseline)",
-                    baseline.nsPerMove, baseline.allocationsPerMove);
+        std::printf("%-12s %-34s %14.1f %18.2f\n", qPrintable(size),
+                    "palette in memory (window path)", ours.nsPerMove, ours.allocationsPerMove);
+        std::printf("%-12s %-34s %14.1f %18.2f\n", qPrintable(size),
+                    "palette in memory (read alone)", readOnly.nsPerMove,
+                    readOnly.allocationsPerMove);
+        std::printf("%-12s %-34s %14.1f %18.2f\n", qPrintable(size),
+                    "render strip per move (baseline)", baseline.nsPerMove,
+                    baseline.allocationsPerMove);
         std::printf("%-12s time ratio ours/baseline: 1/%.0f\n\n", qPrintable(size),
                     baseline.nsPerMove / ours.nsPerMove);
         (void)sink;

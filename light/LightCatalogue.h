@@ -86,13 +86,19 @@ struct LightModeSpec {
 
 namespace catalogue_detail {
 constexpr EffectSpec effect(EffectId id, const char *name, const char *shader,
-                            std::initializer_list<ParameterSpec> parameters, int animated = 1,
-                            bool leavesClear = false)
+                            std::initializer_list<ParameterSpec> parameters, int animated = 1)
 {
-    EffectSpec spec{id, name, shader, {}, int(parameters.size()), animated, leavesClear};
+    EffectSpec spec{id, name, shader, {}, int(parameters.size()), animated, false};
     std::size_t i = 0;
     for (const ParameterSpec &p : parameters)
         spec.parameters[i++] = p;
+    return spec;
+}
+
+// An effect that leaves parts of the surface clear (the transitions, the wrap, the turn).
+constexpr EffectSpec clearing(EffectSpec spec)
+{
+    spec.leavesClear = true;
     return spec;
 }
 
@@ -113,16 +119,16 @@ inline constexpr std::array<EffectSpec, EffectCount> Effects = [] {
     return std::array<EffectSpec, EffectCount>{{
         effect(E::SwirlEffect1, "SwirlEffect1", "swirl",
                {{"SpiralStrength", -70, 70, 0}, {"AspectRatio", 0.5f, 2, 1}, CentreX, CentreY}),
-        effect(E::WrapEffect1, "WrapEffect1", "wrap",
-               {{"LeftControl1", 0, 1, 0},
-                {"LeftControl2", 0, 1, 0},
-                {"RightControl1", 0, 1, 0},
-                {"RightControl2", 0, 1, 0},
-                {"LeftStart", 0, 1, 0},
-                {"LeftEnd", 0, 1, 0},
-                {"RightStart", 0, 1, 1},
-                {"RightEnd", 0, 1, 1}},
-               4, true),
+        clearing(effect(E::WrapEffect1, "WrapEffect1", "wrap",
+                        {{"LeftControl1", 0, 1, 0},
+                         {"LeftControl2", 0, 1, 0},
+                         {"RightControl1", 0, 1, 0},
+                         {"RightControl2", 0, 1, 0},
+                         {"LeftStart", 0, 1, 0},
+                         {"LeftEnd", 0, 1, 0},
+                         {"RightStart", 0, 1, 1},
+                         {"RightEnd", 0, 1, 1}},
+                        4)),
         effect(E::BandsEffect1, "BandsEffect1", "bands",
                {{"BandDensity", 0, 150, 0}, {"BandIntensity", -1, 1, 0.2f}}),
         effect(E::RippleEffect1, "RippleEffect1", "ripple",
@@ -151,26 +157,26 @@ inline constexpr std::array<EffectSpec, EffectCount> Effects = [] {
                 {"HorizontalTileCount", 0, 20, 0},
                 {"HorizontalOffset", 0, 100, 0},
                 {"VerticalOffset", 0, 100, 0}}),
-        effect(E::BloodTransitionEffect1, "BloodTransitionEffect1", "blood",
-               {Progress, RandomSeed}, 1, true),
-        effect(E::CrumpleTransitionEffect1, "CrumpleTransitionEffect1", "crumple",
-               {Progress, RandomSeed}, 1, true),
-        effect(E::DissolveTransitionEffect1, "DissolveTransitionEffect1", "dissolve",
-               {Progress, RandomSeed}, 1, true),
-        effect(E::WiggleTransitionEffect1, "WiggleTransitionEffect1", "wiggle",
-               {Progress, RandomSeed}, 1, true),
-        effect(E::RotateCrumpleTransitionEffect1, "RotateCrumpleTransitionEffect1",
-               "rotatecrumple", {Progress, RandomSeed}, 1, true),
-        effect(E::SaturateTransitionEffect1, "SaturateTransitionEffect1", "saturate", {Progress},
-               1, true),
-        effect(E::SwirlTransitionEffect1, "SwirlTransitionEffect1", "swirltransition",
-               {Progress, {"Strength", -50, 50, 10}}, 1, true),
-        effect(E::WaterTransitionEffect1, "WaterTransitionEffect1", "water",
-               {Progress, RandomSeed}, 1, true),
-        effect(E::WaveTransitionEffect1, "WaveTransitionEffect1", "wavetransition", {Progress},
-               1, true),
-        effect(E::AffineTransformEffect1, "AffineTransformEffect1", "affine",
-               {{"Rotation", -180, 180, 0}, {"Scale", 0.05f, 4, 1}}, 1, true),
+        clearing(effect(E::BloodTransitionEffect1, "BloodTransitionEffect1", "blood",
+                        {Progress, RandomSeed})),
+        clearing(effect(E::CrumpleTransitionEffect1, "CrumpleTransitionEffect1", "crumple",
+                        {Progress, RandomSeed})),
+        clearing(effect(E::DissolveTransitionEffect1, "DissolveTransitionEffect1", "dissolve",
+                        {Progress, RandomSeed})),
+        clearing(effect(E::WiggleTransitionEffect1, "WiggleTransitionEffect1", "wiggle",
+                        {Progress, RandomSeed})),
+        clearing(effect(E::RotateCrumpleTransitionEffect1, "RotateCrumpleTransitionEffect1",
+                        "rotatecrumple", {Progress, RandomSeed})),
+        clearing(effect(E::SaturateTransitionEffect1, "SaturateTransitionEffect1", "saturate",
+                        {Progress})),
+        clearing(effect(E::SwirlTransitionEffect1, "SwirlTransitionEffect1", "swirltransition",
+                        {Progress, {"Strength", -50, 50, 10}})),
+        clearing(effect(E::WaterTransitionEffect1, "WaterTransitionEffect1", "water",
+                        {Progress, RandomSeed})),
+        clearing(effect(E::WaveTransitionEffect1, "WaveTransitionEffect1", "wavetransition",
+                        {Progress})),
+        clearing(effect(E::AffineTransformEffect1, "AffineTransformEffect1", "affine",
+                        {{"Rotation", -180, 180, 0}, {"Scale", 0.05f, 4, 1}})),
     }};
 }();
 

@@ -5,16 +5,13 @@
 namespace lumiko {
 
 namespace {
-template <std::size_t... I>
-std::array<Effect, EffectCount> makeEffects(std::index_sequence<I...>)
+template <std::size_t... I> std::array<Effect, EffectCount> makeEffects(std::index_sequence<I...>)
 {
     return {Effect(Effects[I])...};
 }
 } // namespace
 
-LightEffects::LightEffects() : m_effects(makeEffects(std::make_index_sequence<EffectCount>()))
-{
-}
+LightEffects::LightEffects() : m_effects(makeEffects(std::make_index_sequence<EffectCount>())) {}
 
 std::optional<EffectId> LightEffects::enabled() const
 {

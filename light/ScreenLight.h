@@ -34,10 +34,10 @@ public:
     int LightMode() const { return m_mode; } // 0 .. LightModeCount - 1
     const LightModeSpec &modeSpec() const { return LightModes[std::size_t(m_mode)]; }
 
-    QRgb fillColor() const { return m_fill; } // the window's fill: the last main-palette pick
-    QRgb color() const { return m_color; }    // bottom edge of the surface
-    QRgb color1() const { return m_color1; }  // top edge
-    QRgb primaryColor() const { return m_primary; }     // first blink colour; last DISCO one
+    QRgb fillColor() const { return m_fill; }       // the window's fill: the last main-palette pick
+    QRgb color() const { return m_color; }          // bottom edge of the surface
+    QRgb color1() const { return m_color1; }        // top edge
+    QRgb primaryColor() const { return m_primary; } // first blink colour; last DISCO one
     QRgb secondaryColor() const { return m_secondary; } // second blink colour
     int discoIndex() const { return m_discoIndex; }
     // Whether the two-colour blink showed the primary colour last.

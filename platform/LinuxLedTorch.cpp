@@ -47,8 +47,8 @@ quint32 readMaxBrightness(const QString &ledPath)
 // let a user write a root-owned one, and sysfs may be mounted read-only.
 bool canOpenForWriting(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return false;
     ::close(fd);
@@ -80,7 +80,8 @@ QString LinuxLedTorch::findLed(const QString &ledDir)
         if (!name.endsWith(QLatin1String(":torch")) && !name.endsWith(QLatin1String(":flash")))
             continue;
         const QString path = dir.filePath(name);
-        if (readMaxBrightness(path) == 0 || !QFileInfo::exists(path + QStringLiteral("/brightness")))
+        if (readMaxBrightness(path) == 0 ||
+            !QFileInfo::exists(path + QStringLiteral("/brightness")))
             continue;
         // A phone may carry a coloured indicator named like a flash; the white one lights.
         // Drivers without a color file name the colour first ("white:flash").
@@ -174,9 +175,8 @@ bool LinuxLedTorch::writeFile(quint32 value)
 
 bool LinuxLedTorch::sendToLogind(quint32 value, bool waitForReply)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(kLogindService, kSessionPath,
-                                                       kSessionInterface,
-                                                       QStringLiteral("SetBrightness"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kLogindService, kSessionPath, kSessionInterface, QStringLiteral("SetBrightness"));
     call << QStringLiteral("leds") << m_name << value;
     if (waitForReply) {
         const QDBusMessage reply = m_bus->call(call, QDBus::Block, m_options.busTimeoutMs);

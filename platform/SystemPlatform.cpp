@@ -1,5 +1,5 @@
-#include "Platform.h"
 #include "LinuxLedTorch.h"
+#include "Platform.h"
 #include "QtAppEventService.h"
 #include "QtLocaleService.h"
 #include "QtTimer.h"

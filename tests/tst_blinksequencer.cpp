@@ -36,9 +36,7 @@ struct Torches {
     {
         QStringList out;
         for (const FakeTorch::Command &c : torch.commands)
-            out << QStringLiteral("%1@%2")
-                       .arg(c.mode == TorchMode::On ? "on" : "off")
-                       .arg(c.atMs);
+            out << QStringLiteral("%1@%2").arg(c.mode == TorchMode::On ? "on" : "off").arg(c.atMs);
         return out;
     }
 
@@ -194,9 +192,9 @@ void TestBlinkSequencer::sosEnteredWhileLit()
 {
     Torches t;
     t.torchSwitch.click();
-    t.turnKnobTo(6);          // 5000 ms
-    t.clock.advance(5000);    // lit at 5000
-    t.blink.turnKnob();       // SOS at 5000: the next tick darkens, the first dot follows
+    t.turnKnobTo(6);       // 5000 ms
+    t.clock.advance(5000); // lit at 5000
+    t.blink.turnKnob();    // SOS at 5000: the next tick darkens, the first dot follows
     t.clock.advance(1600);
     QCOMPARE(t.commands(), (QStringList{"on@0", "on@5000", "off@5500", "on@6000", "off@6500"}));
 }
@@ -205,13 +203,13 @@ void TestBlinkSequencer::torchOffWhileBlinkingThenOnResumes()
 {
     Torches t;
     t.torchSwitch.click();
-    t.blink.turnKnob();         // 500 ms
-    t.clock.advance(600);       // lit at 500
-    t.torchSwitch.click();      // off at once, phase stays lit
-    t.clock.advance(2000);      // ticks without effect
+    t.blink.turnKnob();    // 500 ms
+    t.clock.advance(600);  // lit at 500
+    t.torchSwitch.click(); // off at once, phase stays lit
+    t.clock.advance(2000); // ticks without effect
     QCOMPARE(t.blink.phase(), BlinkPhase::Lit);
     QVERIFY(t.mig->isActive());
-    t.torchSwitch.click();      // on at 2600; the next tick (3000) darkens
+    t.torchSwitch.click(); // on at 2600; the next tick (3000) darkens
     t.clock.advance(500);
     QCOMPARE(t.commands(), (QStringList{"on@0", "on@500", "off@600", "on@2600", "off@3000"}));
 }

@@ -277,9 +277,9 @@ void TestEffects::eachEffectVisiblyChangesTheLight()
         QQuickItem *effect = effectItem();
         QVERIFY(effect);
         const QString shader = effect->property("fragmentShader").toUrl().fileName();
-        QVERIFY2(shader.startsWith(QLatin1String(Effects[std::size_t(index)].shader) +
-                                   QLatin1Char('.')),
-                 qPrintable(shader));
+        QVERIFY2(
+            shader.startsWith(QLatin1String(Effects[std::size_t(index)].shader) + QLatin1Char('.')),
+            qPrintable(shader));
         // A shader already loaded once comes from a cache and leaves the status at
         // Uncompiled; one that failed to load shows Error.
         const QMetaProperty status =

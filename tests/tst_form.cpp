@@ -2,9 +2,9 @@
 #include "Phrases.h"
 #include "SiteAddress.h"
 
-#include <QSignalSpy>
 #include <QFile>
 #include <QMetaProperty>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -92,9 +92,9 @@ void TestForm::appEventsAreNotHandled()
         QVERIFY(!recorder->handler);
         form.FormCreate();
         QVERIFY(recorder->handler);
-        for (AppEvent e : {AppEvent::FinishedLaunching, AppEvent::BecameActive,
-                           AppEvent::EnteredBackground, AppEvent::WillTerminate,
-                           AppEvent::LowMemory, AppEvent::OpenURL})
+        for (AppEvent e :
+             {AppEvent::FinishedLaunching, AppEvent::BecameActive, AppEvent::EnteredBackground,
+              AppEvent::WillTerminate, AppEvent::LowMemory, AppEvent::OpenURL})
             QCOMPARE(recorder->handler(e), false);
         QCOMPARE(form.tkLightText(), QStringLiteral("OFF"));
         form.FormDestroy();
@@ -228,8 +228,8 @@ void TestForm::effectShaderFollowsTheMode()
     QVERIFY(f.form.effectBlends());
     // Every effect's shader is built into the program.
     for (const EffectSpec &e : Effects) {
-        const QString file = QStringLiteral(":/qt/qml/Lumiko/ui/effects/%1.frag.qsb")
-                                 .arg(QLatin1String(e.shader));
+        const QString file =
+            QStringLiteral(":/qt/qml/Lumiko/ui/effects/%1.frag.qsb").arg(QLatin1String(e.shader));
         QVERIFY2(QFile::exists(file), qPrintable(file));
     }
 }

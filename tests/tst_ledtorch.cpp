@@ -139,12 +139,12 @@ public:
           m_bus(QDBusConnection::connectToBus(address, m_connectionName))
     {
         session->moveToThread(thread);
-        m_registered = m_bus.registerVirtualObject(
-            QStringLiteral("/org/freedesktop/login1/session/auto"), session.get(),
-            QDBusConnection::SingleNode);
+        m_registered =
+            m_bus.registerVirtualObject(QStringLiteral("/org/freedesktop/login1/session/auto"),
+                                        session.get(), QDBusConnection::SingleNode);
         if (ownsName)
-            m_registered = m_registered &&
-                           m_bus.registerService(QStringLiteral("org.freedesktop.login1"));
+            m_registered =
+                m_registered && m_bus.registerService(QStringLiteral("org.freedesktop.login1"));
     }
     ~StandInLogind()
     {
@@ -208,8 +208,7 @@ void TestLedTorch::initTestCase()
     m_busDaemon.start(QStringLiteral("dbus-daemon"),
                       {QStringLiteral("--session"), QStringLiteral("--print-address=1"),
                        QStringLiteral("--nofork")});
-    QVERIFY2(m_busDaemon.waitForStarted(5000),
-             "dbus-daemon did not start (Debian package dbus)");
+    QVERIFY2(m_busDaemon.waitForStarted(5000), "dbus-daemon did not start (Debian package dbus)");
     QByteArray line;
     while (!line.contains('\n') && m_busDaemon.waitForReadyRead(5000))
         line += m_busDaemon.readAllStandardOutput();
@@ -248,8 +247,7 @@ void TestLedTorch::picksTheFlashLed_data()
     QTest::newRow("two white ones: first in sorted order")
         << QStringList{"white:torch|white|1", "main:flash|white|1"} << "main:flash";
     QTest::newRow("other LEDs around it")
-        << QStringList{"input0::capslock||1", "white:status|white|255", "rgb:torch||3",
-                       "mmc0::||1"}
+        << QStringList{"input0::capslock||1", "white:status|white|255", "rgb:torch||3", "mmc0::||1"}
         << "rgb:torch";
     QTest::newRow("one without max_brightness or at 0 cannot light")
         << QStringList{"a:flash|white|", "b:flash|white|0", "c:torch||7"} << "c:torch";

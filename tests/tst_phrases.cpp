@@ -25,12 +25,22 @@ void TestPhrases::languageChoice_data()
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("exitText");
-    QTest::newRow("pl") << "pl" << "pl" << QString::fromUtf8("WYJŚCIE");
-    QTest::newRow("po") << "po" << "pl" << QString::fromUtf8("WYJŚCIE");
-    QTest::newRow("en") << "en" << "en" << "EXIT";
-    QTest::newRow("de") << "de" << "en" << "EXIT";
-    QTest::newRow("empty") << "" << "en" << "EXIT";
-    QTest::newRow("PL is not recognised") << "PL" << "en" << "EXIT";
+    QTest::newRow("pl") << "pl"
+                        << "pl" << QString::fromUtf8("WYJŚCIE");
+    QTest::newRow("po") << "po"
+                        << "pl" << QString::fromUtf8("WYJŚCIE");
+    QTest::newRow("en") << "en"
+                        << "en"
+                        << "EXIT";
+    QTest::newRow("de") << "de"
+                        << "en"
+                        << "EXIT";
+    QTest::newRow("empty") << ""
+                           << "en"
+                           << "EXIT";
+    QTest::newRow("PL is not recognised") << "PL"
+                                          << "en"
+                                          << "EXIT";
 }
 
 void TestPhrases::languageChoice()
@@ -58,18 +68,38 @@ void TestPhrases::lookup_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("lower-case key") << "en" << "exit" << "EXIT";
-    QTest::newRow("mixed-case key") << "pl" << "Hide" << "UKRYJ MENU";
-    QTest::newRow("unknown key") << "en" << "NOPE" << "";
-    QTest::newRow("empty key") << "pl" << "" << "";
-    QTest::newRow("key is a whole name, not a prefix") << "en" << "LIG" << "";
-    QTest::newRow("decimal comma") << "pl" << "05S" << "0,5 s.";
-    QTest::newRow("decimal point") << "en" << "05s" << "0.5 s.";
-    QTest::newRow("address keeps ':' and '/'") << "en" << "URL" << SiteAddress::English;
-    QTest::newRow("Polish address") << "pl" << "url" << SiteAddress::Polish;
-    QTest::newRow("Polish letters") << "pl" << "STRETCHING" << QString::fromUtf8("ROZCIĄGANIE");
-    QTest::newRow("torch on") << "pl" << "ON" << QString::fromUtf8("WŁĄCZONE");
-    QTest::newRow("title") << "pl" << "LUMIKO" << "LUMIKA";
+    QTest::newRow("lower-case key") << "en"
+                                    << "exit"
+                                    << "EXIT";
+    QTest::newRow("mixed-case key") << "pl"
+                                    << "Hide"
+                                    << "UKRYJ MENU";
+    QTest::newRow("unknown key") << "en"
+                                 << "NOPE"
+                                 << "";
+    QTest::newRow("empty key") << "pl"
+                               << ""
+                               << "";
+    QTest::newRow("key is a whole name, not a prefix") << "en"
+                                                       << "LIG"
+                                                       << "";
+    QTest::newRow("decimal comma") << "pl"
+                                   << "05S"
+                                   << "0,5 s.";
+    QTest::newRow("decimal point") << "en"
+                                   << "05s"
+                                   << "0.5 s.";
+    QTest::newRow("address keeps ':' and '/'") << "en"
+                                               << "URL" << SiteAddress::English;
+    QTest::newRow("Polish address") << "pl"
+                                    << "url" << SiteAddress::Polish;
+    QTest::newRow("Polish letters") << "pl"
+                                    << "STRETCHING" << QString::fromUtf8("ROZCIĄGANIE");
+    QTest::newRow("torch on") << "pl"
+                              << "ON" << QString::fromUtf8("WŁĄCZONE");
+    QTest::newRow("title") << "pl"
+                           << "LUMIKO"
+                           << "LUMIKA";
 }
 
 void TestPhrases::lookup()

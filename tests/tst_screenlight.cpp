@@ -407,8 +407,8 @@ void TestScreenLight::pickByMode_data()
     QTest::newRow("0 light") << 0 << true << true << false << false;
     QTest::newRow("1 disco") << 1 << false << false << false << false;
     QTest::newRow("3 effect") << 3 << true << false << false << true;
-    QTest::newRow("12 effect after the second palette came on") << 12 << true << false << false
-                                                                 << true;
+    QTest::newRow("12 effect after the second palette came on")
+        << 12 << true << false << false << true;
     QTest::newRow("19 stretch") << 19 << true << false << false << true;
     QTest::newRow("20 blinking") << 20 << true << false << true << true;
 }

@@ -39,13 +39,13 @@ struct Design {
 };
 // Places and sizes in the 320 x 480 design space.
 constexpr Design kControls[] = {
-    {"IColor2", 0, 386, 320, 34},   {"CLight2", 192, 24, 50, 50},   {"CLight3", 248, 24, 50, 50},
-    {"Image1", 112.5, 40, 98, 50},  {"CLight", 136, 8, 50, 50},     {"TkLight", 112.5, 56, 97, 17},
-    {"Image2", 8, 232, 97, 50},     {"TkHide", 8.5, 248, 97, 17},   {"CHide", 32, 200, 50, 50},
-    {"Image3", 112.5, 336, 97, 50}, {"CScreen", 136, 304, 50, 50},  {"TkScreen", 112.5, 354, 97, 17},
-    {"Image4", 215, 232, 97, 50},   {"CExit", 235, 208, 57, 49},    {"Image5", 112.5, 136, 98, 50},
-    {"TkMig", 112.5, 152, 97, 17},  {"CMig", 136, 104, 50, 50},     {"TkSMig", 136, 104, 50, 50},
-    {"Image6", 72, 456, 177, 25},   {"TkAPP", 88, 458, 145, 20},    {"IColor", 0, 422, 320, 34},
+    {"IColor2", 0, 386, 320, 34},   {"CLight2", 192, 24, 50, 50},  {"CLight3", 248, 24, 50, 50},
+    {"Image1", 112.5, 40, 98, 50},  {"CLight", 136, 8, 50, 50},    {"TkLight", 112.5, 56, 97, 17},
+    {"Image2", 8, 232, 97, 50},     {"TkHide", 8.5, 248, 97, 17},  {"CHide", 32, 200, 50, 50},
+    {"Image3", 112.5, 336, 97, 50}, {"CScreen", 136, 304, 50, 50}, {"TkScreen", 112.5, 354, 97, 17},
+    {"Image4", 215, 232, 97, 50},   {"CExit", 235, 208, 57, 49},   {"Image5", 112.5, 136, 98, 50},
+    {"TkMig", 112.5, 152, 97, 17},  {"CMig", 136, 104, 50, 50},    {"TkSMig", 136, 104, 50, 50},
+    {"Image6", 72, 456, 177, 25},   {"TkAPP", 88, 458, 145, 20},   {"IColor", 0, 422, 320, 34},
 };
 
 bool near(QRgb a, QRgb b, int tolerance)
@@ -147,8 +147,12 @@ void TestWindow::labels_data()
     QTest::newRow("en") << "en"
                         << QStringList{"OFF", "LIGHT", "HIDE MENU", "BLINKING", "0 s.", "LUMIKO"};
     QTest::newRow("pl") << "pl"
-                        << QStringList{QString::fromUtf8("WYŁĄCZONE"), QString::fromUtf8("ŚWIATŁO"),
-                                       "UKRYJ MENU", "MIGANIE", "0 s.", "LUMIKA"};
+                        << QStringList{QString::fromUtf8("WYŁĄCZONE"),
+                                       QString::fromUtf8("ŚWIATŁO"),
+                                       "UKRYJ MENU",
+                                       "MIGANIE",
+                                       "0 s.",
+                                       "LUMIKA"};
 }
 
 void TestWindow::labels()
@@ -338,7 +342,8 @@ void TestWindow::secondStripColoursTheTopOfTheEffect()
         QTRY_COMPARE(w.form().color1().rgba(), drawn);
         // The effect draws the new top colour, the bottom keeps the main palette's white.
         const QImage shot = w.grab();
-        QVERIFY2(near(shot.pixel(300, 1), drawn, 3), qPrintable(QString::number(shot.pixel(300, 1), 16)));
+        QVERIFY2(near(shot.pixel(300, 1), drawn, 3),
+                 qPrintable(QString::number(shot.pixel(300, 1), 16)));
         QVERIFY(near(shot.pixel(300, 478), 0xFFFFFFFF, 3));
     }
 }

@@ -18,7 +18,7 @@ struct Position {
     int intervalMs; // half-period; 0 for steady light
 };
 constexpr Position kPositions[BlinkSequencer::Positions] = {
-    {"0S", 0},    {"05S", 500},  {"1S", 1000}, {"2S", 2000},
+    {"0S", 0},    {"05S", 500}, {"1S", 1000}, {"2S", 2000},
     {"3S", 3000}, {"4S", 4000}, {"5S", 5000}, {"SOS", kDotMs},
 };
 constexpr int kPatternLength = int(BlinkSequencer::SosPattern.size());

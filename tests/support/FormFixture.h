@@ -19,9 +19,7 @@ struct FormFixture {
     {
         QStringList out;
         for (const FakeTorch::Command &c : fake.torch->commands)
-            out << QStringLiteral("%1@%2")
-                       .arg(c.mode == TorchMode::On ? "on" : "off")
-                       .arg(c.atMs);
+            out << QStringLiteral("%1@%2").arg(c.mode == TorchMode::On ? "on" : "off").arg(c.atMs);
         return out;
     }
 
