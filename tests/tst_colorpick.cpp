@@ -10,8 +10,8 @@ class TestColorPick : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void pickByMode_data();
-    void pickByMode();
+    void movesPickFromEachStrip_data();
+    void movesPickFromEachStrip();
     void boundsAreStrict_data();
     void boundsAreStrict();
     void greyRampGivesBlackThroughWhite();
@@ -49,39 +49,29 @@ void moveOnSecond(TForm1 &form, QPointF p, QSizeF size = kStrip)
 }
 } // namespace
 
-void TestColorPick::pickByMode_data()
+void TestColorPick::movesPickFromEachStrip_data()
 {
+    // Which colours a pick changes in each mode is the screen light's own affair (tested
+    // there); here, that each strip's move reaches it with the colour under the pointer.
     QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("mainSetsColor");
-    QTest::addColumn<bool>("mainSetsColor1");
-    QTest::addColumn<bool>("mainSetsPrimary");
     QTest::addColumn<bool>("secondPicks");
-    QTest::newRow("0 light") << 0 << true << true << false << false;
-    QTest::newRow("1 disco") << 1 << false << false << false << false;
-    QTest::newRow("3 effect") << 3 << true << false << false << true;
-    QTest::newRow("20 blinking") << 20 << true << false << true << true;
+    QTest::newRow("0 light: second palette off") << 0 << false;
+    QTest::newRow("20 blinking") << 20 << true;
 }
 
-void TestColorPick::pickByMode()
+void TestColorPick::movesPickFromEachStrip()
 {
     QFETCH(int, mode);
-    QFETCH(bool, mainSetsColor);
-    QFETCH(bool, mainSetsColor1);
-    QFETCH(bool, mainSetsPrimary);
     QFETCH(bool, secondPicks);
     FormFixture f;
     f.clickModeTo(mode);
     const ScreenLight &l = f.form.light();
-    const QRgb color = l.color(), color1 = l.color1(), primary = l.primaryColor(),
-               secondary = l.secondaryColor();
 
     const QPointF onMain(100.5, 10.2);
     moveOnMain(f.form, onMain);
     const QRgb c = stripColour(onMain.x(), onMain.y());
     QCOMPARE(l.fillColor(), c);
-    QCOMPARE(l.color(), mainSetsColor ? c : color);
-    QCOMPARE(l.color1(), mainSetsColor1 ? c : color1);
-    QCOMPARE(l.primaryColor(), mainSetsPrimary ? c : primary);
+    QCOMPARE(l.color(), c);
 
     const QPointF onSecond(250.9, 20);
     const QRgb c2 = stripColour(onSecond.x(), onSecond.y());
@@ -89,7 +79,6 @@ void TestColorPick::pickByMode()
     const QRgb top = l.color1();
     moveOnSecond(f.form, onSecond);
     QCOMPARE(l.color1(), secondPicks ? c2 : top);
-    QCOMPARE(l.secondaryColor(), secondPicks ? c2 : secondary);
     QCOMPARE(l.fillColor(), c);
 }
 
