@@ -353,9 +353,13 @@ void TestWindow::tinyAndEmptyWindows()
     for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(0, 0)}) {
         WindowFixture w({320, 480});
         w.window()->resize(size);
-        QTest::qWait(50);
+        // The X server keeps a window at least 1 x 1.
+        const QSize expected = size.expandedTo(QSize(1, 1));
+        QTRY_COMPARE(w.window()->size().expandedTo(QSize(1, 1)), expected);
         const QImage shot = w.window()->grabWindow();
         QVERIFY(shot.width() <= 320);
+        // The layout follows the window down to nothing.
+        QCOMPARE(w.item("IColor")->width(), qreal(w.window()->width()));
         QTest::mouseMove(w.window(), QPoint(0, 0));
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, QPoint(0, 0));
     }

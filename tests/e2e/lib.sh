@@ -11,8 +11,35 @@ start_lumiko() {
         sleep 0.1
     done
     [ -n "$WID" ] || { echo "no Lumiko window appeared"; kill "$PID"; return 1; }
-    sleep 1 # first frames
+    wait_drawn || { echo "the window was never drawn"; kill "$PID"; return 1; }
+    read_geometry
+}
+
+# read_geometry: sets WIN_W and WIN_H from the window's current size.
+read_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$WID" | sed -n 's/^WIDTH=/WIN_W=/p; s/^HEIGHT=/WIN_H=/p')"
+}
+
+# wait_drawn: waits until the window shows its menu (pictures, labels and the palette give
+# it hundreds of colours; a window not yet drawn has one or two).
+wait_drawn() {
+    local colours
+    for _ in $(seq 100); do
+        colours=$(import -window "$WID" -format '%k' info: 2>/dev/null) || colours=0
+        [ "${colours:-0}" -gt 100 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_size W H: waits until the window has that size; sets WIN_W and WIN_H.
+wait_size() {
+    for _ in $(seq 100); do
+        read_geometry
+        [ "$WIN_W" -eq "$1" ] && [ "$WIN_H" -eq "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # design_point X Y: the window pixel of a point of the 320 x 480 design space.

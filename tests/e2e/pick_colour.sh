@@ -23,22 +23,24 @@ start_lumiko "$1" || exit 1
 failures=0
 for size in first 600x900; do
     if [ "$size" != first ]; then
-        xdotool windowsize --sync "$WID" "${size%x*}" "${size#*x}" 2>/dev/null ||
-            xdotool windowsize "$WID" "${size%x*}" "${size#*x}"
-        sleep 1
-        eval "$(xdotool getwindowgeometry --shell "$WID" | sed -n 's/^WIDTH=/WIN_W=/p; s/^HEIGHT=/WIN_H=/p')"
+        xdotool windowsize "$WID" "${size%x*}" "${size#*x}"
+        wait_size "${size%x*}" "${size#*x}" || { echo "the window did not take $size"; exit 1; }
+        wait_drawn
     fi
     for design_x in 40.3 150.7 260.2 300.5; do
         read -r x y < <(design_point "$design_x" 439)
         xdotool mousemove --window "$WID" 1 1
-        sleep 0.2
         import -window "$WID" "$shots/before.png"
         strip=$(pixel "$shots/before.png" "$x" "$y")
         xdotool mousemove --window "$WID" "$x" "$y"
-        sleep 0.5
-        import -window "$WID" "$shots/after.png"
+        # The light takes the colour on the next frame: look until it does, for 5 s at most.
         read -r bx by < <(design_point 300 120)
-        light=$(pixel "$shots/after.png" "$bx" "$by")
+        for _ in $(seq 25); do
+            import -window "$WID" "$shots/after.png"
+            light=$(pixel "$shots/after.png" "$bx" "$by")
+            close_to "$strip" "$light" && break
+            sleep 0.2
+        done
         if close_to "$strip" "$light"; then
             echo "ok   ${WIN_W}x${WIN_H} at ($x, $y): strip ($strip), light ($light)"
         else
