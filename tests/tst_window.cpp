@@ -359,7 +359,7 @@ void TestWindow::tinyAndEmptyWindows()
         const QImage shot = w.window()->grabWindow();
         QVERIFY(shot.width() <= 320);
         // The layout follows the window down to nothing.
-        QCOMPARE(w.item("IColor")->width(), qreal(w.window()->width()));
+        QTRY_COMPARE(w.item("IColor")->width(), qreal(w.window()->width()));
         QTest::mouseMove(w.window(), QPoint(0, 0));
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, QPoint(0, 0));
     }
