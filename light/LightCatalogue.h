@@ -107,6 +107,7 @@ inline constexpr float Centre = 150;
 inline constexpr float Far = 1e6f;
 inline constexpr ParameterSpec CentreX{"CenterX", -Far, Far, Centre};
 inline constexpr ParameterSpec CentreY{"CenterY", -Far, Far, Centre};
+inline constexpr ParameterSpec WideAspect{"AspectRatio", 0.5f, 2, 1.5f};
 inline constexpr ParameterSpec Progress{"Progress", 0, 100, 0};
 inline constexpr ParameterSpec RandomSeed{"RandomSeed", 0, 1, 0.3f};
 } // namespace catalogue_detail
@@ -135,23 +136,15 @@ inline constexpr std::array<EffectSpec, EffectCount> Effects = [] {
                {{"Frequency", 0, 100, 0},
                 {"Amplitude", 0, 1, 1},
                 {"Phase", -20, 20, 0},
-                {"AspectRatio", 0.5f, 2, 1.5f},
+                WideAspect,
                 CentreX,
                 CentreY}),
         effect(E::WaveEffect1, "WaveEffect1", "wave",
                {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}}),
         effect(E::BandedSwirlEffect1, "BandedSwirlEffect1", "bandedswirl",
-               {{"Bands", 0, 20, 0},
-                {"Strength", -100, 100, 70},
-                {"AspectRatio", 0.5f, 2, 1.5f},
-                CentreX,
-                CentreY}),
+               {{"Bands", 0, 20, 0}, {"Strength", -100, 100, 70}, WideAspect, CentreX, CentreY}),
         effect(E::PinchEffect1, "PinchEffect1", "pinch",
-               {{"Strength", 0, 20, 0},
-                {"Radius", 0, 1, 0.5f},
-                {"AspectRatio", 0.5f, 2, 1.5f},
-                CentreX,
-                CentreY}),
+               {{"Strength", 0, 20, 0}, {"Radius", 0, 1, 0.5f}, WideAspect, CentreX, CentreY}),
         effect(E::TilerEffect1, "TilerEffect1", "tiler",
                {{"VerticalTileCount", 0, 20, 0},
                 {"HorizontalTileCount", 0, 20, 0},
