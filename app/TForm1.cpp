@@ -3,6 +3,8 @@
 #include "DrawRotatedText.h"
 #include "Phrases.h"
 
+#include <QSignalBlocker>
+
 namespace lumiko {
 
 namespace {
@@ -22,7 +24,9 @@ TForm1::TForm1(Platform platform, QObject *parent)
     m_efekt->setInterval(60);
     m_efekt->setOnTimeout([this] { efektTimer(); });
     m_efekt->start();
-    m_shown = shown();
+    // What the layout reads when it binds first; later changes are announced.
+    QSignalBlocker quiet(this);
+    publish();
 }
 
 TForm1::~TForm1()
@@ -217,45 +221,70 @@ void TForm1::PickColor(float x1, float y1, float x2, float y2)
 
 // --- What the layout shows ---
 
-TForm1::Shown TForm1::shown() const
+namespace {
+// Stores now in shown; true when it differed.
+template <typename T> bool update(T &shown, const T &now)
 {
-    Shown s;
-    s.labels = {m_tkLight, m_tkScreen, m_tkHide, m_tkMig, m_tkSMig, m_tkApp};
-    s.artworkShared = m_artworkShared;
-    s.exitRevision = m_exitRevision;
-    s.overlay = {m_menuVisible, iColor2Visible(), iColor2InFront()};
-    s.tkSMigInFront = m_tkSMigInFront;
-    s.knobPosition = m_blink.KnobPosition();
-    s.torchLit = torchLit();
-    s.colors = {m_light.fillColor(), m_light.color(), m_light.color1()};
-    s.activeEffect = activeEffect();
-    if (const auto id = m_light.effects().enabled()) {
-        const Effect &effect = m_light.effects()[*id];
-        for (int i = 0; i < effect.parameterCount(); ++i)
-            s.parameters[std::size_t(i)] = effect.value(i);
-    }
-    return s;
+    if (shown == now)
+        return false;
+    shown = now;
+    return true;
 }
+
+// Element by element: a handful of values, where a call to memcmp costs more than the compare.
+template <typename T, std::size_t N>
+bool update(std::array<T, N> &shown, const std::array<T, N> &now)
+{
+    bool differs = false;
+    for (std::size_t i = 0; i < N; ++i)
+        differs |= shown[i] != now[i];
+    if (differs)
+        shown = now;
+    return differs;
+}
+
+// A label is mostly the very string shown last: no need to compare the text then. An equal
+// text from elsewhere is shared from now on, so the next comparison is as cheap.
+bool update(QString &shown, const QString &now)
+{
+    if (shown.constData() == now.constData() && shown.size() == now.size())
+        return false;
+    const bool differs = shown != now;
+    shown = now;
+    return differs;
+}
+} // namespace
 
 void TForm1::publish()
 {
-    const Shown now = shown();
-    const Shown before = std::exchange(m_shown, now);
-    if (now.labels != before.labels)
+    bool labels = false;
+    const QString *texts[] = {&m_tkLight, &m_tkScreen, &m_tkHide, &m_tkMig, &m_tkSMig, &m_tkApp};
+    for (std::size_t i = 0; i < m_shown.labels.size(); ++i)
+        labels |= update(m_shown.labels[i], *texts[i]);
+
+    const auto enabled = m_light.effects().enabled();
+    std::array<float, MaxParameters> parameters{};
+    if (enabled) {
+        const Effect &effect = m_light.effects()[*enabled];
+        for (int i = 0; i < effect.parameterCount(); ++i)
+            parameters[std::size_t(i)] = effect.value(i);
+    }
+
+    if (labels)
         Q_EMIT labelsChanged();
-    if (now.artworkShared != before.artworkShared || now.exitRevision != before.exitRevision)
+    if (update(m_shown.artwork, {int(m_artworkShared), m_exitRevision}))
         Q_EMIT artworkChanged();
-    if (now.overlay != before.overlay)
+    if (update(m_shown.overlay, {m_menuVisible, iColor2Visible(), iColor2InFront()}))
         Q_EMIT overlayChanged();
-    if (now.tkSMigInFront != before.tkSMigInFront || now.knobPosition != before.knobPosition)
+    if (update(m_shown.knob, {int(m_tkSMigInFront), m_blink.KnobPosition()}))
         Q_EMIT knobChanged();
-    if (now.torchLit != before.torchLit)
+    if (update(m_shown.torchLit, torchLit()))
         Q_EMIT torchChanged();
-    if (now.colors != before.colors)
+    if (update(m_shown.colors, {m_light.fillColor(), m_light.color(), m_light.color1()}))
         Q_EMIT colorsChanged();
-    if (now.activeEffect != before.activeEffect)
+    if (update(m_shown.activeEffect, enabled ? int(*enabled) : -1))
         Q_EMIT activeEffectChanged();
-    if (now.parameters != before.parameters)
+    if (update(m_shown.parameters, parameters))
         Q_EMIT effectChanged();
 }
 

@@ -141,21 +141,19 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    // What the layout shows, in the groups that share a change signal.
+    // What the layout showed after the last handler, in the groups that share a change signal.
     struct Shown {
         std::array<QString, 6> labels;
-        bool artworkShared = false;
-        int exitRevision = 0;
+        std::array<int, 2> artwork{}; // shared, exit revision
         std::array<bool, 3> overlay{};
-        bool tkSMigInFront = false;
-        int knobPosition = 0;
+        std::array<int, 2> knob{}; // number in front, position
         bool torchLit = false;
         std::array<QRgb, 3> colors{};
         int activeEffect = -1;
         std::array<float, MaxParameters> parameters{};
     };
-    Shown shown() const;
-    // Emits the change signals of what differs from the last publication.
+    // Brings m_shown up to date and emits the change signals of the groups that differed.
+    // Runs on every pointer move: it compares in place and copies only what changed.
     void publish();
     // Publishes when the handler it lives in returns, by whichever path.
     struct PublishOnReturn {
