@@ -161,8 +161,11 @@ int TForm1::activeEffect() const
 
 QUrl TForm1::effectShader() const
 {
+    // With none enabled the effect item is hidden; it keeps a real shader all the same, as
+    // Qt's default one would look for a source texture the item does not have.
     const auto id = m_light.effects().enabled();
-    return id ? QUrl(kEffectShaders.arg(QLatin1String(effectSpec(*id).shader))) : QUrl();
+    const EffectSpec &effect = id ? effectSpec(*id) : Effects.front();
+    return QUrl(kEffectShaders.arg(QLatin1String(effect.shader)));
 }
 
 bool TForm1::effectBlends() const

@@ -10,6 +10,10 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 passes=${2:-10}
 here=$(cd "$(dirname "$0")" && pwd)
+[ -x "$build/bench/bench_led_recorder" ] || {
+    echo "no $build/bench/bench_led_recorder: configure with -DLUMIKO_BENCHMARKS=ON (bench/README.md)" >&2
+    exit 1
+}
 
 if [ "${LUMIKO_SOS_INSIDE:-}" != 1 ]; then
     exec unshare -m env LUMIKO_SOS_INSIDE=1 "$0" "$build" "$passes"

@@ -6,6 +6,10 @@
 set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-10}
+[ -x "$build/bench/bench_minimal_window" ] || {
+    echo "no $build/bench/bench_minimal_window: configure with -DLUMIKO_BENCHMARKS=ON (bench/README.md)" >&2
+    exit 1
+}
 
 # measure TITLE BINARY: prints median ms to a visible window and median RSS after 2 s.
 measure() {

@@ -218,7 +218,7 @@ void TestForm::modeNamesInTheInterfaceLanguage()
 void TestForm::effectShaderFollowsTheMode()
 {
     FormFixture f;
-    QCOMPARE(f.form.effectShader(), QUrl());
+    QCOMPARE(f.form.activeEffect(), -1);
     QVERIFY(!f.form.effectBlends());
     f.clickModeTo(3);
     QCOMPARE(f.form.effectShader(), QUrl("qrc:/qt/qml/Lumiko/ui/effects/bands.frag.qsb"));

@@ -111,17 +111,18 @@ void TestTimer::realTimerDoesNotDrift()
     QtTimer timer;
     QElapsedTimer clock;
     QList<qint64> ticks;
-    timer.setInterval(20);
+    timer.setInterval(40);
     timer.setOnTimeout([&] {
         ticks.append(clock.elapsed());
-        QTest::qSleep(7); // a slow tick
+        QTest::qSleep(25); // a slow tick
     });
     clock.start();
     timer.start();
     QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 25, 5000);
     timer.stop();
-    // 25 ticks are due at 500 ms; a timer re-armed after each slow tick would be ~175 ms late.
-    QVERIFY2(ticks.at(24) < 500 + 60, qPrintable(QString::number(ticks.at(24))));
+    // 25 ticks are due at 1000 ms; a timer re-armed after each slow tick would be ~625 ms late.
+    // The margin leaves room for a loaded machine (or a sanitizer build) delaying the last one.
+    QVERIFY2(ticks.at(24) < 1000 + 200, qPrintable(QString::number(ticks.at(24))));
 }
 
 QTEST_GUILESS_MAIN(TestTimer)

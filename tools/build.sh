@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds Lumiko into build/ (extra arguments go to CMake's configure step).
+# Configures and builds Lumiko into build/ with the default preset (CMakePresets.json);
+# extra arguments go to CMake's configure step.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$root/build" --parallel "$(nproc)"
+cd "$root"
+cmake --preset default "$@" >/dev/null
+cmake --build --preset default --parallel "$(nproc)"

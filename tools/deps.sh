@@ -13,6 +13,9 @@ packages=(
     libgl1-mesa-dri fonts-dejavu-core
     # tests and the headless run: virtual X server, input events, screenshots, D-Bus
     xvfb xauth xdotool imagemagick dbus
+    # checks in tools/test.sh: C++ format, connections' context objects (the sanitizer
+    # runtimes, libasan and libubsan, come with g++)
+    clang-format clazy
 )
 
 sudo=()

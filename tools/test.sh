@@ -1,11 +1,39 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test. Window
-# tests need a real X server with OpenGL: they run on Xvfb with Mesa's software renderer.
+# Installs what is missing, then checks and tests in this order, stopping at the first
+# failure: C++ format, qmllint, a build with warnings as errors (build-werror/), clazy's
+# connect check, every test; then a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/) and every test again. Window tests need a real X server with OpenGL: they run
+# on Xvfb with Mesa's software renderer. Extra arguments go to both CTest runs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/deps.sh"
-"$root/tools/build.sh" -DLUMIKO_WERROR=ON
-export LIBGL_ALWAYS_SOFTWARE=1
-export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$root/build" --output-on-failure --timeout 300 "$@"
+cd "$root"
+
+# step NAME COMMAND...: runs it and prints how long it took.
+step() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "=== $name"
+    "$@"
+    echo "=== $name: done in $((SECONDS - start)) s"
+}
+
+configure() {
+    cmake --preset "$1" >/dev/null
+}
+
+ctest_on_xvfb() {
+    LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb \
+        xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
+}
+
+step "dependencies" "$root/tools/deps.sh"
+step "format" "$root/tools/check-format.sh"
+step "configure (werror)" configure werror
+step "qmllint" "$root/tools/check-qml.sh" build-werror
+step "build (werror)" cmake --build --preset werror
+step "connect check" "$root/tools/check-connects.sh" build-werror
+step "tests (werror)" ctest_on_xvfb --preset werror "$@"
+step "configure (asan)" configure asan
+step "build (asan)" cmake --build --preset asan
+# Leak suppressions for system libraries: tests/sanitizers/lsan.supp.
+step "tests (asan)" ctest_on_xvfb --preset asan "$@"

@@ -49,4 +49,9 @@ for size in first 600x900; do
         fi
     done
 done
-[ "$failures" -eq 0 ]
+# A terminal's `kill` ends the program as a normal quit: it must leave cleanly (under the
+# sanitizers, with nothing leaked).
+kill -TERM "$PID"
+wait_exit 10
+echo "exit status after SIGTERM: $RC"
+[ "$failures" -eq 0 ] && [ "$RC" -eq 0 ]
