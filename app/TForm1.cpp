@@ -18,12 +18,13 @@ TForm1::TForm1(Platform platform, QObject *parent)
       m_efekt(m_platform.createTimer()), m_torchSwitch(*m_platform.torch),
       m_blink(*m_mig, *m_platform.torch, m_torchSwitch), m_light(*m_efekt, m_platform.randomSeed)
 {
-    // The layout's timers: blinking stopped at 1000 ms, the effect timer idling at 60 ms.
+    // The layout's timers: blinking stopped at 1000 ms, the effect timer at 60 ms. The effect
+    // timer is not started: in plain light its tick changes nothing, and a light left on for
+    // hours should not wake the phone 16 times a second for it. The first mode change starts it.
     m_mig->setInterval(1000);
     m_mig->setOnTimeout([this] { migTimer(); });
     m_efekt->setInterval(60);
     m_efekt->setOnTimeout([this] { efektTimer(); });
-    m_efekt->start();
     // What the layout reads when it binds first; later changes are announced.
     QSignalBlocker quiet(this);
     publish();

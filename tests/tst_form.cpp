@@ -30,6 +30,7 @@ private Q_SLOTS:
     void modeNamesInTheInterfaceLanguage();
     void effectShaderFollowsTheMode();
     void everyChangeIsPublished();
+    void nothingWakesAtRest();
 };
 
 namespace {
@@ -46,7 +47,7 @@ void TestForm::startUpState()
     // As streamed in, before the creation handler: clouds and second strip without pictures.
     QVERIFY(!form.artworkShared());
     QCOMPARE(form.tkLightText(), QStringLiteral("OFF"));
-    QVERIFY(form.efekt().isActive());
+    QVERIFY(!form.efekt().isActive()); // plain light: nothing to animate
     QCOMPARE(form.efekt().interval(), 60);
     QVERIFY(!form.mig().isActive());
     QCOMPARE(form.mig().interval(), 1000);
@@ -321,6 +322,26 @@ void TestForm::everyChangeIsPublished()
                                         .arg(step.what, meta->method(it.key()).name())));
         }
     }
+}
+
+// A light left on sleeps: no timer is armed in plain light with the torch off or steady.
+void TestForm::nothingWakesAtRest()
+{
+    FormFixture f;
+    const auto resting = [&] { return !f.form.efekt().isActive() && !f.form.mig().isActive(); };
+    QVERIFY(resting());
+
+    f.form.CLightClick();
+    f.clickKnobTo(7);
+    f.fake.clock.advance(5000);
+    f.clickKnobTo(0); // steady light
+    for (int i = 0; i < 21; ++i) {
+        f.form.CScreenClick();
+        QCOMPARE(f.form.efekt().isActive(), f.form.light().LightMode() != 0);
+        f.fake.clock.advance(700);
+    }
+    QVERIFY(resting());
+    QVERIFY(f.form.torchLit());
 }
 
 QTEST_MAIN(TestForm)

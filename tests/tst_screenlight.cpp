@@ -41,7 +41,6 @@ struct Light {
     {
         efekt->setInterval(60);
         efekt->setOnTimeout([this] { light.tick(); });
-        efekt->start();
     }
 
     void clickModeTo(int mode)
@@ -389,9 +388,10 @@ void TestScreenLight::secondPaletteStaysInFrontUntilModeZero()
 void TestScreenLight::idleTicksLeaveTheSurfaceAlone()
 {
     Light l;
-    QVERIFY(l.efekt->isActive());
     l.light.pickMain(0xFF405060);
+    // Plain light arms no timer; a tick that comes all the same changes nothing.
     l.clock.advance(6000);
+    l.light.tick();
     QCOMPARE(l.light.color(), 0xFF405060u);
     QCOMPARE(l.light.color1(), 0xFF405060u);
     QVERIFY(!l.light.effects().enabled());
