@@ -8,8 +8,12 @@
 
 namespace lumiko {
 
-MainWindow::MainWindow(Platform platform) : m_form(std::make_unique<TForm1>(std::move(platform)))
+MainWindow::MainWindow(Platform platform)
+    : m_sleepInhibitor(std::move(platform.sleepInhibitor)),
+      m_form(std::make_unique<TForm1>(std::move(platform)))
 {
+    if (!m_sleepInhibitor)
+        m_sleepInhibitor = std::make_unique<NoSleepInhibitor>();
     m_engine.addImageProvider(QStringLiteral("lumiko"), new FormImageProvider(m_form.get()));
 
     QQmlComponent layout(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Lumiko/ui/Main.qml")));
@@ -25,13 +29,27 @@ MainWindow::MainWindow(Platform platform) : m_form(std::make_unique<TForm1>(std:
     QObject::connect(m_form.get(), &TForm1::closeRequested, m_window.get(),
                      [w = m_window.get()] { w->close(); });
 
+    keepAwakeWhileInFront();
     m_form->FormCreate();
+}
+
+void MainWindow::keepAwakeWhileInFront()
+{
+    QQuickWindow *window = m_window.get();
+    const auto update = [this, window] {
+        const bool inFront =
+            window->isVisible() && window->isActive() && window->visibility() != QWindow::Minimized;
+        m_sleepInhibitor->setInhibited(inFront);
+    };
+    QObject::connect(window, &QWindow::activeChanged, window, update);
+    QObject::connect(window, &QWindow::visibilityChanged, window, update);
 }
 
 MainWindow::~MainWindow()
 {
-    // The layout binds to the form: take it down first.
+    // The layout binds to the form: take it down first. The display may sleep again.
     m_window.reset();
+    m_sleepInhibitor->setInhibited(false);
 }
 
 } // namespace lumiko

@@ -22,7 +22,11 @@ public:
     QQmlEngine &engine() { return m_engine; }
 
 private:
+    // Keeps the display awake while the window is shown and active.
+    void keepAwakeWhileInFront();
+
     QQmlEngine m_engine;
+    std::unique_ptr<SleepInhibitor> m_sleepInhibitor; // taken from the platform first
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<QQuickWindow> m_window;
 };

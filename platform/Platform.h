@@ -2,6 +2,7 @@
 
 #include "AppEventService.h"
 #include "LocaleService.h"
+#include "SleepInhibitor.h"
 #include "Timer.h"
 #include "Torch.h"
 #include "UrlOpener.h"
@@ -20,6 +21,8 @@ struct Platform {
     std::unique_ptr<LocaleService> locale;
     std::unique_ptr<UrlOpener> urlOpener;
     std::unique_ptr<AppEventService> appEvents;
+    // Keeps the display awake while the window is in front; never null.
+    std::unique_ptr<SleepInhibitor> sleepInhibitor = std::make_unique<NoSleepInhibitor>();
     std::uint32_t randomSeed = 0; // seeds the random colours once per run
 };
 

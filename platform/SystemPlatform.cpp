@@ -1,3 +1,4 @@
+#include "DBusSleepInhibitor.h"
 #include "LinuxLedTorch.h"
 #include "Platform.h"
 #include "QtAppEventService.h"
@@ -39,6 +40,7 @@ Platform makeSystemPlatform()
     p.locale = std::make_unique<QtLocaleService>();
     p.urlOpener = std::make_unique<QtUrlOpener>();
     p.appEvents = std::make_unique<QtAppEventService>();
+    p.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
     // Runs differ: the clock and the system's entropy together.
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     p.randomSeed = std::random_device{}() ^ std::uint32_t(ticks);

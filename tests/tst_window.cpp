@@ -30,6 +30,7 @@ private Q_SLOTS:
     void lightModesSwitchTheDrawnEffect();
     void secondStripColoursTheTopOfTheEffect();
     void tinyAndEmptyWindows();
+    void displayStaysAwakeWhileTheWindowIsInFront();
 };
 
 namespace {
@@ -363,6 +364,22 @@ void TestWindow::tinyAndEmptyWindows()
         QTest::mouseMove(w.window(), QPoint(0, 0));
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, QPoint(0, 0));
     }
+}
+
+void TestWindow::displayStaysAwakeWhileTheWindowIsInFront()
+{
+    WindowFixture w;
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    QTRY_VERIFY(w.fake.sleepInhibitor->inhibitedNow);
+    w.window()->hide();
+    QTRY_VERIFY(!w.fake.sleepInhibitor->inhibitedNow);
+    w.window()->show();
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    QTRY_VERIFY(w.fake.sleepInhibitor->inhibitedNow);
+    w.window()->showMinimized();
+    QTRY_VERIFY(!w.fake.sleepInhibitor->inhibitedNow);
 }
 
 QTEST_MAIN(TestWindow)

@@ -36,12 +36,18 @@ struct FakeUrlOpener final : UrlOpener {
     QStringList opened;
 };
 
+struct FakeSleepInhibitor final : SleepInhibitor {
+    void setInhibited(bool inhibited) override { inhibitedNow = inhibited; }
+    bool inhibitedNow = false;
+};
+
 // A platform on a virtual clock. The pointers stay valid while the form that took the
 // platform lives.
 struct FakePlatform {
     VirtualClock clock;
     FakeTorch *torch = nullptr;
     FakeUrlOpener *urlOpener = nullptr;
+    FakeSleepInhibitor *sleepInhibitor = nullptr;
 
     // lang: the locale service's answer; a null string means the platform offers none.
     Platform make(bool flash = true, const QString &lang = QStringLiteral("en"),
@@ -57,6 +63,9 @@ struct FakePlatform {
         auto u = std::make_unique<FakeUrlOpener>();
         urlOpener = u.get();
         p.urlOpener = std::move(u);
+        auto s = std::make_unique<FakeSleepInhibitor>();
+        sleepInhibitor = s.get();
+        p.sleepInhibitor = std::move(s);
         p.randomSeed = seed;
         return p;
     }

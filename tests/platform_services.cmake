@@ -1,0 +1,8 @@
+# The platform backends: torch, signal handling, display-sleep inhibition.
+# tst_ledtorch runs a private D-Bus daemon (Debian package dbus).
+lumiko_test(tst_ledtorch SOURCES tst_ledtorch.cpp LIBS lumiko_platform Qt6::DBus)
+lumiko_test(tst_quitonsignal SOURCES tst_quitonsignal.cpp LIBS lumiko_platform)
+set_tests_properties(tst_ledtorch tst_quitonsignal PROPERTIES TIMEOUT 60)
+# Keeping the display awake, against stand-in desktop services on a private D-Bus daemon.
+lumiko_test(tst_sleepinhibitor SOURCES tst_sleepinhibitor.cpp LIBS lumiko_platform Qt6::DBus)
+set_tests_properties(tst_sleepinhibitor PROPERTIES TIMEOUT 60)
