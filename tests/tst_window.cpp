@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
 
@@ -30,6 +31,10 @@ private Q_SLOTS:
     void lightModesSwitchTheDrawnEffect();
     void secondStripColoursTheTopOfTheEffect();
     void tinyAndEmptyWindows();
+    void anyButtonBringsTheHiddenMenuBack_data();
+    void anyButtonBringsTheHiddenMenuBack();
+    void aTapOnAStripPicks();
+    void aTouchDragPicksAsItMoves();
     void displayStaysAwakeWhileTheWindowIsInFront();
 };
 
@@ -232,21 +237,35 @@ void TestWindow::clickOnTheSignpostClosesTheWindow()
 void TestWindow::catchingAndPassThroughControls_data()
 {
     QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("reachesWindow");
-    QTest::newRow("cloud Image1") << QByteArray("Image1") << false;
-    QTest::newRow("cloud Image4") << QByteArray("Image4") << false;
-    QTest::newRow("cloud Image5") << QByteArray("Image5") << false;
-    QTest::newRow("cloud Image6") << QByteArray("Image6") << false;
-    QTest::newRow("label TkMig") << QByteArray("TkMig") << false;
-    QTest::newRow("label TkLight") << QByteArray("TkLight") << false;
-    QTest::newRow("main strip") << QByteArray("IColor") << true;
-    QTest::newRow("second strip's place") << QByteArray("IColor2") << true;
-    QTest::newRow("bare light") << QByteArray("Rectangle1") << true;
+    const auto row = [](const char *name, const char *control, Qt::MouseButton button,
+                        bool reaches) {
+        QTest::newRow(name) << QByteArray(control) << button << reaches;
+    };
+    row("cloud Image1", "Image1", Qt::LeftButton, false);
+    row("cloud Image4", "Image4", Qt::LeftButton, false);
+    row("cloud Image5", "Image5", Qt::LeftButton, false);
+    row("cloud Image6", "Image6", Qt::LeftButton, false);
+    row("label TkMig", "TkMig", Qt::LeftButton, false);
+    row("label TkLight", "TkLight", Qt::LeftButton, false);
+    row("main strip", "IColor", Qt::LeftButton, true);
+    row("second strip's place", "IColor2", Qt::LeftButton, true);
+    row("bare light", "Rectangle1", Qt::LeftButton, true);
+    // Every button reaches the window's handler, and every button is caught by a control;
+    // only the left one (a tap) works a control.
+    row("bare light, right button", "Rectangle1", Qt::RightButton, true);
+    row("bare light, middle button", "Rectangle1", Qt::MiddleButton, true);
+    row("cloud Image1, right button", "Image1", Qt::RightButton, false);
+    row("bulb, right button", "CLight", Qt::RightButton, false);
+    row("knob, middle button", "CMig", Qt::MiddleButton, false);
+    row("phone, right button", "CScreen", Qt::RightButton, false);
 }
 
 void TestWindow::catchingAndPassThroughControls()
 {
     QFETCH(QByteArray, control);
+    QFETCH(Qt::MouseButton, button);
     QFETCH(bool, reachesWindow);
     WindowFixture w({640, 960});
     QPoint p = w.rect(control.constData()).center().toPoint();
@@ -254,11 +273,12 @@ void TestWindow::catchingAndPassThroughControls()
         p = QPoint(600, 200); // a bare spot of the light
     // A tap that reaches the window shows the menu, which hides the unused second strip.
     QVERIFY(w.form().iColor2Visible());
-    QTest::mouseClick(w.window(), Qt::LeftButton, {}, p);
+    QTest::mouseClick(w.window(), button, {}, p);
     QTRY_COMPARE(w.form().iColor2Visible(), !reachesWindow);
     QVERIFY(w.form().menuVisible());
     QCOMPARE(w.form().light().LightMode(), 0);
     QCOMPARE(w.form().blink().KnobPosition(), 0);
+    QVERIFY(!w.form().torchLit());
 }
 
 void TestWindow::hiddenMenuComesBackOnATap()
@@ -364,6 +384,64 @@ void TestWindow::tinyAndEmptyWindows()
         QTest::mouseMove(w.window(), QPoint(0, 0));
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, QPoint(0, 0));
     }
+}
+
+void TestWindow::anyButtonBringsTheHiddenMenuBack_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestWindow::anyButtonBringsTheHiddenMenuBack()
+{
+    QFETCH(Qt::MouseButton, button);
+    WindowFixture w;
+    w.form().CHideClick();
+    QVERIFY(!w.form().menuVisible());
+    QTest::mouseClick(w.window(), button, {}, w.rect("CExit").center().toPoint());
+    QVERIFY(w.form().menuVisible());
+    QVERIFY(w.window()->isVisible()); // the sign came back; the click was not on it
+}
+
+void TestWindow::aTapOnAStripPicks()
+{
+    WindowFixture w({640, 960});
+    const QImage before = w.grab();
+    const QPoint p = w.rect("IColor").center().toPoint() + QPoint(-150, 0);
+    const QRgb drawn = before.pixel(p) | 0xFF000000u;
+    QVERIFY(drawn != 0xFFFFFFFFu);
+
+    // While the menu is hidden a tap only brings it back.
+    w.form().CHideClick();
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, p);
+    QVERIFY(w.form().menuVisible());
+    QCOMPARE(w.form().fillColor().rgba(), 0xFFFFFFFFu);
+
+    // With the menu shown, a press with no move before it picks what is drawn under it.
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, p);
+    QCOMPARE(w.form().fillColor().rgba(), drawn);
+    QTRY_VERIFY(near(w.grab().pixel(600, 200), drawn, 1));
+}
+
+void TestWindow::aTouchDragPicksAsItMoves()
+{
+    WindowFixture w({640, 960});
+    const QImage before = w.grab();
+    const QRect strip = w.rect("IColor").toRect();
+    // Made for this test, and unregistered again when it ends.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice *finger = device.get();
+    QPoint p(strip.left() + 20, strip.center().y());
+    QTest::touchEvent(w.window(), finger).press(0, p, w.window());
+    QTRY_COMPARE(w.form().fillColor().rgba(), before.pixel(p) | 0xFF000000u);
+    for (int step = 0; step < 5; ++step) {
+        p += QPoint(110, 0);
+        QTest::touchEvent(w.window(), finger).move(0, p, w.window());
+        QTRY_COMPARE(w.form().fillColor().rgba(), before.pixel(p) | 0xFF000000u);
+    }
+    QTest::touchEvent(w.window(), finger).release(0, p, w.window());
 }
 
 void TestWindow::displayStaysAwakeWhileTheWindowIsInFront()

@@ -21,12 +21,21 @@ Window {
         objectName: "FormArea"
         anchors.fill: parent
         hoverEnabled: true
-        onPressed: form1.form.FormMouseDown()
-        onPositionChanged: (mouse) => form1.form.FormMouseMove(
-                               mapToItem(iColor, mouse.x, mouse.y),
-                               Qt.size(iColor.width, iColor.height),
-                               mapToItem(iColor2, mouse.x, mouse.y),
-                               Qt.size(iColor2.width, iColor2.height))
+        // The linter of Qt 6.4 has no type for Qt.MouseButtons: its check is off on the next line.
+        acceptedButtons: Qt.AllButtons // qmllint disable
+        // A press picks the colour under it as a move does (a tap on a touch screen has no
+        // move before it), then brings the menu back; a tap that brings it back picks nothing.
+        onPressed: (mouse) => {
+            pickAt(mouse.x, mouse.y)
+            form1.form.FormMouseDown()
+        }
+        onPositionChanged: (mouse) => pickAt(mouse.x, mouse.y)
+
+        function pickAt(x: real, y: real) {
+            form1.form.FormMouseMove(mapToItem(iColor, x, y), Qt.size(iColor.width, iColor.height),
+                                     mapToItem(iColor2, x, y),
+                                     Qt.size(iColor2.width, iColor2.height))
+        }
     }
 
     DesignImage {
@@ -115,7 +124,7 @@ Window {
             objectName: "CLight"
             designX: 136; designY: 8
             source: form1.form.torchLit ? cLight2.source : cLight3.source
-            PointerCatcher { onClicked: form1.form.CLightClick() }
+            PointerCatcher { onActivated: form1.form.CLightClick() }
         }
 
         DesignText {
@@ -131,7 +140,7 @@ Window {
             objectName: "Image2"
             designX: 8; designY: 232; designWidth: 97; designHeight: 50
             source: form1.form.artworkShared ? image1.source : ""
-            PointerCatcher { onClicked: form1.form.CHideClick() }
+            PointerCatcher { onActivated: form1.form.CHideClick() }
         }
 
         DesignText {
@@ -139,7 +148,7 @@ Window {
             objectName: "TkHide"
             designX: 8.5; designY: 248
             text: form1.form.tkHideText
-            PointerCatcher { onClicked: form1.form.CHideClick() }
+            PointerCatcher { onActivated: form1.form.CHideClick() }
         }
 
         DesignImage {
@@ -147,7 +156,7 @@ Window {
             objectName: "CHide"
             designX: 32; designY: 200
             source: "../gfx/ok/duch.png"
-            PointerCatcher { onClicked: form1.form.CHideClick() }
+            PointerCatcher { onActivated: form1.form.CHideClick() }
         }
 
         DesignImage {
@@ -155,7 +164,7 @@ Window {
             objectName: "Image3"
             designX: 112.5; designY: 336; designWidth: 97; designHeight: 50
             source: form1.form.artworkShared ? image1.source : ""
-            PointerCatcher { onClicked: form1.form.CScreenClick() }
+            PointerCatcher { onActivated: form1.form.CScreenClick() }
         }
 
         DesignImage {
@@ -163,7 +172,7 @@ Window {
             objectName: "CScreen"
             designX: 136; designY: 304
             source: "../gfx/ok/smag.png"
-            PointerCatcher { onClicked: form1.form.CScreenClick() }
+            PointerCatcher { onActivated: form1.form.CScreenClick() }
         }
 
         DesignText {
@@ -171,7 +180,7 @@ Window {
             objectName: "TkScreen"
             designX: 112.5; designY: 354
             text: form1.form.tkScreenText
-            PointerCatcher { onClicked: form1.form.CScreenClick() }
+            PointerCatcher { onActivated: form1.form.CScreenClick() }
         }
 
         DesignImage {
@@ -187,7 +196,7 @@ Window {
             objectName: "CExit"
             designX: 235; designY: 208; designWidth: 57; designHeight: 49
             source: form1.form.exitPicture
-            PointerCatcher { onClicked: form1.form.CExitClick() }
+            PointerCatcher { onActivated: form1.form.CExitClick() }
         }
 
         DesignImage {
@@ -212,7 +221,7 @@ Window {
             designX: 136; designY: 104
             source: "../gfx/ok/knob120.png"
             rotation: form1.form.knobAngle
-            PointerCatcher { onClicked: form1.form.CMigClick() }
+            PointerCatcher { onActivated: form1.form.CMigClick() }
         }
 
         DesignText {
@@ -238,7 +247,7 @@ Window {
             objectName: "TkAPP"
             designX: 88; designY: 458; designWidth: 145; designHeight: 20
             text: form1.form.tkAppText
-            PointerCatcher { onClicked: form1.form.TkAPPClick() }
+            PointerCatcher { onActivated: form1.form.TkAPPClick() }
         }
 
         DesignImage {

@@ -1,7 +1,15 @@
 import QtQuick
 
-// Makes its control catch the pointer: presses on it go no further down, so they never reach
-// the window's own handlers. A click runs the control's handler where it has one.
+// Makes its control catch the pointer: presses of any button on it go no further down, so
+// they never reach the window's own handlers. A left click (or a tap) activates the control.
 MouseArea {
+    signal activated()
+
     anchors.fill: parent
+    // The linter of Qt 6.4 has no type for Qt.MouseButtons: its check is off on the next line.
+    acceptedButtons: Qt.AllButtons // qmllint disable
+    onClicked: (mouse) => {
+        if (mouse.button === Qt.LeftButton)
+            activated()
+    }
 }
