@@ -79,7 +79,7 @@ struct Bench {
             Effect &e = light.effects()[EffectId(effect)];
             const ParameterSpec &p = e.parameter(0);
             const float value = p.min + (p.max - p.min) * (0.1f + 0.8f * float(frame % 40) / 40.f);
-            for (int i = 0; i < e.spec().animatedCount; ++i)
+            for (int i = 0; i < e.entry().animatedCount; ++i)
                 e.setValue(i, value);
         });
         if (effect < 0)

@@ -5,10 +5,10 @@
 
 namespace lumiko {
 
-Effect::Effect(const EffectSpec &spec) : m_spec(&spec)
+Effect::Effect(const EffectSpec &entry) : m_entry(&entry)
 {
-    for (int i = 0; i < spec.parameterCount; ++i)
-        m_values[std::size_t(i)] = spec.parameters[std::size_t(i)].initial;
+    for (int i = 0; i < entry.parameterCount; ++i)
+        m_values[std::size_t(i)] = entry.parameters[std::size_t(i)].initial;
 }
 
 bool Effect::setValue(int index, float value)

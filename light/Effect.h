@@ -14,14 +14,14 @@ enum class Direction : std::uint8_t { Rising, Falling };
 // already hold. Its names and ranges come from the catalogue; it stores only values.
 class Effect {
 public:
-    explicit Effect(const EffectSpec &spec);
+    explicit Effect(const EffectSpec &entry);
 
-    const EffectSpec &spec() const { return *m_spec; }
-    EffectId id() const { return m_spec->id; }
-    int parameterCount() const { return m_spec->parameterCount; }
+    const EffectSpec &entry() const { return *m_entry; }
+    EffectId id() const { return m_entry->id; }
+    int parameterCount() const { return m_entry->parameterCount; }
     const ParameterSpec &parameter(int index) const
     {
-        return m_spec->parameters[std::size_t(index)];
+        return m_entry->parameters[std::size_t(index)];
     }
 
     float value(int index) const { return m_values[std::size_t(index)]; }
@@ -35,7 +35,7 @@ public:
     void setDirection(Direction direction) { m_direction = direction; }
 
 private:
-    const EffectSpec *m_spec;
+    const EffectSpec *m_entry;
     std::array<float, MaxParameters> m_values{};
     bool m_enabled = false;
     Direction m_direction = Direction::Rising;

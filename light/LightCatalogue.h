@@ -88,18 +88,18 @@ namespace catalogue_detail {
 constexpr EffectSpec effect(EffectId id, const char *name, const char *shader,
                             std::initializer_list<ParameterSpec> parameters, int animated = 1)
 {
-    EffectSpec spec{id, name, shader, {}, int(parameters.size()), animated, false};
+    EffectSpec entry{id, name, shader, {}, int(parameters.size()), animated, false};
     std::size_t i = 0;
     for (const ParameterSpec &p : parameters)
-        spec.parameters[i++] = p;
-    return spec;
+        entry.parameters[i++] = p;
+    return entry;
 }
 
 // An effect that leaves parts of the surface clear (the transitions, the wrap, the turn).
-constexpr EffectSpec clearing(EffectSpec spec)
+constexpr EffectSpec clearing(EffectSpec entry)
 {
-    spec.leavesClear = true;
-    return spec;
+    entry.leavesClear = true;
+    return entry;
 }
 
 // Centre of the centred distortions, in pixels from the surface's top-left corner.

@@ -76,7 +76,7 @@ void ScreenLight::advanceMode()
 
     if (mode.effect) {
         Effect &effect = m_effects[*mode.effect];
-        for (int i = 0; i < effect.spec().animatedCount; ++i)
+        for (int i = 0; i < effect.entry().animatedCount; ++i)
             effect.setValue(i, 0);
         effect.setEnabled(true);
     }
@@ -138,7 +138,7 @@ void ScreenLight::stretch(Effect &effect, long double step, float top)
     const long double current = effect.value(0);
     const bool falling = effect.direction() == Direction::Falling;
     effect.setValue(0, float(falling ? current - step : current + step));
-    for (int i = 1; i < effect.spec().animatedCount; ++i)
+    for (int i = 1; i < effect.entry().animatedCount; ++i)
         effect.setValue(i, effect.value(0));
     if (effect.value(0) == top)
         effect.setDirection(Direction::Falling);

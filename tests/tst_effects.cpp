@@ -174,7 +174,7 @@ void TestEffects::setEffect(EffectId id, float value)
         effects = LightEffects();
         Effect &effect = effects[id];
         effect.setEnabled(true);
-        for (int p = 0; p < effect.spec().animatedCount; ++p)
+        for (int p = 0; p < effect.entry().animatedCount; ++p)
             effect.setValue(p, value);
     });
 }

@@ -191,10 +191,10 @@ void TestScreenLight::modeTable()
     QVERIFY(l.efekt->isActive());
     QVERIFY(l.light.effects().enabled());
     const Effect &e = l.enabledEffect();
-    QCOMPARE(QString::fromLatin1(e.spec().name), effect);
+    QCOMPARE(QString::fromLatin1(e.entry().name), effect);
     QCOMPARE(l.light.secondPaletteOn(), secondPalette);
     QCOMPARE(l.light.secondPaletteShown(), secondPalette);
-    for (int i = 0; i < e.spec().animatedCount; ++i)
+    for (int i = 0; i < e.entry().animatedCount; ++i)
         QCOMPARE(e.value(i), 0.0f);
     int enabled = 0;
     for (const Effect &any : l.light.effects())
