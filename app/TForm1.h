@@ -46,6 +46,8 @@ class TForm1 : public QObject {
     Q_PROPERTY(bool tkSMigInFront READ tkSMigInFront NOTIFY knobChanged)
     Q_PROPERTY(qreal knobAngle READ knobAngle NOTIFY knobChanged)
     Q_PROPERTY(bool torchLit READ torchLit NOTIFY torchChanged)
+    // Whether the device has a torch at all; its controls are drawn unavailable without one.
+    Q_PROPERTY(bool torchAvailable READ torchAvailable CONSTANT)
     Q_PROPERTY(QColor fillColor READ fillColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor color READ color NOTIFY colorsChanged)
     Q_PROPERTY(QColor color1 READ color1 NOTIFY colorsChanged)
@@ -105,6 +107,7 @@ public:
     bool tkSMigInFront() const { return m_tkSMigInFront; }
     qreal knobAngle() const { return m_blink.KnobPosition() * 45.0; }
     bool torchLit() const { return m_torchSwitch.TorchOn(); }
+    bool torchAvailable() const { return m_platform.torch->hasFlash(); }
     QColor fillColor() const { return QColor::fromRgba(m_light.fillColor()); }
     QColor color() const { return QColor::fromRgba(m_light.color()); }
     QColor color1() const { return QColor::fromRgba(m_light.color1()); }

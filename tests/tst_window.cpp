@@ -36,6 +36,7 @@ private Q_SLOTS:
     void aTapOnAStripPicks();
     void aTouchDragPicksAsItMoves();
     void displayStaysAwakeWhileTheWindowIsInFront();
+    void torchControlsAreDimmedWithoutATorch();
 };
 
 namespace {
@@ -458,6 +459,43 @@ void TestWindow::displayStaysAwakeWhileTheWindowIsInFront()
     QTRY_VERIFY(w.fake.sleepInhibitor->inhibitedNow);
     w.window()->showMinimized();
     QTRY_VERIFY(!w.fake.sleepInhibitor->inhibitedNow);
+}
+
+namespace {
+// How far a control's drawn pixels lie from white, summed: the ink it puts on the light.
+qint64 ink(const QImage &shot, const QRectF &rect)
+{
+    qint64 sum = 0;
+    const QRect r = rect.toAlignedRect().intersected(shot.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            sum += 3 * 255 - qRed(c) - qGreen(c) - qBlue(c);
+        }
+    }
+    return sum;
+}
+} // namespace
+
+void TestWindow::torchControlsAreDimmedWithoutATorch()
+{
+    WindowFixture torch({640, 960});
+    WindowFixture none({640, 960}, QStringLiteral("en"), false);
+    QVERIFY(torch.form().torchAvailable());
+    QVERIFY(!none.form().torchAvailable());
+    const QImage lit = torch.grab();
+    const QImage dim = none.grab();
+    // The bulb, the knob and their clouds and labels: faint without a torch.
+    for (const char *name : {"CLight", "Image1", "TkLight", "CMig", "Image5", "TkMig"}) {
+        const QRectF r = torch.rect(name);
+        QVERIFY2(ink(dim, r) * 2 < ink(lit, r), qPrintable(QStringLiteral("%1: %2 against %3")
+                                                               .arg(QLatin1String(name))
+                                                               .arg(ink(dim, r))
+                                                               .arg(ink(lit, r))));
+    }
+    // The rest of the menu as ever.
+    for (const char *name : {"CHide", "CScreen", "CExit", "IColor"})
+        QCOMPARE(ink(dim, none.rect(name)), ink(lit, torch.rect(name)));
 }
 
 QTEST_MAIN(TestWindow)

@@ -111,28 +111,35 @@ Window {
         anchors.fill: parent
         visible: form1.form.menuVisible
 
-        DesignImage {
-            id: image1
-            objectName: "Image1"
-            designX: 112.5; designY: 40; designWidth: 98; designHeight: 50
-            source: "../gfx/ok/chmura.png"
-            PointerCatcher {}
-        }
+        // The torch's controls: dimmed where there is no torch to switch.
+        Item {
+            objectName: "TorchControls"
+            anchors.fill: parent
+            opacity: form1.form.torchAvailable ? 1 : 0.35
 
-        DesignImage {
-            id: cLight
-            objectName: "CLight"
-            designX: 136; designY: 8
-            source: form1.form.torchLit ? cLight2.source : cLight3.source
-            PointerCatcher { onActivated: form1.form.CLightClick() }
-        }
+            DesignImage {
+                id: image1
+                objectName: "Image1"
+                designX: 112.5; designY: 40; designWidth: 98; designHeight: 50
+                source: "../gfx/ok/chmura.png"
+                PointerCatcher {}
+            }
 
-        DesignText {
-            id: tkLight
-            objectName: "TkLight"
-            designX: 112.5; designY: 56
-            text: form1.form.tkLightText
-            PointerCatcher {}
+            DesignImage {
+                id: cLight
+                objectName: "CLight"
+                designX: 136; designY: 8
+                source: form1.form.torchLit ? cLight2.source : cLight3.source
+                PointerCatcher { onActivated: form1.form.CLightClick() }
+            }
+
+            DesignText {
+                id: tkLight
+                objectName: "TkLight"
+                designX: 112.5; designY: 56
+                text: form1.form.tkLightText
+                PointerCatcher {}
+            }
         }
 
         DesignImage {
@@ -199,38 +206,45 @@ Window {
             PointerCatcher { onActivated: form1.form.CExitClick() }
         }
 
-        DesignImage {
-            id: image5
-            objectName: "Image5"
-            designX: 112.5; designY: 136; designWidth: 98; designHeight: 50
-            source: form1.form.artworkShared ? image1.source : ""
-            PointerCatcher {}
-        }
+        // The blink knob's controls, dimmed with the torch's.
+        Item {
+            objectName: "KnobControls"
+            anchors.fill: parent
+            opacity: form1.form.torchAvailable ? 1 : 0.35
 
-        DesignText {
-            id: tkMig
-            objectName: "TkMig"
-            designX: 112.5; designY: 152
-            text: form1.form.tkMigText
-            PointerCatcher {}
-        }
+            DesignImage {
+                id: image5
+                objectName: "Image5"
+                designX: 112.5; designY: 136; designWidth: 98; designHeight: 50
+                source: form1.form.artworkShared ? image1.source : ""
+                PointerCatcher {}
+            }
 
-        DesignImage {
-            id: cMig
-            objectName: "CMig"
-            designX: 136; designY: 104
-            source: "../gfx/ok/knob120.png"
-            rotation: form1.form.knobAngle
-            PointerCatcher { onActivated: form1.form.CMigClick() }
-        }
+            DesignText {
+                id: tkMig
+                objectName: "TkMig"
+                designX: 112.5; designY: 152
+                text: form1.form.tkMigText
+                PointerCatcher {}
+            }
 
-        DesignText {
-            id: tkSMig
-            objectName: "TkSMig"
-            designX: 136; designY: 104; designWidth: 50; designHeight: 50
-            color: "#e6e6e6"
-            text: form1.form.tkSMigText
-            z: form1.form.tkSMigInFront ? 1 : 0
+            DesignImage {
+                id: cMig
+                objectName: "CMig"
+                designX: 136; designY: 104
+                source: "../gfx/ok/knob120.png"
+                rotation: form1.form.knobAngle
+                PointerCatcher { onActivated: form1.form.CMigClick() }
+            }
+
+            DesignText {
+                id: tkSMig
+                objectName: "TkSMig"
+                designX: 136; designY: 104; designWidth: 50; designHeight: 50
+                color: "#e6e6e6"
+                text: form1.form.tkSMigText
+                z: form1.form.tkSMigInFront ? 1 : 0
+            }
         }
 
         DesignImage {
