@@ -41,15 +41,18 @@ void MainWindow::keepAwakeWhileInFront()
             window->isVisible() && window->isActive() && window->visibility() != QWindow::Minimized;
         m_sleepInhibitor->setInhibited(inFront);
     };
-    QObject::connect(window, &QWindow::activeChanged, window, update);
-    QObject::connect(window, &QWindow::visibilityChanged, window, update);
+    m_activeChanged = QObject::connect(window, &QWindow::activeChanged, window, update);
+    m_visibilityChanged = QObject::connect(window, &QWindow::visibilityChanged, window, update);
 }
 
 MainWindow::~MainWindow()
 {
-    // The layout binds to the form: take it down first. The display may sleep again.
+    // The inhibitor's own destructor releases the display, waiting a moment for the desktop
+    // to take it; a release sent while the window goes down might not leave before the end.
+    QObject::disconnect(m_activeChanged);
+    QObject::disconnect(m_visibilityChanged);
+    // The layout binds to the form: take it down first.
     m_window.reset();
-    m_sleepInhibitor->setInhibited(false);
 }
 
 } // namespace lumiko

@@ -27,6 +27,8 @@ private:
 
     QQmlEngine m_engine;
     std::unique_ptr<SleepInhibitor> m_sleepInhibitor; // taken from the platform first
+    QMetaObject::Connection m_activeChanged;
+    QMetaObject::Connection m_visibilityChanged;
     std::unique_ptr<TForm1> m_form;
     std::unique_ptr<QQuickWindow> m_window;
 };
