@@ -1,4 +1,5 @@
 #include "LinuxLedTorch.h"
+#include "PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -7,16 +8,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
-#include <csignal>
 #include <memory>
 #include <optional>
-#include <sys/prctl.h>
 
 using namespace lumiko;
 
@@ -193,7 +191,7 @@ private Q_SLOTS:
     void silentLogindDoesNotHang();
 
 private:
-    QProcess m_busDaemon;
+    PrivateBus m_privateBus;
     QString m_busAddress;
     QThread m_serviceThread;
     std::optional<QDBusConnection> m_client;
@@ -204,16 +202,8 @@ void TestLedTorch::initTestCase()
     // A bus of our own: the machine's system bus may lack logind, and a test must not set
     // the brightness of a real LED.
     // Ends with the test even if the test crashes.
-    m_busDaemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_busDaemon.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--print-address=1"),
-                       QStringLiteral("--nofork")});
-    QVERIFY2(m_busDaemon.waitForStarted(5000), "dbus-daemon did not start (Debian package dbus)");
-    QByteArray line;
-    while (!line.contains('\n') && m_busDaemon.waitForReadyRead(5000))
-        line += m_busDaemon.readAllStandardOutput();
-    m_busAddress = QString::fromUtf8(line.trimmed());
-    QVERIFY2(!m_busAddress.isEmpty(), "dbus-daemon printed no address");
+    m_busAddress = m_privateBus.start();
+    QVERIFY2(!m_busAddress.isEmpty(), "no private dbus-daemon (Debian package dbus)");
     m_client = QDBusConnection::connectToBus(m_busAddress, QStringLiteral("client"));
     QVERIFY2(m_client->isConnected(), qPrintable(m_client->lastError().message()));
     m_serviceThread.start();
@@ -225,8 +215,6 @@ void TestLedTorch::cleanupTestCase()
     QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     m_serviceThread.quit();
     m_serviceThread.wait();
-    m_busDaemon.terminate();
-    m_busDaemon.waitForFinished(5000);
 }
 
 void TestLedTorch::picksTheFlashLed_data()

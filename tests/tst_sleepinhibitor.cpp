@@ -1,4 +1,5 @@
 #include "DBusSleepInhibitor.h"
+#include "PrivateBus.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -7,15 +8,12 @@
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QProcess>
 #include <QTest>
 #include <QThread>
 
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sys/prctl.h>
 
 using namespace lumiko;
 
@@ -159,7 +157,7 @@ private:
         return o;
     }
 
-    QProcess m_busDaemon;
+    PrivateBus m_privateBus;
     QString m_address;
     mutable QThread m_thread;
     std::optional<QDBusConnection> m_client;
@@ -169,16 +167,8 @@ void TestSleepInhibitor::initTestCase()
 {
     // A session bus of our own, so no real screen saver is asked anything; it ends with the
     // test even if the test crashes.
-    m_busDaemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_busDaemon.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--print-address=1"),
-                       QStringLiteral("--nofork")});
-    QVERIFY2(m_busDaemon.waitForStarted(5000), "dbus-daemon did not start (Debian package dbus)");
-    QByteArray line;
-    while (!line.contains('\n') && m_busDaemon.waitForReadyRead(5000))
-        line += m_busDaemon.readAllStandardOutput();
-    m_address = QString::fromUtf8(line.trimmed());
-    QVERIFY2(!m_address.isEmpty(), "dbus-daemon printed no address");
+    m_address = m_privateBus.start();
+    QVERIFY2(!m_address.isEmpty(), "no private dbus-daemon (Debian package dbus)");
     m_client = QDBusConnection::connectToBus(m_address, QStringLiteral("client"));
     QVERIFY2(m_client->isConnected(), qPrintable(m_client->lastError().message()));
     m_thread.start();
@@ -190,8 +180,6 @@ void TestSleepInhibitor::cleanupTestCase()
     QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     m_thread.quit();
     m_thread.wait();
-    m_busDaemon.terminate();
-    m_busDaemon.waitForFinished(5000);
 }
 
 void TestSleepInhibitor::portalTakenAndReleased()
