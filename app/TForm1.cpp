@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "AccessiblePhrases.h"
 #include "DrawRotatedText.h"
 #include "Phrases.h"
 
@@ -221,6 +222,44 @@ void TForm1::PickColor(float x1, float y1, float x2, float y2)
             m_light.pickSecond(*c);
         m_sampling = false;
     }
+}
+
+// --- Assistive technology ---
+
+QStringList TForm1::accessibleTexts() const
+{
+    // Composed only when read: the layout reads them again on labelsChanged, and every state
+    // they tell (torch, knob, mode, language) changes with a label.
+    const QString lang = m_phrases ? m_phrases->lang() : Phrases::DefaultLang;
+    const auto say = [&lang](const char *key) {
+        return AccessiblePhrases::text(lang, QLatin1String(key));
+    };
+    const QString noTorch = say("NO_TORCH");
+    QStringList t(AccessibleTextCount);
+    t[TorchName] = say("TORCH");
+    t[TorchDescription] = torchAvailable()
+                              ? say("TORCH_DOES").arg(say(torchLit() ? "TORCH_ON" : "TORCH_OFF"))
+                              : noTorch;
+    t[KnobName] = say("KNOB");
+    // The knob turns without a torch all the same; there is just nothing to blink.
+    t[KnobDescription] = say("KNOB_DOES").arg(m_tkSMig);
+    if (!torchAvailable())
+        t[KnobDescription] = noTorch + u' ' + t[KnobDescription];
+    t[ModeName] = say("MODE");
+    t[ModeDescription] = say("MODE_DOES").arg(m_tkScreen);
+    t[HideName] = say("HIDE");
+    t[HideDescription] = say("HIDE_DOES");
+    t[ShowName] = say("SHOW");
+    t[ShowDescription] = say("SHOW_DOES");
+    t[ExitName] = say("EXIT");
+    t[ExitDescription] = say("EXIT_DOES");
+    t[SiteName] = say("SITE");
+    t[SiteDescription] = say("SITE_DOES");
+    t[PaletteName] = say("PALETTE");
+    t[PaletteDescription] = say("PALETTE_DOES");
+    t[Palette2Name] = say("PALETTE2");
+    t[Palette2Description] = say("PALETTE2_DOES");
+    return t;
 }
 
 // --- What the layout shows ---

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVector4D>
 #include <QtQml/qqmlregistration.h>
@@ -58,8 +59,34 @@ class TForm1 : public QObject {
     // The enabled effect's parameters 0-3 and 4-7.
     Q_PROPERTY(QVector4D effectA READ effectA NOTIFY effectChanged)
     Q_PROPERTY(QVector4D effectB READ effectB NOTIFY effectChanged)
+    // What assistive technology is told about the controls, indexed by AccessibleText: names,
+    // and descriptions with the state. The state they tell is the one the labels show.
+    Q_PROPERTY(QStringList accessibleTexts READ accessibleTexts NOTIFY labelsChanged)
 
 public:
+    enum AccessibleText {
+        TorchName,
+        TorchDescription,
+        KnobName,
+        KnobDescription,
+        ModeName,
+        ModeDescription,
+        HideName,
+        HideDescription,
+        ShowName,
+        ShowDescription,
+        ExitName,
+        ExitDescription,
+        SiteName,
+        SiteDescription,
+        PaletteName,
+        PaletteDescription,
+        Palette2Name,
+        Palette2Description,
+        AccessibleTextCount
+    };
+    Q_ENUM(AccessibleText)
+
     explicit TForm1(Platform platform, QObject *parent = nullptr);
     ~TForm1() override;
 
@@ -116,6 +143,7 @@ public:
     bool effectBlends() const;
     QVector4D effectA() const { return effectParameters(0); }
     QVector4D effectB() const { return effectParameters(4); }
+    QStringList accessibleTexts() const;
 
     const Timer &mig() const { return *m_mig; }
     const Timer &efekt() const { return *m_efekt; }

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void modeNamesInTheInterfaceLanguage_data();
     void modeNamesInTheInterfaceLanguage();
     void effectShaderFollowsTheMode();
+    void accessibleTextsTellTheState_data();
+    void accessibleTextsTellTheState();
     void everyChangeIsPublished();
     void nothingWakesAtRest();
 };
@@ -233,6 +235,66 @@ void TestForm::effectShaderFollowsTheMode()
             QStringLiteral(":/qt/qml/Lumiko/ui/effects/%1.frag.qsb").arg(QLatin1String(e.shader));
         QVERIFY2(QFile::exists(file), qPrintable(file));
     }
+}
+
+void TestForm::accessibleTextsTellTheState_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<int>("clicks"); // on the bulb, the knob and the phone each
+    QTest::addColumn<QString>("torch");
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("en at start")
+        << "en" << true << 0 << "Off. Switches the camera's torch on or off."
+        << "Now: 0 s.; turns to the next rate: steady (0 s.), every 0.5 to 5 s., or SOS."
+        << "Now: LIGHT; switches the screen light to the next mode.";
+    QTest::newRow("en after a click each")
+        << "en" << true << 1 << "On. Switches the camera's torch on or off."
+        << "Now: 0.5 s.; turns to the next rate: steady (0 s.), every 0.5 to 5 s., or SOS."
+        << "Now: DISCO; switches the screen light to the next mode.";
+    QTest::newRow("pl after two clicks each")
+        << "pl" << true << 2 << QString::fromUtf8("Wyłączona. Włącza lub wyłącza latarkę aparatu.")
+        << QString::fromUtf8(
+               "Teraz: 1 s.; przełącza na następne tempo: ciągłe (0 s.), co 0,5 do 5 s. albo SOS.")
+        << QString::fromUtf8("Teraz: SPIRALA; przełącza światło ekranu na następny tryb.");
+    // Without a torch the bulb does nothing and says so; the knob turns, and says there is
+    // nothing to blink.
+    QTest::newRow("en without a torch")
+        << "en" << false << 1 << "Unavailable: this device has no torch."
+        << "Unavailable: this device has no torch. Now: 0.5 s.; turns to the next rate: steady "
+           "(0 s.), every 0.5 to 5 s., or SOS."
+        << "Now: DISCO; switches the screen light to the next mode.";
+    QTest::newRow("pl without a torch")
+        << "pl" << false << 0 << QString::fromUtf8("Niedostępne: to urządzenie nie ma latarki.")
+        << QString::fromUtf8("Niedostępne: to urządzenie nie ma latarki. Teraz: 0 s.; przełącza "
+                             "na następne tempo: ciągłe (0 s.), co 0,5 do 5 s. albo SOS.")
+        << QString::fromUtf8("Teraz: ŚWIATŁO; przełącza światło ekranu na następny tryb.");
+}
+
+void TestForm::accessibleTextsTellTheState()
+{
+    QFETCH(QString, lang);
+    QFETCH(bool, flash);
+    QFETCH(int, clicks);
+    QFETCH(QString, torch);
+    QFETCH(QString, knob);
+    QFETCH(QString, mode);
+    FormFixture f(flash, lang);
+    for (int i = 0; i < clicks; ++i) {
+        f.form.CLightClick();
+        f.form.CMigClick();
+        f.form.CScreenClick();
+    }
+    const QStringList texts = f.form.accessibleTexts();
+    QCOMPARE(texts.size(), int(TForm1::AccessibleTextCount));
+    QCOMPARE(texts[TForm1::TorchDescription], torch);
+    QCOMPARE(texts[TForm1::KnobDescription], knob);
+    QCOMPARE(texts[TForm1::ModeDescription], mode);
+    QCOMPARE(texts[TForm1::TorchName],
+             lang == u"pl" ? QStringLiteral("Latarka") : QStringLiteral("Torch"));
+    for (int i = 0; i < texts.size(); ++i)
+        QVERIFY2(!texts[i].isEmpty(), qPrintable(QString::number(i)));
 }
 
 // What the layout shows must never go stale: after every handler, each property whose value

@@ -1,8 +1,10 @@
+#include "AccessiblePhrases.h"
 #include "Phrases.h"
 #include "SiteAddress.h"
 
 #include "FakePlatform.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace lumiko;
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void lookup();
     void tablesHoldEveryRowInOrder();
     void firstMatchWins();
+    void accessibleTextsInBothLanguages();
 };
 
 void TestPhrases::languageChoice_data()
@@ -137,6 +140,30 @@ void TestPhrases::firstMatchWins()
     QCOMPARE(phrases.TranslateLang("B"), QStringLiteral("x=y"));
     phrases.LoadPhrases(&polish); // the rows above stay first
     QCOMPARE(phrases.TranslateLang("A"), QStringLiteral("pierwszy"));
+}
+
+// The texts for assistive technology: each key once, in both languages, the state's place
+// ("%1") in both or in neither; other languages get English; the drawn phrases stay 35.
+void TestPhrases::accessibleTextsInBothLanguages()
+{
+    const QStringList keys = AccessiblePhrases::keys();
+    QVERIFY(keys.size() >= 18);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    for (const QString &key : keys) {
+        const QString english = AccessiblePhrases::text(QStringLiteral("en"), key);
+        const QString polish = AccessiblePhrases::text(QStringLiteral("pl"), key);
+        QVERIFY2(!english.isEmpty() && !polish.isEmpty(), qPrintable(key));
+        QVERIFY2(english != polish, qPrintable(key));
+        QCOMPARE(polish.contains(QLatin1String("%1")), english.contains(QLatin1String("%1")));
+        QCOMPARE(AccessiblePhrases::text(QStringLiteral("de"), key), english);
+    }
+    QCOMPARE(AccessiblePhrases::text(QStringLiteral("pl"), QStringLiteral("TORCH")),
+             QStringLiteral("Latarka"));
+    QCOMPARE(AccessiblePhrases::text(QStringLiteral("en"), QStringLiteral("NO_SUCH_KEY")),
+             QString());
+    Phrases phrases;
+    phrases.LoadPhrases(nullptr);
+    QCOMPARE(phrases.englishPhrases().size(), 35);
 }
 
 QTEST_GUILESS_MAIN(TestPhrases)

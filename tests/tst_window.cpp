@@ -37,6 +37,9 @@ private Q_SLOTS:
     void aTouchDragPicksAsItMoves();
     void displayStaysAwakeWhileTheWindowIsInFront();
     void torchControlsAreDimmedWithoutATorch();
+    void keysDoWhatTheirControlsDo_data();
+    void keysDoWhatTheirControlsDo();
+    void fullScreenKeys();
 };
 
 namespace {
@@ -496,6 +499,99 @@ void TestWindow::torchControlsAreDimmedWithoutATorch()
     // The rest of the menu as ever.
     for (const char *name : {"CHide", "CScreen", "CExit", "IColor"})
         QCOMPARE(ink(dim, none.rect(name)), ink(lit, torch.rect(name)));
+}
+
+void TestWindow::keysDoWhatTheirControlsDo_data()
+{
+    QTest::addColumn<QString>("keys"); // as QKeySequence writes them, up to four
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<bool>("torchLit");
+    QTest::addColumn<int>("knob");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("menuVisible");
+    QTest::addColumn<int>("opened"); // web site openings
+    QTest::addColumn<bool>("closed");
+    const auto row = [](const char *name, const char *keys, bool torchLit, int knob, int mode,
+                        bool menu, int opened = 0, bool closed = false, bool flash = true) {
+        QTest::newRow(name) << QString::fromLatin1(keys) << flash << torchLit << knob << mode
+                            << menu << opened << closed;
+    };
+    row("Space: the torch on", "Space", true, 0, 0, true);
+    row("Space twice: on and off", "Space, Space", false, 0, 0, true);
+    row("B: the next blink rate", "B", false, 1, 0, true);
+    row("B four times", "B, B, B, B", false, 4, 0, true);
+    row("L: the next light mode", "L", false, 0, 1, true);
+    row("L three times", "L, L, L", false, 0, 3, true);
+    row("H: the menu hidden", "H", false, 0, 0, false);
+    row("H twice: the menu back", "H, H", false, 0, 0, true);
+    row("Menu key: the menu hidden", "Menu", false, 0, 0, false);
+    row("F1: the web site", "F1", false, 0, 0, true, 1);
+    row("Ctrl+Q: the end", "Ctrl+Q", false, 0, 0, true, 0, true);
+    row("Q alone: nothing", "Q", false, 0, 0, true);
+    row("Esc in a window: nothing", "Esc", false, 0, 0, true);
+    row("keys with the menu hidden", "H, Space, B, L", true, 1, 1, false);
+    // Without a torch the bulb's key does nothing, as its click; the knob turns, as on a click.
+    row("no torch: Space", "Space", false, 0, 0, true, 0, false, false);
+    row("no torch: B", "B", false, 1, 0, true, 0, false, false);
+}
+
+void TestWindow::keysDoWhatTheirControlsDo()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, flash);
+    QFETCH(bool, torchLit);
+    QFETCH(int, knob);
+    QFETCH(int, mode);
+    QFETCH(bool, menuVisible);
+    QFETCH(int, opened);
+    QFETCH(bool, closed);
+    WindowFixture w({320, 480}, QStringLiteral("en"), flash);
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    QSignalSpy close(&w.form(), &TForm1::closeRequested);
+    const QKeySequence sequence(keys);
+    QVERIFY(!sequence.isEmpty());
+    for (int i = 0; i < sequence.count(); ++i)
+        QTest::keyClick(w.window(), sequence[i].key(), sequence[i].keyboardModifiers());
+
+    QCOMPARE(w.form().torchLit(), torchLit);
+    QCOMPARE(w.form().blink().KnobPosition(), knob);
+    QCOMPARE(w.form().light().LightMode(), mode);
+    QCOMPARE(w.form().menuVisible(), menuVisible);
+    QCOMPARE(w.fake.urlOpener->opened.size(), opened);
+    QCOMPARE(close.size(), closed ? 1 : 0);
+    if (!flash)
+        QVERIFY(w.fake.torch->commands.isEmpty());
+    // The layout shows it: the bulb's picture and the menu follow the handlers.
+    QTRY_COMPARE(w.item("CExit")->isVisible(), menuVisible && !closed);
+    if (closed)
+        QTRY_VERIFY(!w.window()->isVisible());
+    else
+        QCOMPARE(w.item("CLight")->property("source"),
+                 w.item(torchLit ? "CLight2" : "CLight3")->property("source"));
+}
+
+void TestWindow::fullScreenKeys()
+{
+    WindowFixture w;
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    QCOMPARE(w.window()->visibility(), QWindow::Windowed);
+    QTest::keyClick(w.window(), Qt::Key_F11);
+    QTRY_COMPARE(w.window()->visibility(), QWindow::FullScreen);
+    QTest::keyClick(w.window(), Qt::Key_F11);
+    QTRY_COMPARE(w.window()->visibility(), QWindow::Windowed);
+    QTest::keyClick(w.window(), Qt::Key_F11);
+    QTRY_COMPARE(w.window()->visibility(), QWindow::FullScreen);
+    QTest::keyClick(w.window(), Qt::Key_Escape);
+    QTRY_COMPARE(w.window()->visibility(), QWindow::Windowed);
+    // Esc leaves full screen only: in a window it changes nothing (by the time a later key
+    // has done its work).
+    QTest::keyClick(w.window(), Qt::Key_Escape);
+    QTest::keyClick(w.window(), Qt::Key_H);
+    QTRY_VERIFY(!w.form().menuVisible());
+    QCOMPARE(w.window()->visibility(), QWindow::Windowed);
+    QVERIFY(w.window()->isVisible());
 }
 
 QTEST_MAIN(TestWindow)

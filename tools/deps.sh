@@ -13,6 +13,8 @@ packages=(
     libgl1-mesa-dri fonts-dejavu-core
     # tests and the headless run: virtual X server, input events, screenshots, D-Bus
     xvfb xauth xdotool imagemagick dbus
+    # tests over AT-SPI, as a screen reader sees the window: the accessibility bus and a client
+    at-spi2-core python3-pyatspi
     # checks in tools/test.sh: C++ format, connections' context objects (the sanitizer
     # runtimes, libasan and libubsan, come with g++)
     clang-format clazy

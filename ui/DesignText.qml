@@ -24,5 +24,8 @@ DesignControl {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
+        // What a label shows, assistive technology hears in the name or description of the
+        // button it belongs to.
+        Accessible.ignored: true
     }
 }

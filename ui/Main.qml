@@ -15,6 +15,11 @@ Window {
     width: 320
     height: 480
 
+    KeyBindings {
+        form: form1.form
+        window: form1
+    }
+
     // The window's own pointer handlers: reached only where no catching control lies.
     MouseArea {
         id: formArea
@@ -23,6 +28,11 @@ Window {
         hoverEnabled: true
         // The linter of Qt 6.4 has no type for Qt.MouseButtons: its check is off on the next line.
         acceptedButtons: Qt.AllButtons // qmllint disable
+        // To assistive technology, the light is a button that brings the menu back.
+        Accessible.role: Accessible.Button
+        Accessible.name: form1.form.accessibleTexts[TForm1.ShowName]
+        Accessible.description: form1.form.accessibleTexts[TForm1.ShowDescription]
+        Accessible.onPressAction: form1.form.FormMouseDown()
         // A press picks the colour under it as a move does (a tap on a touch screen has no
         // move before it), then brings the menu back; a tap that brings it back picks nothing.
         onPressed: (mouse) => {
@@ -47,6 +57,9 @@ Window {
         source: form1.form.artworkShared ? iColor.source : ""
         visible: form1.form.iColor2Visible
         z: form1.form.iColor2InFront ? 1 : 0
+        Accessible.role: Accessible.ColorChooser
+        Accessible.name: form1.form.accessibleTexts[TForm1.Palette2Name]
+        Accessible.description: form1.form.accessibleTexts[TForm1.Palette2Description]
     }
 
     Rectangle {
@@ -130,7 +143,13 @@ Window {
                 objectName: "CLight"
                 designX: 136; designY: 8
                 source: form1.form.torchLit ? cLight2.source : cLight3.source
-                PointerCatcher { onActivated: form1.form.CLightClick() }
+                AccessibleButton {
+                    accessibleName: form1.form.accessibleTexts[TForm1.TorchName]
+                    accessibleDescription: form1.form.accessibleTexts[TForm1.TorchDescription]
+                    Accessible.checkable: form1.form.torchAvailable
+                    Accessible.checked: form1.form.torchLit
+                    onActivated: form1.form.CLightClick()
+                }
             }
 
             DesignText {
@@ -163,7 +182,11 @@ Window {
             objectName: "CHide"
             designX: 32; designY: 200
             source: "../gfx/ok/duch.png"
-            PointerCatcher { onActivated: form1.form.CHideClick() }
+            AccessibleButton {
+                accessibleName: form1.form.accessibleTexts[TForm1.HideName]
+                accessibleDescription: form1.form.accessibleTexts[TForm1.HideDescription]
+                onActivated: form1.form.CHideClick()
+            }
         }
 
         DesignImage {
@@ -179,7 +202,11 @@ Window {
             objectName: "CScreen"
             designX: 136; designY: 304
             source: "../gfx/ok/smag.png"
-            PointerCatcher { onActivated: form1.form.CScreenClick() }
+            AccessibleButton {
+                accessibleName: form1.form.accessibleTexts[TForm1.ModeName]
+                accessibleDescription: form1.form.accessibleTexts[TForm1.ModeDescription]
+                onActivated: form1.form.CScreenClick()
+            }
         }
 
         DesignText {
@@ -203,7 +230,11 @@ Window {
             objectName: "CExit"
             designX: 235; designY: 208; designWidth: 57; designHeight: 49
             source: form1.form.exitPicture
-            PointerCatcher { onActivated: form1.form.CExitClick() }
+            AccessibleButton {
+                accessibleName: form1.form.accessibleTexts[TForm1.ExitName]
+                accessibleDescription: form1.form.accessibleTexts[TForm1.ExitDescription]
+                onActivated: form1.form.CExitClick()
+            }
         }
 
         // The blink knob's controls, dimmed with the torch's.
@@ -234,7 +265,11 @@ Window {
                 designX: 136; designY: 104
                 source: "../gfx/ok/knob120.png"
                 rotation: form1.form.knobAngle
-                PointerCatcher { onActivated: form1.form.CMigClick() }
+                AccessibleButton {
+                    accessibleName: form1.form.accessibleTexts[TForm1.KnobName]
+                    accessibleDescription: form1.form.accessibleTexts[TForm1.KnobDescription]
+                    onActivated: form1.form.CMigClick()
+                }
             }
 
             DesignText {
@@ -261,7 +296,11 @@ Window {
             objectName: "TkAPP"
             designX: 88; designY: 458; designWidth: 145; designHeight: 20
             text: form1.form.tkAppText
-            PointerCatcher { onActivated: form1.form.TkAPPClick() }
+            AccessibleButton {
+                accessibleName: form1.form.accessibleTexts[TForm1.SiteName]
+                accessibleDescription: form1.form.accessibleTexts[TForm1.SiteDescription]
+                onActivated: form1.form.TkAPPClick()
+            }
         }
 
         DesignImage {
@@ -271,6 +310,9 @@ Window {
             stretch: true
             smooth: false
             source: "../gfx/ok/paleta.png"
+            Accessible.role: Accessible.ColorChooser
+            Accessible.name: form1.form.accessibleTexts[TForm1.PaletteName]
+            Accessible.description: form1.form.accessibleTexts[TForm1.PaletteDescription]
         }
     }
 }

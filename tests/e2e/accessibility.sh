@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it, over AT-SPI (Debian's at-spi2-core and
+# python3-pyatspi): its controls listed with their names and roles in the interface language
+# (en or pl), the torch button's press action lighting a fake LED, and the end of the program
+# (Ctrl+Q in English, the exit button's action in Polish) switching it off again.
+#
+# accessibility.sh LUMIKO LANG. The fake LED lies on a tmpfs over /sys/class in a mount
+# namespace of the test's own; where none can be made the test is skipped (status 77).
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+lumiko=$1
+lang=$2
+
+if [ -z "${LUMIKO_IN_NAMESPACE:-}" ]; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(--map-root-user)
+    if ! unshare --mount "${as_root[@]}" true 2>/dev/null; then
+        echo "no private mount namespace here: skipped"
+        exit 77
+    fi
+    LUMIKO_IN_NAMESPACE=1 exec unshare --mount "${as_root[@]}" "$0" "$@"
+fi
+
+. "$here/lib.sh"
+work=$(mktemp -d)
+PID=
+bus_pid=
+launcher_pid=
+cleanup() {
+    [ -n "$PID" ] && kill "$PID" 2>/dev/null
+    [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The fake flash LED, where the program's LED backend looks for one.
+mount -t tmpfs lumiko-leds /sys/class || { echo "cannot mount over /sys/class"; exit 1; }
+led=/sys/class/leds/white:flash
+mkdir -p "$led"
+echo 255 >"$led/max_brightness"
+echo 0 >"$led/brightness"
+
+# A session bus of the test's own, and the accessibility bus beside it.
+bus_address=$(dbus-daemon --session --print-address=1 --fork --print-pid=3 3>"$work/bus.pid") ||
+    { echo "no session bus"; exit 1; }
+bus_pid=$(cat "$work/bus.pid")
+export DBUS_SESSION_BUS_ADDRESS=$bus_address
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher_pid=$!
+# Qt talks to the accessibility bus only when asked to: no screen reader announces itself here.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+client() { /usr/bin/python3 "$here/atspi_client.py" "$@"; }
+
+# brightness_is VALUE: waits until the fake LED holds VALUE.
+brightness_is() {
+    for _ in $(seq 100); do
+        [ "$(cat "$led/brightness")" = "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "the LED reads $(cat "$led/brightness"), not $1"
+    return 1
+}
+
+# The interface language follows the system's, as the program reads it.
+case $lang in
+en) locale=en_GB torch=Torch lit=On. exit_button= ;;
+pl) locale=pl_PL torch=Latarka lit=Włączona. exit_button=Wyjście ;;
+*) echo "unknown language $lang"; exit 1 ;;
+esac
+
+start_lumiko env -u LC_ALL -u LC_MESSAGES LANGUAGE="$locale:en" LANG="$locale.UTF-8" "$lumiko" ||
+    exit 1
+client tree "$lang" || exit 1
+brightness_is 0 || exit 1
+client press "$torch" || exit 1
+brightness_is 255 || exit 1
+client wait "$torch" "$lit" || exit 1
+
+if [ -z "$exit_button" ]; then
+    xdotool windowfocus --sync "$WID"
+    xdotool key --clearmodifiers ctrl+q
+else
+    client press "$exit_button" || exit 1
+fi
+wait_exit 10
+echo "exit status $RC"
+PID=
+[ "$RC" -eq 0 ] || exit 1
+brightness_is 0

@@ -1,0 +1,146 @@
+"""A screen reader's view of Lumiko over AT-SPI (Debian's python3-pyatspi).
+
+atspi_client.py tree LANG        lists the window's accessible tree, checks the names and
+                                 roles of the controls for LANG ("en" or "pl")
+atspi_client.py press NAME       invokes the press action of the button called NAME
+atspi_client.py wait NAME TEXT   waits until the description of NAME starts with TEXT
+
+Exits 0 when the checks pass, 1 with a message when they do not.
+"""
+import sys
+import time
+
+import pyatspi
+
+# Each language's controls: name -> the roles it may have (Qt reports a button that can be
+# checked as a toggle button).
+EXPECTED = {
+    "en": {
+        "Torch": {"push button", "toggle button"},
+        "Blink rate": {"push button"},
+        "Light mode": {"push button"},
+        "Hide menu": {"push button"},
+        "Exit": {"push button"},
+        "Lumiko's web site": {"push button"},
+        "Show menu": {"push button"},
+        "Colour palette": {"color chooser"},
+    },
+    "pl": {
+        "Latarka": {"push button", "toggle button"},
+        "Tempo migania": {"push button"},
+        "Tryb światła": {"push button"},
+        "Ukryj menu": {"push button"},
+        "Wyjście": {"push button"},
+        "Strona internetowa Lumiki": {"push button"},
+        "Pokaż menu": {"push button"},
+        "Paleta kolorów": {"color chooser"},
+    },
+}
+TIMEOUT_S = 20
+
+
+def wait_for(what, find):
+    """Polls find() until it returns something; fails after TIMEOUT_S."""
+    end = time.monotonic() + TIMEOUT_S
+    while True:
+        try:
+            found = find()
+        except Exception:  # the application may not answer yet
+            found = None
+        if found:
+            return found
+        if time.monotonic() > end:
+            sys.exit(f"timed out waiting for {what}")
+        time.sleep(0.1)
+
+
+def application():
+    def find():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == "Lumiko":
+                # The window and its controls, once the layout is there.
+                if app.childCount > 0 and app[0].childCount > 0:
+                    return app
+        return None
+    return wait_for("Lumiko on the accessibility bus", find)
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for child in node:
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def describe(node):
+    states = node.getState()
+    marks = [name for name, state in (("checked", pyatspi.STATE_CHECKED),
+                                      ("checkable", pyatspi.STATE_CHECKABLE),
+                                      ("showing", pyatspi.STATE_SHOWING))
+             if states.contains(state)]
+    return (f"[{node.getRoleName()}] name={node.name!r} description={node.description!r}"
+            f" states={','.join(marks)}")
+
+
+def find_named(name):
+    def find():
+        for node, _ in walk(application()):
+            if node.name == name:
+                return node
+        return None
+    return wait_for(f"a control called {name!r}", find)
+
+
+def tree(lang):
+    app = application()
+    # The language's names take a moment: the layout binds before the phrases load.
+    expected = EXPECTED[lang]
+    first = next(iter(expected))
+    find_named(first)
+    seen = {}
+    for node, depth in walk(app):
+        print("  " * depth + describe(node))
+        if node.name:
+            seen[node.name] = node.getRoleName()
+    failures = []
+    for name, roles in expected.items():
+        if name not in seen:
+            failures.append(f"no control called {name!r}")
+        elif seen[name] not in roles:
+            failures.append(f"{name!r} is a {seen[name]}, not a {' or '.join(sorted(roles))}")
+        else:
+            action = find_named(name).queryAction() if "button" in seen[name] else None
+            if action is not None and "Press" not in [action.getName(i)
+                                                      for i in range(action.nActions)]:
+                failures.append(f"{name!r} has no press action")
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+def press(name):
+    node = find_named(name)
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        sys.exit(f"{name!r} has no press action, only {names}")
+    action.doAction(names.index("Press"))
+    print(f"pressed {name!r}")
+    return 0
+
+
+def wait(name, text):
+    node = wait_for(f"{name!r} to tell {text!r}",
+                    lambda: (n := find_named(name)) and n.description.startswith(text) and n)
+    print(describe(node))
+    return 0
+
+
+def main(argv):
+    command, *args = argv[1:]
+    return {"tree": tree, "press": press, "wait": wait}[command](*args)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
