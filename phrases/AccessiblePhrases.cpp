@@ -37,12 +37,17 @@ constexpr Row kRows[] = {
     {"SITE_DOES", "Opens the maker's web site in the browser.",
      "Otwiera stronę twórcy w przeglądarce."},
     {"PALETTE", "Colour palette", "Paleta kolorów"},
-    {"PALETTE_DOES", "A colour strip: the pointer moved along it picks the colour of the light.",
-     "Pasek kolorów: wskaźnik przesuwany wzdłuż niego wybiera kolor światła."},
+    {"PALETTE_DOES",
+     "A colour strip: the pointer moved along it, or the Left and Right arrow keys, pick the "
+     "colour of the light.",
+     "Pasek kolorów: wskaźnik przesuwany wzdłuż niego albo klawisze strzałek w lewo i w prawo "
+     "wybierają kolor światła."},
     {"PALETTE2", "Second colour palette", "Druga paleta kolorów"},
     {"PALETTE2_DOES",
-     "A colour strip: the pointer moved along it picks the second colour of the light.",
-     "Pasek kolorów: wskaźnik przesuwany wzdłuż niego wybiera drugi kolor światła."},
+     "A colour strip: the pointer moved along it, or Shift with the Left and Right arrow keys, "
+     "pick the second colour of the light.",
+     "Pasek kolorów: wskaźnik przesuwany wzdłuż niego albo Shift ze strzałkami w lewo i w prawo "
+     "wybierają drugi kolor światła."},
 };
 } // namespace
 

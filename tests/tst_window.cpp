@@ -40,6 +40,7 @@ private Q_SLOTS:
     void keysDoWhatTheirControlsDo_data();
     void keysDoWhatTheirControlsDo();
     void fullScreenKeys();
+    void arrowKeysPickAlongTheStrips();
 };
 
 namespace {
@@ -563,12 +564,13 @@ void TestWindow::keysDoWhatTheirControlsDo()
     if (!flash)
         QVERIFY(w.fake.torch->commands.isEmpty());
     // The layout shows it: the bulb's picture and the menu follow the handlers.
-    QTRY_COMPARE(w.item("CExit")->isVisible(), menuVisible && !closed);
-    if (closed)
+    if (closed) {
         QTRY_VERIFY(!w.window()->isVisible());
-    else
-        QCOMPARE(w.item("CLight")->property("source"),
-                 w.item(torchLit ? "CLight2" : "CLight3")->property("source"));
+        return;
+    }
+    QTRY_COMPARE(w.item("CExit")->isVisible(), menuVisible);
+    QCOMPARE(w.item("CLight")->property("source"),
+             w.item(torchLit ? "CLight2" : "CLight3")->property("source"));
 }
 
 void TestWindow::fullScreenKeys()
@@ -592,6 +594,55 @@ void TestWindow::fullScreenKeys()
     QTRY_VERIFY(!w.form().menuVisible());
     QCOMPARE(w.window()->visibility(), QWindow::Windowed);
     QVERIFY(w.window()->isVisible());
+}
+
+// Left and Right step along the main strip, with Shift along the second, in 32 steps: each
+// picks the colour drawn in the middle of its step, as a pointer there would.
+void TestWindow::arrowKeysPickAlongTheStrips()
+{
+    WindowFixture w({640, 960});
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    for (int mode = 1; mode <= 3; ++mode)
+        w.form().CScreenClick(); // bands: both strips pick
+    const QImage before = w.grab();
+    const auto drawnAt = [&](const char *strip, int step) {
+        const QRectF r = w.rect(strip);
+        const QPoint p(int(r.left() + (step + 0.5) * r.width() / 32), int(r.center().y()));
+        return before.pixel(p) | 0xFF000000u;
+    };
+    const auto press = [&](Qt::Key key, int times, Qt::KeyboardModifiers modifiers = {}) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(w.window(), key, modifiers);
+    };
+    struct Case {
+        Qt::Key key;
+        int times;
+        int step; // where the main strip's pick then lies
+    };
+    for (const Case &c :
+         {Case{Qt::Key_Right, 1, 0}, Case{Qt::Key_Right, 9, 9}, Case{Qt::Key_Left, 3, 6},
+          Case{Qt::Key_Right, 40, 31}, Case{Qt::Key_Left, 50, 0}}) {
+        const QRgb previous = w.form().color().rgba();
+        press(c.key, c.times);
+        QVERIFY(w.form().color().rgba() != previous); // each case lands on another colour
+        QVERIFY2(near(w.form().color().rgba(), drawnAt("IColor", c.step), 4),
+                 qPrintable(QStringLiteral("step %1: %2 against %3")
+                                .arg(c.step)
+                                .arg(w.form().color().rgba(), 8, 16)
+                                .arg(drawnAt("IColor", c.step), 8, 16)));
+    }
+    const QRgb mainColour = w.form().color().rgba();
+    const QRgb topColour = w.form().color1().rgba();
+    press(Qt::Key_Right, 20, Qt::ShiftModifier);
+    QVERIFY(w.form().color1().rgba() != topColour);
+    QVERIFY(near(w.form().color1().rgba(), drawnAt("IColor2", 19), 4));
+    QCOMPARE(w.form().color().rgba(), mainColour); // the main strip's pick stays
+
+    // With the menu hidden, keys pick nothing, as the pointer does.
+    w.form().CHideClick();
+    press(Qt::Key_Right, 10);
+    QCOMPARE(w.form().color().rgba(), mainColour);
 }
 
 QTEST_MAIN(TestWindow)

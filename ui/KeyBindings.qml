@@ -10,6 +10,9 @@ Item {
     required property TForm1 form
     required property Window window
 
+    // Picks the colour so many steps along a palette strip (the second one or the main one).
+    signal stepAlongStrip(bool second, int steps)
+
     // The torch, as the bulb.
     Shortcut {
         sequence: "Space"
@@ -33,6 +36,23 @@ Item {
         sequences: ["H", "Menu"]
         autoRepeat: false
         onActivated: keys.form.menuVisible ? keys.form.CHideClick() : keys.form.FormMouseDown()
+    }
+    // Along the main strip, as the pointer moved along it; with Shift, the second strip.
+    Shortcut {
+        sequence: "Left"
+        onActivated: keys.stepAlongStrip(false, -1)
+    }
+    Shortcut {
+        sequence: "Right"
+        onActivated: keys.stepAlongStrip(false, 1)
+    }
+    Shortcut {
+        sequence: "Shift+Left"
+        onActivated: keys.stepAlongStrip(true, -1)
+    }
+    Shortcut {
+        sequence: "Shift+Right"
+        onActivated: keys.stepAlongStrip(true, 1)
     }
     // The maker's web site, as the title.
     Shortcut {

@@ -18,6 +18,7 @@ Window {
     KeyBindings {
         form: form1.form
         window: form1
+        onStepAlongStrip: (second, steps) => formArea.pickAlong(second, steps)
     }
 
     // The window's own pointer handlers: reached only where no catching control lies.
@@ -45,6 +46,25 @@ Window {
             form1.form.FormMouseMove(mapToItem(iColor, x, y), Qt.size(iColor.width, iColor.height),
                                      mapToItem(iColor2, x, y),
                                      Qt.size(iColor2.width, iColor2.height))
+        }
+
+        // Keys pick along a strip in steps, as a pointer moved to the middle of the step would:
+        // the point goes to the same handler.
+        readonly property int pickSteps: 32
+        // The steps the keys picked last on the main and the second strip; none yet.
+        property int mainStep: -1
+        property int secondStep: -1
+        function pickAlong(second: bool, steps: int) {
+            const step = Math.max(0, Math.min(pickSteps - 1, (second ? secondStep : mainStep) + steps))
+            if (second)
+                secondStep = step
+            else
+                mainStep = step
+            const strip = second ? iColor2 : iColor
+            const p = Qt.point((step + 0.5) * strip.width / pickSteps, strip.height / 2)
+            const away = Qt.point(-1, -1)
+            form1.form.FormMouseMove(second ? away : p, Qt.size(iColor.width, iColor.height),
+                                     second ? p : away, Qt.size(iColor2.width, iColor2.height))
         }
     }
 
@@ -310,7 +330,7 @@ Window {
             stretch: true
             smooth: false
             source: "../gfx/ok/paleta.png"
-            Accessible.role: Accessible.ColorChooser
+                Accessible.role: Accessible.ColorChooser
             Accessible.name: form1.form.accessibleTexts[TForm1.PaletteName]
             Accessible.description: form1.form.accessibleTexts[TForm1.PaletteDescription]
         }

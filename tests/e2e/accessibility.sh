@@ -4,12 +4,17 @@
 # (en or pl), the torch button's press action lighting a fake LED, and the end of the program
 # (Ctrl+Q in English, the exit button's action in Polish) switching it off again.
 #
-# accessibility.sh LUMIKO LANG. The fake LED lies on a tmpfs over /sys/class in a mount
+# With no-led, the machine has no LED: the torch controls are listed, marked unavailable, and
+# the torch button's action does nothing.
+#
+# accessibility.sh LUMIKO LANG [no-led]. The fake LED lies on a tmpfs over /sys/class in a mount
 # namespace of the test's own; where none can be made the test is skipped (status 77).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lumiko=$1
 lang=$2
+with_led=true
+[ "${3:-}" = no-led ] && with_led=false
 
 if [ -z "${LUMIKO_IN_NAMESPACE:-}" ]; then
     as_root=()
@@ -37,9 +42,11 @@ trap cleanup EXIT
 # The fake flash LED, where the program's LED backend looks for one.
 mount -t tmpfs lumiko-leds /sys/class || { echo "cannot mount over /sys/class"; exit 1; }
 led=/sys/class/leds/white:flash
-mkdir -p "$led"
-echo 255 >"$led/max_brightness"
-echo 0 >"$led/brightness"
+if $with_led; then
+    mkdir -p "$led"
+    echo 255 >"$led/max_brightness"
+    echo 0 >"$led/brightness"
+fi
 
 # A session bus of the test's own, and the accessibility bus beside it.
 bus_address=$(dbus-daemon --session --print-address=1 --fork --print-pid=3 3>"$work/bus.pid") ||
@@ -65,18 +72,31 @@ brightness_is() {
 
 # The interface language follows the system's, as the program reads it.
 case $lang in
-en) locale=en_GB torch=Torch lit=On. exit_button= ;;
-pl) locale=pl_PL torch=Latarka lit=Włączona. exit_button=Wyjście ;;
+en) locale=en_GB torch=Torch lit=On. knob="Blink rate" half="0.5 s." none=Unavailable exit_button= ;;
+pl) locale=pl_PL torch=Latarka lit=Włączona. knob="Tempo migania" half="0,5 s." none=Niedostępne
+    exit_button=Wyjście ;;
 *) echo "unknown language $lang"; exit 1 ;;
 esac
 
 start_lumiko env -u LC_ALL -u LC_MESSAGES LANGUAGE="$locale:en" LANG="$locale.UTF-8" "$lumiko" ||
     exit 1
 client tree "$lang" || exit 1
-brightness_is 0 || exit 1
-client press "$torch" || exit 1
-brightness_is 255 || exit 1
-client wait "$torch" "$lit" || exit 1
+if $with_led; then
+    brightness_is 0 || exit 1
+    client press "$torch" || exit 1
+    brightness_is 255 || exit 1
+    client wait "$torch" "$lit" || exit 1
+else
+    client wait "$torch" "$none" || exit 1
+    client wait "$knob" "$none" || exit 1
+    client press "$torch" || exit 1
+    # The knob turns all the same, as on a click; once it tells so, the torch press before it
+    # has been handled too.
+    client press "$knob" || exit 1
+    client has "$knob" "$half" || exit 1
+    client wait "$torch" "$none" || exit 1
+    client checked "$torch" && { echo "the torch button shows on without a torch"; exit 1; }
+fi
 
 if [ -z "$exit_button" ]; then
     xdotool windowfocus --sync "$WID"
@@ -88,4 +108,4 @@ wait_exit 10
 echo "exit status $RC"
 PID=
 [ "$RC" -eq 0 ] || exit 1
-brightness_is 0
+if $with_led; then brightness_is 0; fi

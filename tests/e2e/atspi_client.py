@@ -4,6 +4,8 @@ atspi_client.py tree LANG        lists the window's accessible tree, checks the 
                                  roles of the controls for LANG ("en" or "pl")
 atspi_client.py press NAME       invokes the press action of the button called NAME
 atspi_client.py wait NAME TEXT   waits until the description of NAME starts with TEXT
+atspi_client.py has NAME TEXT    waits until the description of NAME holds TEXT
+atspi_client.py checked NAME     exits 0 when NAME is checked, 1 when it is not
 
 Exits 0 when the checks pass, 1 with a message when they do not.
 """
@@ -130,16 +132,27 @@ def press(name):
     return 0
 
 
-def wait(name, text):
+def wait(name, text, anywhere=False):
+    def told(node):
+        return text in node.description if anywhere else node.description.startswith(text)
     node = wait_for(f"{name!r} to tell {text!r}",
-                    lambda: (n := find_named(name)) and n.description.startswith(text) and n)
+                    lambda: (n := find_named(name)) and told(n) and n)
     print(describe(node))
     return 0
 
 
+def has(name, text):
+    return wait(name, text, anywhere=True)
+
+
+def checked(name):
+    return 0 if find_named(name).getState().contains(pyatspi.STATE_CHECKED) else 1
+
+
 def main(argv):
     command, *args = argv[1:]
-    return {"tree": tree, "press": press, "wait": wait}[command](*args)
+    return {"tree": tree, "press": press, "wait": wait, "has": has,
+            "checked": checked}[command](*args)
 
 
 if __name__ == "__main__":
