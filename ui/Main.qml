@@ -55,7 +55,8 @@ Window {
         property int mainStep: -1
         property int secondStep: -1
         function pickAlong(second: bool, steps: int) {
-            const step = Math.max(0, Math.min(pickSteps - 1, (second ? secondStep : mainStep) + steps))
+            const last = second ? secondStep : mainStep
+            const step = Math.max(0, Math.min(pickSteps - 1, last + steps))
             if (second)
                 secondStep = step
             else
@@ -330,7 +331,7 @@ Window {
             stretch: true
             smooth: false
             source: "../gfx/ok/paleta.png"
-                Accessible.role: Accessible.ColorChooser
+            Accessible.role: Accessible.ColorChooser
             Accessible.name: form1.form.accessibleTexts[TForm1.PaletteName]
             Accessible.description: form1.form.accessibleTexts[TForm1.PaletteDescription]
         }
