@@ -1,5 +1,6 @@
 #include "FormImageProvider.h"
 
+#include "Artwork.h"
 #include "TForm1.h"
 
 namespace lumiko {
@@ -12,10 +13,15 @@ FormImageProvider::FormImageProvider(TForm1 *form)
 QImage FormImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     QImage image;
-    if (m_form && id.startsWith(QLatin1String("exit")))
-        image = m_form->exitImage();
-    if (!image.isNull() && requestedSize.isValid())
-        image = image.scaled(requestedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (id.startsWith(QLatin1String("exit"))) {
+        // Shown larger than 1x, the sign is drawn again at that size, lettering included.
+        if (m_form)
+            image = letteredExitSign(m_form->exitWord(), requestedSize);
+    } else if (id.startsWith(QLatin1String("fit/"))) {
+        image = artworkAt(id.mid(4), requestedSize, false);
+    } else if (id.startsWith(QLatin1String("stretch/"))) {
+        image = artworkAt(id.mid(8), requestedSize, true);
+    }
     if (size)
         *size = image.size();
     return image;

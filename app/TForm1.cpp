@@ -1,7 +1,7 @@
 #include "TForm1.h"
 
+#include "Artwork.h"
 #include "AccessiblePhrases.h"
-#include "DrawRotatedText.h"
 #include "Phrases.h"
 
 #include <QSignalBlocker>
@@ -52,9 +52,8 @@ void TForm1::FormCreate()
     m_tkHide = TranslateLang(QStringLiteral("HIDE"));
     m_tkMig = TranslateLang(QStringLiteral("BLINKING"));
 
-    m_exitImage = QImage(kExitArtwork).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    DrawRotatedText(m_exitImage, QPointF(72, 22), TranslateLang(QStringLiteral("EXIT")),
-                    -0.08726646f, TextAlign::Center, TextAlign::Center);
+    m_exitWord = TranslateLang(QStringLiteral("EXIT"));
+    m_exitImage = letteredExitSign(m_exitWord);
     ++m_exitRevision;
 
     // The clouds and the second strip show the pictures of Image1 and IColor from here on.

@@ -128,6 +128,8 @@ public:
     bool artworkShared() const { return m_artworkShared; }
     QUrl exitPicture() const;
     const QImage &exitImage() const { return m_exitImage; }
+    // The word lettered on the signpost (empty before the creation sequence).
+    const QString &exitWord() const { return m_exitWord; }
     bool menuVisible() const { return m_menuVisible; }
     bool iColor2Visible() const { return m_light.secondPaletteShown(); }
     bool iColor2InFront() const { return m_light.secondPaletteInFront(); }
@@ -212,6 +214,7 @@ private:
 
     bool m_artworkShared = false;
     QImage m_exitImage;
+    QString m_exitWord;
     int m_exitRevision = 0;
     bool m_menuVisible = true;
     bool m_tkSMigInFront = false;

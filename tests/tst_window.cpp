@@ -1,8 +1,11 @@
 #include "WindowFixture.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <functional>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
@@ -41,6 +44,10 @@ private Q_SLOTS:
     void keysDoWhatTheirControlsDo();
     void fullScreenKeys();
     void arrowKeysPickAlongTheStrips();
+    void largeScreensShowTheArtworkSharp_data();
+    void largeScreensShowTheArtworkSharp();
+    void largeScreensShowTheLetteringSharp_data();
+    void largeScreensShowTheLetteringSharp();
 };
 
 namespace {
@@ -643,6 +650,145 @@ void TestWindow::arrowKeysPickAlongTheStrips()
     w.form().CHideClick();
     press(Qt::Key_Right, 10);
     QCOMPARE(w.form().color().rgba(), mainColour);
+namespace {
+// Where a fitted picture of the given size is drawn inside a control, in window pixels.
+QRectF fitted(QSizeF picture, const QRectF &control)
+{
+    const QSizeF size = picture.scaled(control.size(), Qt::KeepAspectRatio);
+    return QRectF(control.center() - QPointF(size.width(), size.height()) / 2, size);
+}
+
+// A picture painted into a transparent canvas of the window's size at the given place.
+QImage drawnAt(QSize canvas, const QRectF &where, const std::function<void(QPainter &)> &paint)
+{
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(where.topLeft());
+    painter.scale(where.width(), where.height());
+    paint(painter); // in a unit square
+    return image;
+}
+
+// Mean difference per colour channel between the shot and a reference, over the pixels of
+// the area where the reference, and the stretched 1x picture it is weighed against, are
+// opaque (what lies under the picture does not count).
+double meanDifference(const QImage &shot, const QImage &reference, const QImage &stretched,
+                      const QRect &area)
+{
+    qint64 sum = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb r = reference.pixel(x, y);
+            if (qAlpha(r) < 255 || qAlpha(stretched.pixel(x, y)) < 255)
+                continue;
+            const QRgb s = shot.pixel(x, y);
+            sum +=
+                qAbs(qRed(s) - qRed(r)) + qAbs(qGreen(s) - qGreen(r)) + qAbs(qBlue(s) - qBlue(r));
+            n += 3;
+        }
+    }
+    return n ? double(sum) / n : -1;
+}
+
+// Edge energy: the squared steps in brightness between neighbouring pixels, summed.
+double edgeEnergy(const QImage &image, const QRect &area)
+{
+    double sum = 0;
+    for (int y = area.top(); y < area.bottom(); ++y) {
+        for (int x = area.left(); x < area.right(); ++x) {
+            const int v = qGray(image.pixel(x, y));
+            const int right = qGray(image.pixel(x + 1, y)) - v;
+            const int down = qGray(image.pixel(x, y + 1)) - v;
+            sum += right * right + down * down;
+        }
+    }
+    return sum;
+}
+} // namespace
+
+void TestWindow::largeScreensShowTheArtworkSharp_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QString>("picture");
+    // The part of the picture compared, in its 1x pixels.
+    QTest::addColumn<QRectF>("part");
+    // A phone: the bulb is shown at 1.9 times its 1x size.
+    QTest::newRow("bulb, 1080x1920")
+        << QSize(1080, 1920) << QByteArray("CLight") << "off" << QRectF(0, 0, 72, 104);
+    // A 4K screen upright: the signpost at 2.6 times; below the board, which is lettered.
+    QTest::newRow("signpost, 2160x3840")
+        << QSize(2160, 3840) << QByteArray("CExit") << "exit" << QRectF(0, 46, 149, 58);
+}
+
+// On large windows the pictures are shown at about twice their 1x size or more: what is drawn
+// must match the vector source drawn at that size, not the 1x picture stretched.
+void TestWindow::largeScreensShowTheArtworkSharp()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, control);
+    QFETCH(QString, picture);
+    QFETCH(QRectF, part);
+    WindowFixture w(size);
+    const QImage shot = w.grab().convertToFormat(QImage::Format_ARGB32);
+    const QImage oneX(QStringLiteral(":/qt/qml/Lumiko/gfx/ok/%1.png").arg(picture));
+    QVERIFY(!oneX.isNull());
+    const QRectF where = fitted(oneX.size(), w.rect(control.constData()));
+    QVERIFY(where.width() > 1.8 * oneX.width());
+
+    QSvgRenderer source(QStringLiteral(LUMIKO_ARTWORK_SOURCES "/%1.svg").arg(picture));
+    QVERIFY(source.isValid());
+    const QImage vector =
+        drawnAt(shot.size(), where, [&](QPainter &p) { source.render(&p, QRectF(0, 0, 1, 1)); });
+    const QImage stretched =
+        drawnAt(shot.size(), where, [&](QPainter &p) { p.drawImage(QRectF(0, 0, 1, 1), oneX); });
+    const qreal s = where.width() / oneX.width();
+    const QRect area = QRectF(where.topLeft() + part.topLeft() * s, part.size() * s)
+                           .toAlignedRect()
+                           .intersected(shot.rect());
+    const double toVector = meanDifference(shot, vector, stretched, area);
+    const double toStretched = meanDifference(shot, stretched, vector, area);
+    QVERIFY(toVector >= 0 && toStretched >= 0);
+    qInfo("mean difference %.2f from the vector source, %.2f from the 1x stretched", toVector,
+          toStretched);
+    // The vector source drawn by another renderer, at a fraction of a pixel from where the
+    // window puts it, is not matched exactly; a stretched picture lies much further off.
+    QVERIFY2(toVector * 1.5 < toStretched,
+             qPrintable(QStringLiteral("%1 from the vector source, %2 from the 1x stretched")
+                            .arg(toVector)
+                            .arg(toStretched)));
+}
+
+void TestWindow::largeScreensShowTheLetteringSharp_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1080x1920") << QSize(1080, 1920); // the sign at 1.3 times its 1x size
+    QTest::newRow("3840x2160") << QSize(3840, 2160); // at 2.1 times
+}
+
+// The signpost's word is drawn at the size the sign is shown, as sharp as the window's labels.
+void TestWindow::largeScreensShowTheLetteringSharp()
+{
+    QFETCH(QSize, size);
+    WindowFixture w(size);
+    const QImage shot = w.grab().convertToFormat(QImage::Format_ARGB32);
+    const QImage oneX = w.form().exitImage();
+    const QRectF where = fitted(oneX.size(), w.rect("CExit"));
+    const QImage stretched =
+        drawnAt(shot.size(), where, [&](QPainter &p) { p.drawImage(QRectF(0, 0, 1, 1), oneX); });
+    // The board's middle, around the word.
+    const qreal s = where.width() / oneX.width();
+    const QRect board =
+        QRectF(where.topLeft() + QPointF(30, 10) * s, QSizeF(85, 24) * s).toAlignedRect();
+    QVERIFY(count(shot, board, isRed) > 200);
+    const double sharp = edgeEnergy(shot, board);
+    const double soft = edgeEnergy(stretched, board);
+    qInfo("edge energy %.0f, %.0f stretched from 1x", sharp, soft);
+    QVERIFY2(
+        sharp > 1.2 * soft,
+        qPrintable(QStringLiteral("edge energy %1 against %2 stretched").arg(sharp).arg(soft)));
 }
 
 QTEST_MAIN(TestWindow)

@@ -9,6 +9,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-shadertools-dev qt6-shader-baker spirv-tools qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtqml-workerscript libgl-dev
+    # Qt SVG, for the picture tests only: they weigh what the window draws against the
+    # artwork's vector sources (the program itself does not load it)
+    qt6-svg-dev
     # running: OpenGL (Mesa, software rendering where there is no GPU) and a font
     libgl1-mesa-dri fonts-dejavu-core
     # tests and the headless run: virtual X server, input events, screenshots, D-Bus

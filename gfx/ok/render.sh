@@ -1,11 +1,19 @@
 #!/bin/sh
 # Re-renders every picture in this folder from src/*.svg, plus the colour strip.
 # Needs rsvg-convert (Debian: librsvg2-bin) and python3.
+#
+# Each picture is rendered at its stated size (name.png, the 1x picture the 320 x 480 layout
+# shows) and at two, three and four times it (name@2x.png ...), which the program scales down
+# to the size a picture is shown at on a larger screen, so that it is never stretched up.
+# The palette has no denser copies: it is shown and read as its own pixels.
 set -eu
 cd "$(dirname "$0")"
 
 render() {  # name width height
     rsvg-convert --width "$2" --height "$3" --format png -o "$1.png" "src/$1.svg"
+    for d in 2 3 4; do
+        rsvg-convert --width $(($2 * d)) --height $(($3 * d)) --format png -o "$1@${d}x.png" "src/$1.svg"
+    done
 }
 
 render on       72 104

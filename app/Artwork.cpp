@@ -1,0 +1,71 @@
+#include "Artwork.h"
+
+#include "DrawRotatedText.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+
+namespace lumiko {
+
+namespace {
+const QString kArtwork = QStringLiteral(":/qt/qml/Lumiko/gfx/ok/%1%2.png");
+constexpr int kDensities[] = {2, 3, 4};
+
+// The picture scaled uniformly to fit the box, rounded to whole pixels (QSize::scaled cuts
+// off, which would shift a large picture's far edge by up to a pixel).
+QSize fitted(QSize picture, QSize box)
+{
+    const qreal s =
+        std::min(qreal(box.width()) / picture.width(), qreal(box.height()) / picture.height());
+    return QSize(std::max(1, qRound(picture.width() * s)),
+                 std::max(1, qRound(picture.height() * s)));
+}
+} // namespace
+
+QImage artworkAt(const QString &name, QSize pixels, bool stretch)
+{
+    QImageReader oneX(kArtwork.arg(name, QString()));
+    const QSize native = oneX.size(); // from the header, without decoding
+    if (!pixels.isValid() || pixels.isEmpty() || native.isEmpty())
+        return oneX.read();
+    const QSize shown = stretch ? pixels : fitted(native, pixels);
+    if (shown.width() <= native.width() && shown.height() <= native.height())
+        return oneX.read();
+
+    const qreal needed =
+        std::max(qreal(shown.width()) / native.width(), qreal(shown.height()) / native.height());
+    QString dense;
+    for (int d : kDensities) {
+        const QString path = kArtwork.arg(name, QStringLiteral("@%1x").arg(d));
+        if (!QFile::exists(path))
+            break;
+        dense = path;
+        if (d >= needed)
+            break;
+    }
+    if (dense.isEmpty())
+        return oneX.read();
+    return QImage(dense).scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage letteredExitSign(const QString &word, QSize pixels)
+{
+    QImage sign = artworkAt(QStringLiteral("exit"), pixels, false)
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (sign.isNull())
+        return sign;
+    // The lettering's place and size are in the 1x picture's pixels; painting through the
+    // picture's pixel ratio draws them at the size it is shown, not scaled up afterwards.
+    constexpr int kWidth1x = 149;
+    sign.setDevicePixelRatio(qreal(sign.width()) / kWidth1x);
+    DrawRotatedText(sign, QPointF(72, 22), word, -0.08726646f, TextAlign::Center,
+                    TextAlign::Center);
+    sign.setDevicePixelRatio(1);
+    return sign;
+}
+
+} // namespace lumiko

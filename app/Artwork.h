@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QImage;
+
+namespace lumiko {
+
+// The pictures of gfx/ok at the size they are shown. Each is stored at its stated size (the
+// 1x picture) and at two, three and four times it. A picture shown no larger than its 1x size
+// is the 1x picture itself, left to the layout to scale as before; a larger one is scaled
+// down from the smallest denser rendering that is at least as large (the 4x one beyond
+// that), so it is never stretched up from a few pixels. The denser copies are decoded only
+// for a picture shown larger.
+//
+// name: the file's base name ("chmura"); pixels: the control's size in device pixels
+// (invalid: the 1x picture); stretch: the picture fills the control, else it is fitted
+// into it keeping its proportions, and the result has the fitted size.
+QImage artworkAt(const QString &name, QSize pixels, bool stretch);
+
+// The signpost exit.png lettered with word, as the creation sequence letters it: red bold
+// type centred on (72, 22) of the 149 x 104 picture, tilted 5 degrees counter-clockwise. At
+// 1x (pixels invalid or no larger than the picture) the 149 x 104 picture; larger, the
+// artwork and the lettering are both drawn at the fitted pixel size, in the same geometry.
+QImage letteredExitSign(const QString &word, QSize pixels = {});
+
+} // namespace lumiko

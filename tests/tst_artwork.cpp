@@ -1,0 +1,146 @@
+#include "Artwork.h"
+#include "DrawRotatedText.h"
+
+#include <QImage>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(LumikoPlugin)
+
+using namespace lumiko;
+
+// The pictures served at the size they are shown: the 1x picture wherever it is large
+// enough, a denser rendering scaled to the shown size beyond.
+class TestArtwork : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void servedAtTheShownSize_data();
+    void servedAtTheShownSize();
+    void signLetteredAt1xAsBefore();
+    void signLetteredAtTheShownSize_data();
+    void signLetteredAtTheShownSize();
+};
+
+namespace {
+QImage oneX(const char *name)
+{
+    return QImage(QStringLiteral(":/qt/qml/Lumiko/gfx/ok/%1.png").arg(QLatin1String(name)));
+}
+
+bool isRed(QRgb c)
+{
+    return qAlpha(c) > 128 && qRed(c) > 170 && qGreen(c) < 90 && qBlue(c) < 90;
+}
+
+// Centre and number of the red pixels.
+QPointF redCentre(const QImage &image, int *count)
+{
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isRed(image.pixel(x, y)))
+                sx += x, sy += y, ++n;
+    *count = n;
+    return n ? QPointF(sx / n, sy / n) : QPointF();
+}
+} // namespace
+
+void TestArtwork::servedAtTheShownSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<QSize>("expected"); // invalid: the 1x picture itself
+    // 320 x 480: every fitted picture is shown smaller than its 1x picture.
+    QTest::newRow("bulb at 320x480") << "off" << QSize(50, 50) << false << QSize();
+    QTest::newRow("cloud at 320x480") << "chmura" << QSize(98, 50) << false << QSize();
+    QTest::newRow("no size") << "on" << QSize() << false << QSize();
+    QTest::newRow("empty control") << "knob120" << QSize(0, 0) << false << QSize();
+    // Larger: fitted, in whole pixels, from a denser rendering.
+    QTest::newRow("bulb at 1080x1920") << "off" << QSize(169, 200) << false << QSize(138, 200);
+    QTest::newRow("ghost at 3840x2160") << "duch" << QSize(600, 225) << false << QSize(199, 225);
+    QTest::newRow("beyond 4x") << "knob120" << QSize(900, 900) << false << QSize(900, 900);
+    // Stretched: to the control's size, on both axes.
+    QTest::newRow("flat cloud at 1080x1920")
+        << "chmura" << QSize(598, 100) << true << QSize(598, 100);
+    // The palette is shown and read as its own pixels: never resampled.
+    QTest::newRow("palette at 1080x1920") << "paleta" << QSize(1080, 137) << true << QSize();
+}
+
+void TestArtwork::servedAtTheShownSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, pixels);
+    QFETCH(bool, stretch);
+    QFETCH(QSize, expected);
+    const QImage served = artworkAt(name, pixels, stretch);
+    const QImage original = oneX(qPrintable(name));
+    QVERIFY(!original.isNull());
+    if (!expected.isValid()) {
+        QCOMPARE(served, original);
+        return;
+    }
+    QCOMPARE(served.size(), expected);
+    // Not the 1x picture stretched: a stretched one has softer edges.
+    const QImage stretched =
+        original.scaled(expected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const auto energy = [](const QImage &image) {
+        double sum = 0;
+        for (int y = 0; y + 1 < image.height(); ++y) {
+            for (int x = 0; x + 1 < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                const int a = qAlpha(c), g = qGray(c);
+                const int da = qAlpha(image.pixel(x + 1, y)) - a,
+                          db = qAlpha(image.pixel(x, y + 1)) - a;
+                const int dg = qGray(image.pixel(x + 1, y)) - g,
+                          dh = qGray(image.pixel(x, y + 1)) - g;
+                sum += da * da + db * db + dg * dg + dh * dh;
+            }
+        }
+        return sum;
+    };
+    qInfo("edge energy %.0f, %.0f stretched from 1x", energy(served), energy(stretched));
+    QVERIFY2(
+        energy(served) > 1.2 * energy(stretched),
+        qPrintable(QStringLiteral("%1 against %2").arg(energy(served)).arg(energy(stretched))));
+}
+
+void TestArtwork::signLetteredAt1xAsBefore()
+{
+    // The creation sequence's 1x sign is the 1x picture lettered in place, nothing else.
+    QImage expected = oneX("exit").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    DrawRotatedText(expected, QPointF(72, 22), QStringLiteral("EXIT"), -0.08726646f,
+                    TextAlign::Center, TextAlign::Center);
+    QCOMPARE(letteredExitSign(QStringLiteral("EXIT")), expected);
+    QCOMPARE(letteredExitSign(QStringLiteral("EXIT"), QSize(57, 49)), expected);
+}
+
+void TestArtwork::signLetteredAtTheShownSize_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("en") << "EXIT";
+    QTest::newRow("pl") << QString::fromUtf8("WYJŚCIE");
+}
+
+void TestArtwork::signLetteredAtTheShownSize()
+{
+    QFETCH(QString, word);
+    int n1 = 0, n4 = 0;
+    const QPointF c1 = redCentre(letteredExitSign(word), &n1);
+    const QImage large = letteredExitSign(word, QSize(596, 416));
+    QCOMPARE(large.size(), QSize(596, 416));
+    const QPointF c4 = redCentre(large, &n4);
+    // The same lettering, four times as large each way: in place, and 16 times the ink.
+    QVERIFY2((c4 / 4 - c1).manhattanLength() < 1.5, qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                                                   .arg(c4.x() / 4)
+                                                                   .arg(c4.y() / 4)
+                                                                   .arg(c1.x())
+                                                                   .arg(c1.y())));
+    QVERIFY2(n4 > 12 * n1 && n4 < 20 * n1,
+             qPrintable(QStringLiteral("%1 against %2").arg(n4).arg(n1)));
+}
+
+QTEST_MAIN(TestArtwork)
+#include "tst_artwork.moc"
