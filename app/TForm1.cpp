@@ -1,7 +1,7 @@
 #include "TForm1.h"
 
-#include "Artwork.h"
 #include "AccessiblePhrases.h"
+#include "Artwork.h"
 #include "Phrases.h"
 
 #include <QSignalBlocker>
