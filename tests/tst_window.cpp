@@ -650,6 +650,8 @@ void TestWindow::arrowKeysPickAlongTheStrips()
     w.form().CHideClick();
     press(Qt::Key_Right, 10);
     QCOMPARE(w.form().color().rgba(), mainColour);
+}
+
 namespace {
 // Where a fitted picture of the given size is drawn inside a control, in window pixels.
 QRectF fitted(QSizeF picture, const QRectF &control)
