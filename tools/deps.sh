@@ -9,10 +9,15 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-shadertools-dev qt6-shader-baker spirv-tools qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtqml-workerscript libgl-dev
-    # running: OpenGL (Mesa, software rendering where there is no GPU) and a font
-    libgl1-mesa-dri fonts-dejavu-core
+    # running: OpenGL (Mesa, software rendering where there is no GPU), a font, and Qt's
+    # Wayland platform plugin (Wayland sessions, Linux phones)
+    libgl1-mesa-dri fonts-dejavu-core qt6-wayland
     # tests and the headless run: virtual X server, input events, screenshots, D-Bus
     xvfb xauth xdotool imagemagick dbus
+    # the Wayland test: a headless compositor and its screenshooter
+    weston
+    # the arm64 cross-build (tools/cross-arm64.sh): its own Debian root, qemu-user
+    mmdebstrap qemu-user-static
     # checks in tools/test.sh: C++ format, connections' context objects (the sanitizer
     # runtimes, libasan and libubsan, come with g++)
     clang-format clazy
