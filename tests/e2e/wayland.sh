@@ -85,16 +85,16 @@ done
 kill -0 "$PID" 2>/dev/null || { echo "the program ended"; cat "$runtime/lumiko.log"; exit 1; }
 cp "$runtime/shot.png" "$shot" 2>/dev/null
 echo "screenshot $shot: $colours colours, $strip along the palette"
-[ "$colours" -gt 100 ] && [ "$strip" -gt 50 ] || {
+if [ "$colours" -le 100 ] || [ "$strip" -le 50 ]; then
     echo "the menu was not drawn"
     cat "$runtime/lumiko.log"
     exit 1
-}
+fi
 
 # Native Wayland: the program has Qt's Wayland platform plugin and its EGL client
 # integration loaded, and no X11 one.
 plugins=$(grep -oE '[^/ ]*(qwayland|qxcb|wayland-egl)[^/ ]*\.so' "/proc/$PID/maps" | sort -u)
-echo "plugins:" $plugins
+echo "plugins: ${plugins//$'\n'/ }"
 grep -q '^libqwayland-' <<<"$plugins" || { echo "no Wayland platform plugin"; exit 1; }
 grep -q '^libqt-plugin-wayland-egl' <<<"$plugins" || { echo "no Wayland EGL integration"; exit 1; }
 grep -q 'libqxcb' <<<"$plugins" && { echo "the X11 platform plugin is loaded"; exit 1; }
