@@ -115,4 +115,4 @@ for _ in $(seq 100); do
 done
 PID=
 echo "exit status $rc"
-[ "$rc" -eq 0 ]
+[ "$rc" -eq 0 ] || { cat "$runtime/lumiko.log"; exit 1; }
