@@ -12,12 +12,15 @@ packages=(
     # Qt SVG, for the picture tests only: they weigh what the window draws against the
     # artwork's vector sources (the program itself does not load it)
     qt6-svg-dev
-    # running: OpenGL (Mesa, software rendering where there is no GPU) and a font
-    libgl1-mesa-dri fonts-dejavu-core
+    # running: OpenGL (Mesa, software rendering where there is no GPU), a font, and Qt's
+    # Wayland platform plugin (Wayland sessions, Linux phones)
+    libgl1-mesa-dri fonts-dejavu-core qt6-wayland
     # tests and the headless run: virtual X server, input events, screenshots, D-Bus
     xvfb xauth xdotool imagemagick dbus
     # tests over AT-SPI, as a screen reader sees the window: the accessibility bus and a client
     at-spi2-core python3-pyatspi
+    # the Wayland test: a headless compositor and its screenshooter
+    weston
     # checks in tools/test.sh: C++ format, connections' context objects (the sanitizer
     # runtimes, libasan and libubsan, come with g++)
     clang-format clazy
