@@ -13,6 +13,8 @@ packages=(
     libgl1-mesa-dri fonts-dejavu-core
     # tests and the headless run: virtual X server, input events, screenshots, D-Bus
     xvfb xauth xdotool imagemagick dbus
+    # the system-call audit (tests/e2e/syscall_audit.sh) and the soak's leak check (bench/soak.sh)
+    strace valgrind
     # checks in tools/test.sh: C++ format, connections' context objects (the sanitizer
     # runtimes, libasan and libubsan, come with g++)
     clang-format clazy
