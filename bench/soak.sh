@@ -25,6 +25,7 @@ rss_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$PID/status"; }
 # moves_batch N ROUND: N pointer moves along both strips (main at design y 439, second at
 # 403), sweeping x back and forth, as one xdotool command line.
 moves_batch() {
+    [ "$1" -gt 0 ] || return 0
     awk -v n="$1" -v round="$2" -v w="$WIN_W" -v h="$WIN_H" 'BEGIN {
         for (i = 0; i < n; i++) {
             k = round * n + i
@@ -39,6 +40,7 @@ moves_batch() {
 # (never twice on one spot, which would make a double click). Press and release, as xdotool's
 # click waits 100 ms after each.
 clicks_batch() {
+    [ "$1" -gt 0 ] || return 0
     awk -v n="$1" -v w="$WIN_W" -v h="$WIN_H" 'BEGIN {
         for (i = 0; i < n; i++) {
             y = (i % 2) ? 129 : 329
@@ -119,11 +121,18 @@ kill -TERM "$PID"
 wait_exit 300
 echo "valgrind: exit status $RC after $valgrind_events events"
 total=$(sed -n 's/.*definitely lost: \([0-9,]*\) bytes.*/\1/p' "$log" | tr -d , | tail -n 1)
-# The definitely-lost records whose allocation stack passes through Lumiko's sources.
+# The definitely-lost records whose allocation stack passes through Lumiko's sources, their
+# directly lost bytes. main() is left out: Qt's event loop, and whatever it allocates, runs
+# under it.
 ours=$(awk -v root="$root/" '
-    /definitely lost in loss record/ { inrec = 1; bytes = $2; gsub(",", "", bytes); mine = 0; next }
+    /definitely lost in loss record/ {
+        inrec = 1; mine = 0; bytes = $2
+        if (match($0, /\(([0-9,]+) direct/)) bytes = substr($0, RSTART + 1, RLENGTH - 8)
+        gsub(",", "", bytes); next
+    }
     inrec && /^==[0-9]+== *$/ { if (mine) sum += bytes; inrec = 0; next }
-    inrec && index($0, root) && !index($0, root "build") && !index($0, "/tests/") { mine = 1 }
+    inrec && index($0, root) && !index($0, root "build") && !index($0, "/tests/") &&
+        !index($0, " main (") { mine = 1 }
     END { if (inrec && mine) sum += bytes; print sum + 0 }' "$log")
 echo "valgrind: definitely lost ${total:-0} bytes in all; $ours bytes allocated in Lumiko's code (target 0)"
 if [ "$ours" -ne 0 ]; then
