@@ -21,6 +21,8 @@ packages=(
     at-spi2-core python3-pyatspi
     # the Wayland test: a headless compositor and its screenshooter
     weston
+    # the system-call audit (tests/e2e/syscall_audit.sh) and the soak's leak check (bench/soak.sh)
+    strace valgrind
     # checks in tools/test.sh: C++ format, connections' context objects (the sanitizer
     # runtimes, libasan and libubsan, come with g++)
     clang-format clazy

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "BlinkSequencer.h"
+#include "FuzzEvent.h"
+
+#include <QRgb>
+#include <QString>
+#include <array>
+#include <limits>
+#include <optional>
+
+namespace lumiko {
+
+struct FuzzCase;
+struct FuzzHarness;
+
+// A broken rule: which one (the shortening keeps a sequence only while the same rule
+// breaks) and what was seen.
+struct FuzzFailure {
+    QString rule;
+    QString detail;
+};
+
+// The rules the window's logic keeps after every event, read through its public state and
+// the fake platform. Blink edges are checked against a small model of the knob's timing.
+class FuzzInvariants {
+public:
+    FuzzInvariants(const FuzzCase &c, const FuzzHarness &h);
+
+    // The state right after creation.
+    std::optional<FuzzFailure> checkStart(const FuzzHarness &h);
+    // The state after event e was applied.
+    std::optional<FuzzFailure> check(const FuzzEvent &e, const FuzzHarness &h);
+
+private:
+    // What the last check saw.
+    struct Seen {
+        int mode = 0;
+        int knob = 0;
+        bool switchOn = false;
+        bool menu = true;
+        bool secondPaletteOn = false;
+        QRgb fill = 0, color = 0, color1 = 0, primary = 0, secondary = 0;
+        qsizetype commands = 0;
+    };
+    static Seen read(const FuzzHarness &h);
+
+    std::optional<FuzzFailure> checkState(const FuzzHarness &h) const;
+    std::optional<FuzzFailure> checkColours(const FuzzEvent &e, const Seen &now) const;
+    std::optional<FuzzFailure> checkTorch(const FuzzEvent &e, const FuzzHarness &h,
+                                          const Seen &now);
+    std::optional<FuzzFailure> checkBlinkEdge(qint64 atMs, bool on, const Seen &now);
+    std::optional<FuzzFailure> checkModel(const FuzzHarness &h, const Seen &now) const;
+
+    bool m_flash;
+    QString m_lang; // "en" or "pl", as the locale's answer selects
+    // The labels in the run's language, by mode and by knob position.
+    std::array<QString, 21> m_modeNames;
+    std::array<QString, BlinkSequencer::Positions> m_knobLabels;
+    QString m_on, m_off;
+
+    Seen m_seen;
+    bool m_pristine = true; // no menu or mode change yet: the second strip may still be shown
+
+    // The blink model: phase and SOS symbols started, as the torch's edges show them.
+    BlinkPhase m_phase = BlinkPhase::Dark;
+    int m_patternPos = 0;
+    bool m_lastCommandFromTick = false;
+    // The last blink edge (or the knob click that set the period), the time to the next one,
+    // and whether ticks may have passed unseen since (the switch was off): then any whole
+    // number of periods.
+    std::optional<qint64> m_lastEdgeMs;
+    qint64 m_nextInMs = 0;
+    bool m_periodsMayPass = false;
+    // Edges up to this time follow a stall: late, off the period.
+    qint64 m_stallEndMs = std::numeric_limits<qint64>::min();
+};
+
+} // namespace lumiko
