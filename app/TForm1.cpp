@@ -6,6 +6,9 @@
 
 #include <QSignalBlocker>
 
+#include <cmath>
+#include <limits>
+
 namespace lumiko {
 
 namespace {
@@ -189,12 +192,24 @@ QVector4D TForm1::effectParameters(int first) const
 
 // --- Colour picking ---
 
+namespace {
+// Narrowing a double beyond float's range is undefined; such a point is on no strip anyway,
+// and NaN fails every inside test.
+float coordinate(qreal v)
+{
+    return std::abs(v) <= std::numeric_limits<float>::max()
+               ? float(v)
+               : std::numeric_limits<float>::quiet_NaN();
+}
+} // namespace
+
 void TForm1::FormMouseMove(QPointF inIColor, QSizeF iColorSize, QPointF inIColor2,
                            QSizeF iColor2Size)
 {
     m_iColorSize = iColorSize;
     m_iColor2Size = iColor2Size;
-    PickColor(float(inIColor.x()), float(inIColor.y()), float(inIColor2.x()), float(inIColor2.y()));
+    PickColor(coordinate(inIColor.x()), coordinate(inIColor.y()), coordinate(inIColor2.x()),
+              coordinate(inIColor2.y()));
 }
 
 void TForm1::PickColor(float x1, float y1, float x2, float y2)
