@@ -55,7 +55,9 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== a minimal Debian 12 root"
-mmdebstrap --mode=root --variant=apt --quiet bookworm "$root" "${mirrors[@]}"
+# The package lists stay, for the install below.
+mmdebstrap --mode=root --variant=apt --quiet --skip=cleanup/apt/lists bookworm "$root" \
+    "${mirrors[@]}"
 
 echo "== the package, with its dependencies only"
 cp "$deb" "$root/tmp/"
@@ -73,8 +75,9 @@ display=":$(cat "$work/display")"
 exec 3>&-
 
 # A private mount namespace: /proc, /dev and the X socket appear in the root for this run
-# only and disappear with it.
-unshare --mount --fork --kill-child=TERM -- bash -c '
+# only and disappear with it. No --fork: the shell becomes chroot and then lumiko, so
+# $app_pid is the program itself and a TERM reaches it.
+unshare --mount -- bash -c '
     root=$1; display=$2
     mount --make-rprivate /
     mount -t proc proc "$root/proc"

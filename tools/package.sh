@@ -11,7 +11,7 @@ out="$root/build/deb"
 
 # What this script needs besides the project's own build dependencies (tools/deps.sh).
 "$root/tools/deps.sh"
-packages=(debhelper dpkg-dev fakeroot lintian)
+packages=(debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 missing=()
@@ -46,7 +46,19 @@ tar -C "$out" --exclude="$source_name-$upstream/debian" --sort=name --owner=0 --
 export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
 (cd "$tree" && dpkg-buildpackage -us -uc -j"$(nproc)")
 
+deb=$(ls "$out"/"${source_name}"_"${version}"_*.deb)
+
+# The desktop entry and the metainfo as installed, against their own validators
+# (--no-net: the home page is a placeholder that no one answers).
+contents="$out/contents"
+dpkg-deb -x "$deb" "$contents"
+echo "desktop-file-validate usr/share/applications/*.desktop"
+desktop-file-validate "$contents"/usr/share/applications/*.desktop
+echo "appstreamcli validate --pedantic --no-net usr/share/metainfo/*.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$contents"/usr/share/metainfo/*.metainfo.xml
+rm -rf "$contents"
+
 changes="$out/${source_name}_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes"
 echo "lintian --fail-on error,warning --display-info $changes"
 lintian --fail-on error,warning --display-info "$changes"
-ls "$out"/*.deb
+echo "Package: $deb"
