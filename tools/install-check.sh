@@ -40,7 +40,8 @@ deb=$(realpath "$deb")
 # The machine's own Debian 12 mirrors (main, updates, security), as apt has them configured.
 mapfile -t mirrors < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
     'Identifier: Packages' |
-    awk '$2 ~ /^bookworm(-updates|-security)?$/ { print "deb " $1 " " $2 " " $3 }' | sort -u -k3,3)
+    awk '$2 ~ /^bookworm(-updates|-security)?$/ && !seen[$0]++ { c[$1 " " $2] = c[$1 " " $2] " " $3 }
+         END { for (s in c) print "deb " s c[s] }' | sort -k3,3)
 [ ${#mirrors[@]} -gt 0 ] || { echo "no Debian 12 (bookworm) source in the apt configuration"; exit 1; }
 printf 'mirror: %s\n' "${mirrors[@]}"
 
