@@ -52,8 +52,23 @@ xvfb_pid=
 cleanup() {
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$root"
+    echo "took $(( $(date +%s) - started )) s"
 }
 trap cleanup EXIT
+
+# unshare --mount -- bash -c "$in_root" _ ROOT COMMAND...: runs COMMAND in ROOT, in a
+# private mount namespace where /proc, /dev and the X socket folder are mounted for this
+# command only. No --fork: unshare becomes the shell, then chroot, then COMMAND, so the
+# process started here is the command itself and a signal sent to it reaches the command.
+in_root='
+    root=$1; shift
+    mount --make-rprivate /
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    mkdir -p "$root/tmp/.X11-unix"
+    mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+    exec chroot "$root" "$@"
+'
 
 echo "== a minimal Debian 12 root"
 # The package lists stay, for the install below.
@@ -62,7 +77,7 @@ mmdebstrap --mode=root --variant=apt --quiet --skip=cleanup/apt/lists bookworm "
 
 echo "== the package, with its dependencies only"
 cp "$deb" "$root/tmp/"
-chroot "$root" env DEBIAN_FRONTEND=noninteractive \
+unshare --mount -- bash -c "$in_root" _ "$root" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" | tail -n 3
 chroot "$root" dpkg-query -W -f='${Package} ${Version}\n' lumiko libgl1-mesa-dri qt6-wayland
 echo "packages in the root: $(chroot "$root" dpkg-query -W | wc -l)"
@@ -76,19 +91,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(cat "$work/display")"
 exec 3>&-
 
-# A private mount namespace: /proc, /dev and the X socket appear in the root for this run
-# only and disappear with it. No --fork: the shell becomes chroot and then lumiko, so
-# $app_pid is the program itself and a TERM reaches it.
-unshare --mount -- bash -c '
-    root=$1; display=$2
-    mount --make-rprivate /
-    mount -t proc proc "$root/proc"
-    mount --rbind /dev "$root/dev"
-    mkdir -p "$root/tmp/.X11-unix"
-    mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-    exec chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 \
-        DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 lumiko
-' _ "$root" "$display" >"$work/lumiko.log" 2>&1 &
+unshare --mount -- bash -c "$in_root" _ "$root" env -i PATH=/usr/bin:/bin HOME=/root \
+    LANG=C.UTF-8 DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 lumiko >"$work/lumiko.log" 2>&1 &
 app_pid=$!
 
 shot="$work/screenshot.png"
@@ -114,4 +118,3 @@ if [ "$drawn" -ne 1 ]; then
     exit 1
 fi
 echo "PASS: Lumiko drew its window ($colours colours): $shot"
-echo "took $(( $(date +%s) - started )) s"
