@@ -2,6 +2,7 @@
 #include "QuitOnSignal.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QtQml/QQmlExtensionPlugin>
@@ -12,6 +13,12 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumiko"));
+    // Lets compositors and task switchers match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMIKO_APP_ID));
+    QIcon icon;
+    for (int size : {32, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/lumiko-%1.png").arg(size));
+    QGuiApplication::setWindowIcon(icon);
     // Ctrl+C and `kill` leave through exec() too, so the window and the platform it owns
     // (the torch among them) are taken down properly below.
     lumiko::QuitOnSignal quitOnSignal;
