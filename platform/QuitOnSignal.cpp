@@ -50,9 +50,10 @@ QuitOnSignal::QuitOnSignal(std::initializer_list<int> signalNumbers, QObject *pa
         struct sigaction action = {};
         action.sa_handler = forwardSignal;
         sigemptyset(&action.sa_mask);
-        // SA_RESETHAND: the next signal of this kind gets the default action, ending a
-        // program that did not manage to quit.
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        // The handler stays for repeats: a second signal a moment after the first (a shell
+        // and a service manager both passing one on) must not end the program before the
+        // torch is switched off on the way out. A program stuck on its way out is for SIGKILL.
+        action.sa_flags = SA_RESTART;
         Saved saved{signalNumber, {}};
         if (::sigaction(signalNumber, &action, &saved.previous) == 0)
             m_saved.push_back(saved);
