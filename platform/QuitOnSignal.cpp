@@ -19,9 +19,12 @@ Q_LOGGING_CATEGORY(lcSignals, "lumiko.signals")
 // [0]: written by the handler, [1]: read in the event loop. A handler may do little more
 // than write(), so the signal travels to the event loop as one byte.
 int g_pipe[2] = {-1, -1};
+// Set by the handler: the program is on its way out.
+volatile std::sig_atomic_t g_received = 0;
 
 extern "C" void forwardSignal(int signalNumber)
 {
+    g_received = 1;
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t ignored = ::write(g_pipe[0], &byte, 1);
@@ -43,6 +46,7 @@ QuitOnSignal::QuitOnSignal(std::initializer_list<int> signalNumbers, QObject *pa
         g_pipe[0] = g_pipe[1] = -1;
         return;
     }
+    g_received = 0;
     m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignal::readPending);
 
@@ -66,8 +70,13 @@ QuitOnSignal::~QuitOnSignal()
 {
     if (!m_notifier)
         return;
+    // After a signal the program is ending: a repeat arriving during the last of the
+    // teardown is ignored rather than turning a clean end into a kill.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
     for (const Saved &saved : m_saved)
-        ::sigaction(saved.signalNumber, &saved.previous, nullptr);
+        ::sigaction(saved.signalNumber, g_received ? &ignore : &saved.previous, nullptr);
     delete m_notifier;
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);

@@ -19,7 +19,8 @@ class QuitOnSignal final : public QObject {
 public:
     explicit QuitOnSignal(std::initializer_list<int> signalNumbers = {SIGINT, SIGTERM, SIGHUP},
                           QObject *parent = nullptr);
-    // Puts back the handlers that were there before.
+    // Puts back the handlers that were there before; after a signal came, ignores the
+    // signals instead, for the rest of the way out.
     ~QuitOnSignal() override;
 
     QuitOnSignal(const QuitOnSignal &) = delete;

@@ -92,22 +92,29 @@ void TestQuitOnSignal::quitsTheEventLoop_data()
 void TestQuitOnSignal::quitsTheEventLoop()
 {
     QFETCH(int, signalNumber);
-    QuitOnSignal quitOnSignal;
-    QVERIFY(quitOnSignal.isActive());
-    QSignalSpy received(&quitOnSignal, &QuitOnSignal::received);
+    {
+        QuitOnSignal quitOnSignal;
+        QVERIFY(quitOnSignal.isActive());
+        QSignalSpy received(&quitOnSignal, &QuitOnSignal::received);
 
-    QTimer::singleShot(0, this, [signalNumber] { std::raise(signalNumber); });
-    QCOMPARE(runEventLoop(), 0);
-    QCOMPARE(received.size(), 1);
-    QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
-    // The handler stays: a repeat asks for the quit again instead of ending the program.
-    QVERIFY(currentAction(signalNumber).sa_handler != SIG_DFL);
-    QTimer::singleShot(0, this, [signalNumber] {
-        std::raise(signalNumber);
-        std::raise(signalNumber);
-    });
-    QCOMPARE(runEventLoop(), 0);
-    QVERIFY(received.size() >= 2);
+        QTimer::singleShot(0, this, [signalNumber] { std::raise(signalNumber); });
+        QCOMPARE(runEventLoop(), 0);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
+        // The handler stays: a repeat asks for the quit again instead of ending the program.
+        QVERIFY(currentAction(signalNumber).sa_handler != SIG_DFL);
+        QTimer::singleShot(0, this, [signalNumber] {
+            std::raise(signalNumber);
+            std::raise(signalNumber);
+        });
+        QCOMPARE(runEventLoop(), 0);
+        QVERIFY(received.size() >= 2);
+    }
+    // On the way out after a signal, the rest of the teardown ignores repeats, of each kind.
+    for (const int handled : {SIGINT, SIGTERM, SIGHUP}) {
+        QVERIFY(currentAction(handled).sa_handler == SIG_IGN);
+        std::signal(handled, SIG_DFL);
+    }
 }
 
 void TestQuitOnSignal::restoresTheHandlersBefore()
