@@ -382,7 +382,7 @@ case_two_launches() {
         sleep 0.1
     done
     if [ -z "$w1" ] || [ -z "$w2" ]; then
-        FAILED+=("two windows did not appear")
+        FAILED+=("two windows did not appear: $(tail -n 2 "$work/err1" "$work/err2" | tr '\n' ' ')")
         return
     fi
     # The one with the torch lights the LED; the other's click does nothing to it.
