@@ -50,7 +50,8 @@ void TForm1::FormCreate()
 
     m_tkSMig = TranslateLang(QStringLiteral("0S"));
     m_tkApp = TranslateLang(QStringLiteral("LUMIKO"));
-    m_tkLight = TranslateLang(QStringLiteral("OFF"));
+    m_tkLight =
+        TranslateLang(m_torchSwitch.TorchOn() ? QStringLiteral("ON") : QStringLiteral("OFF"));
     m_tkScreen = TranslateLang(QStringLiteral("LIGHT"));
     m_tkHide = TranslateLang(QStringLiteral("HIDE"));
     m_tkMig = TranslateLang(QStringLiteral("BLINKING"));

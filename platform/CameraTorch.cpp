@@ -72,13 +72,15 @@ bool CameraTorch::hasFlash() const
     return m_camera->isTorchModeSupported(QCamera::TorchOn);
 }
 
-void CameraTorch::setTorchMode(TorchMode mode)
+bool CameraTorch::setTorchMode(TorchMode mode)
 {
     // A camera stopped by the system (another app took it, the phone slept) has a dark torch.
     if (!m_camera->isActive())
         m_camera->start();
     m_camera->setTorchMode(mode == TorchMode::On ? QCamera::TorchOn : QCamera::TorchOff);
     m_lit = mode == TorchMode::On;
+    // The camera reports failures later, through errorOccurred, if at all.
+    return true;
 }
 
 } // namespace lumiko

@@ -23,7 +23,8 @@ public:
     CameraTorch &operator=(const CameraTorch &) = delete;
 
     bool hasFlash() const override;
-    void setTorchMode(TorchMode mode) override;
+    bool setTorchMode(TorchMode mode) override;
+    bool isLit() const override { return m_lit; }
 
 private:
     CameraTorch(std::unique_ptr<QMediaCaptureSession> session, std::unique_ptr<QCamera> camera);

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumiko {
@@ -27,13 +29,39 @@ const QString kSessionInterface = QStringLiteral("org.freedesktop.login1.Session
 // Asking the bus daemon whether logind runs is answered at once; the bound only keeps a
 // wedged bus from holding up the start.
 constexpr int kProbeTimeoutMs = 1000;
+// At the end, a LED still lit gets a few more tries, a moment apart.
+constexpr int kFinalAttempts = 3;
+constexpr useconds_t kFinalRetryUs = 20000;
+
+// Opens without waiting (a FIFO in a file's place would block an ordinary open) and only
+// a regular file: the LED class's attributes are, anything else is not the LED.
+int openRegular(const QString &path, int flags)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
 
 QByteArray readSmallFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = openRegular(path, O_RDONLY);
+    if (fd < 0)
         return {};
-    return file.read(64).trimmed();
+    char buffer[64];
+    ssize_t count;
+    do
+        count = ::read(fd, buffer, sizeof buffer);
+    while (count < 0 && errno == EINTR);
+    ::close(fd);
+    return count > 0 ? QByteArray(buffer, int(count)).trimmed() : QByteArray();
 }
 
 quint32 readMaxBrightness(const QString &ledPath)
@@ -47,12 +75,18 @@ quint32 readMaxBrightness(const QString &ledPath)
 // let a user write a root-owned one, and sysfs may be mounted read-only.
 bool canOpenForWriting(const QString &path)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = openRegular(path, O_WRONLY);
     if (fd < 0)
         return false;
     ::close(fd);
     return true;
+}
+
+bool sameFile(int fd, const struct stat &other)
+{
+    struct stat st = {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == other.st_dev &&
+           st.st_ino == other.st_ino;
 }
 
 bool logindOnBus(const QDBusConnection &bus)
@@ -102,32 +136,84 @@ LinuxLedTorch::LinuxLedTorch(LinuxLedTorchOptions options) : m_options(std::move
     const QString path = QDir(m_options.ledDir).filePath(m_name);
     m_maxBrightness = readMaxBrightness(path);
     m_brightnessPath = path + QStringLiteral("/brightness");
+    if (!takeLock()) {
+        qCInfo(lcLedTorch, "%s is driven by another program: no torch", qPrintable(m_name));
+        return;
+    }
     if (canOpenForWriting(m_brightnessPath)) {
         m_route = Route::File;
+        // Lit with no program holding it: left by one that was killed. It is this one's now,
+        // to show and to switch off at the end.
+        m_lit = isLit();
         return;
     }
     // The system bus is only worth connecting to when the file is out of reach.
     m_bus = m_options.bus ? *m_options.bus : QDBusConnection::systemBus();
-    if (logindOnBus(*m_bus))
+    if (logindOnBus(*m_bus)) {
         m_route = Route::Logind;
-    else
-        qCInfo(lcLedTorch, "%s is not writable and logind is not on the bus: no torch",
-               qPrintable(m_brightnessPath));
+        m_lit = isLit();
+        return;
+    }
+    qCInfo(lcLedTorch, "%s is not writable and logind is not on the bus: no torch",
+           qPrintable(m_brightnessPath));
+    // Not driving it, so not barring another program from it.
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
 }
 
 LinuxLedTorch::~LinuxLedTorch()
 {
-    if (!m_lit)
-        return;
-    if (m_route == Route::File)
-        writeFile(0);
-    else if (m_route == Route::Logind)
-        // Waits for the answer, briefly: the program is about to end, and a message still in
-        // the queue then might never leave.
-        sendToLogind(0, true);
+    if (m_lit) {
+        if (m_route == Route::File) {
+            // A write refused a moment ago may go through now; a LED that is gone is dark.
+            for (int attempt = 0; attempt < kFinalAttempts && !writeFile(0); ++attempt) {
+                if (!QFileInfo::exists(m_brightnessPath))
+                    break;
+                ::usleep(kFinalRetryUs);
+            }
+        } else if (m_route == Route::Logind) {
+            // Waits for the answer, briefly: the program is about to end, and a message still
+            // in the queue then might never leave.
+            sendToLogind(0, true);
+        }
+    }
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
 }
 
-void LinuxLedTorch::setTorchMode(TorchMode mode)
+bool LinuxLedTorch::takeLock()
+{
+    const int fd = ::open(QFile::encodeName(m_brightnessPath).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // A file this process cannot read cannot be locked either; the LED is then driven
+    // unguarded, as before the lock existed.
+    if (fd < 0)
+        return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno != EWOULDBLOCK;
+        ::close(fd);
+        return taken;
+    }
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = fd;
+    return true;
+}
+
+bool LinuxLedTorch::isLit() const
+{
+    if (m_route == Route::None)
+        return false;
+    bool ok = false;
+    const quint32 value = readSmallFile(m_brightnessPath).toUInt(&ok);
+    if (ok)
+        return value > 0;
+    // Gone: a LED whose driver went away is dark. Unreadable: the last command that went out.
+    return QFileInfo::exists(m_brightnessPath) && m_lit;
+}
+
+bool LinuxLedTorch::setTorchMode(TorchMode mode)
 {
     // Every command writes, even a value the LED seems to have: something else may have
     // changed it since.
@@ -135,7 +221,7 @@ void LinuxLedTorch::setTorchMode(TorchMode mode)
     bool sent = false;
     switch (m_route) {
     case Route::None:
-        return;
+        return false;
     case Route::File:
         sent = writeFile(value);
         break;
@@ -143,20 +229,31 @@ void LinuxLedTorch::setTorchMode(TorchMode mode)
         sent = sendToLogind(value, false);
         break;
     }
+    // A failed command leaves m_lit as it was: a LED that may still be lit is switched off
+    // at the end.
     if (sent)
         m_lit = mode == TorchMode::On;
+    return sent;
 }
 
 bool LinuxLedTorch::writeFile(quint32 value)
 {
-    // No O_CREAT: a LED that went away must not come back as a plain file. O_NONBLOCK keeps
-    // anything odd in the LED's place from stalling the program.
-    const int fd = ::open(QFile::encodeName(m_brightnessPath).constData(),
-                          O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    // No O_CREAT: a LED that went away must not come back as a plain file. Not blocking, and
+    // a regular file only: anything odd in the LED's place must not stall the program.
+    const int fd = openRegular(m_brightnessPath, O_WRONLY);
     if (fd < 0) {
         reportFailure(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
+    // A LED that came back (a driver reloaded) is a new file: the lock must cover it too.
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || (!sameFile(m_lockFd, st) && !takeLock())) {
+        ::close(fd);
+        reportFailure(QStringLiteral("driven by another program"));
+        return false;
+    }
+    // Truncated only once the lock is ours; sysfs ignores it, a plain file needs it.
+    [[maybe_unused]] const int truncated = ::ftruncate(fd, 0);
     const QByteArray text = QByteArray::number(value) + '\n';
     ssize_t written;
     do

@@ -24,6 +24,9 @@ struct LinuxLedTorchOptions {
 // "<colour>:flash". Written directly where this process may, otherwise through logind's
 // Session.SetBrightness, which lets the user of the active session set the brightness of
 // the seat's LEDs (the way phone shells do it).
+//
+// One program at a time drives the LED: a second one finds it locked and has no torch, so
+// the first one's bulb is never switched off under it, nor its LED by the other's end.
 class LinuxLedTorch final : public Torch {
 public:
     explicit LinuxLedTorch(LinuxLedTorchOptions options = {});
@@ -35,7 +38,9 @@ public:
     LinuxLedTorch &operator=(const LinuxLedTorch &) = delete;
 
     bool hasFlash() const override { return m_route != Route::None; }
-    void setTorchMode(TorchMode mode) override;
+    bool setTorchMode(TorchMode mode) override;
+    // Reads the LED's brightness back.
+    bool isLit() const override;
 
     // The chosen LED's directory name, empty when there is none.
     QString ledName() const { return m_name; }
@@ -47,6 +52,9 @@ public:
 private:
     enum class Route { None, File, Logind };
 
+    // Takes the lock on the LED's brightness file as it is now. False when another program
+    // holds it.
+    bool takeLock();
     bool writeFile(quint32 value);
     bool sendToLogind(quint32 value, bool waitForReply);
     void reportFailure(const QString &what);
@@ -57,6 +65,9 @@ private:
     quint32 m_maxBrightness = 0;
     Route m_route = Route::None;
     std::optional<QDBusConnection> m_bus;
+    // This program's claim on the LED: an exclusive flock on its brightness file, which
+    // goes with the process however it ends, so a crash never bars the next start. -1: none.
+    int m_lockFd = -1;
     bool m_lit = false;     // the last command that went out switched the LED on
     bool m_failing = false; // reported once per run of failures, not for every blink
     QObject m_context;      // owns the watchers of logind replies still to come

@@ -19,9 +19,12 @@ Q_LOGGING_CATEGORY(lcSignals, "lumiko.signals")
 // [0]: written by the handler, [1]: read in the event loop. A handler may do little more
 // than write(), so the signal travels to the event loop as one byte.
 int g_pipe[2] = {-1, -1};
+// Set by the handler: the program is on its way out.
+volatile std::sig_atomic_t g_received = 0;
 
 extern "C" void forwardSignal(int signalNumber)
 {
+    g_received = 1;
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
     [[maybe_unused]] const ssize_t ignored = ::write(g_pipe[0], &byte, 1);
@@ -43,6 +46,7 @@ QuitOnSignal::QuitOnSignal(std::initializer_list<int> signalNumbers, QObject *pa
         g_pipe[0] = g_pipe[1] = -1;
         return;
     }
+    g_received = 0;
     m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignal::readPending);
 
@@ -50,9 +54,10 @@ QuitOnSignal::QuitOnSignal(std::initializer_list<int> signalNumbers, QObject *pa
         struct sigaction action = {};
         action.sa_handler = forwardSignal;
         sigemptyset(&action.sa_mask);
-        // SA_RESETHAND: the next signal of this kind gets the default action, ending a
-        // program that did not manage to quit.
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        // The handler stays for repeats: a second signal a moment after the first (a shell
+        // and a service manager both passing one on) must not end the program before the
+        // torch is switched off on the way out. A program stuck on its way out is for SIGKILL.
+        action.sa_flags = SA_RESTART;
         Saved saved{signalNumber, {}};
         if (::sigaction(signalNumber, &action, &saved.previous) == 0)
             m_saved.push_back(saved);
@@ -65,8 +70,13 @@ QuitOnSignal::~QuitOnSignal()
 {
     if (!m_notifier)
         return;
+    // After a signal the program is ending: a repeat arriving during the last of the
+    // teardown is ignored rather than turning a clean end into a kill.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
     for (const Saved &saved : m_saved)
-        ::sigaction(saved.signalNumber, &saved.previous, nullptr);
+        ::sigaction(saved.signalNumber, g_received ? &ignore : &saved.previous, nullptr);
     delete m_notifier;
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);

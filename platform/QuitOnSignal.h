@@ -12,14 +12,15 @@ namespace lumiko {
 
 // Turns the given signals into QCoreApplication::quit(), so that a program ended with
 // Ctrl+C or `kill` unwinds like one whose window was closed, and its destructors run (the
-// torch is switched off there). A second signal of the same kind ends the program at once,
-// in case the first left it stuck. One instance per process.
+// torch is switched off there). Repeated signals only ask for the same quit: however fast
+// they come, the program goes down its ordinary way. One instance per process.
 class QuitOnSignal final : public QObject {
     Q_OBJECT
 public:
     explicit QuitOnSignal(std::initializer_list<int> signalNumbers = {SIGINT, SIGTERM, SIGHUP},
                           QObject *parent = nullptr);
-    // Puts back the handlers that were there before.
+    // Puts back the handlers that were there before; after a signal came, ignores the
+    // signals instead, for the rest of the way out.
     ~QuitOnSignal() override;
 
     QuitOnSignal(const QuitOnSignal &) = delete;

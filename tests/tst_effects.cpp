@@ -34,6 +34,8 @@ private Q_SLOTS:
     void finishedTransitionShowsTheFill();
     void uncoveredPartsShowTheFill_data();
     void uncoveredPartsShowTheFill();
+    void fadeChangesAnEvenLightWithinASecond_data();
+    void fadeChangesAnEvenLightWithinASecond();
 
 private:
     void setLight(QRgb top, QRgb bottom, QRgb fill);
@@ -155,6 +157,40 @@ void TestEffects::init()
 void TestEffects::cleanupTestCase()
 {
     m_main.reset();
+}
+
+void TestEffects::fadeChangesAnEvenLightWithinASecond_data()
+{
+    QTest::addColumn<QRgb>("colour");
+    // The colours with the least room to move: nothing richer than full red, nothing
+    // brighter than white (the light at the start), nothing to enrich in black or grey. The
+    // fill is the same colour, as a pick leaves it, so fading out alone shows nothing.
+    QTest::newRow("red") << QRgb(0xFFFF0000);
+    QTest::newRow("white") << QRgb(0xFFFFFFFF);
+    QTest::newRow("black") << QRgb(0xFF000000);
+    QTest::newRow("mid grey") << QRgb(0xFF808080);
+    QTest::newRow("orange") << kOrange;
+}
+
+// A mode that shows nothing at first looks broken: from the click, FADE changes the light
+// within a second, whatever its colour.
+void TestEffects::fadeChangesAnEvenLightWithinASecond()
+{
+    QFETCH(QRgb, colour);
+    TForm1 &form = m_main->form();
+    // Into the mode afresh, as a click brings it.
+    do
+        form.CScreenClick();
+    while (form.light().modeSpec().effect != EffectId::SaturateTransitionEffect1);
+    setLight(colour, colour, colour);
+    const QImage start = grab();
+    m_fake.clock.advance(1000);
+    const QImage later = grab();
+    keep(later, QStringLiteral("fade-%1-1s").arg(QLatin1String(QTest::currentDataTag())));
+    const double share = shareDiffering(start, later);
+    QVERIFY2(share >= kVisibleShare,
+             qPrintable(QStringLiteral("after 1 s only %1% of the surface differs")
+                            .arg(share * 100, 0, 'f', 2)));
 }
 
 void TestEffects::setLight(QRgb top, QRgb bottom, QRgb fill)

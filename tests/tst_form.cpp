@@ -24,6 +24,9 @@ private Q_SLOTS:
     void phrasesLiveFromCreationToDestruction();
     void torchLabelFollowsTheSwitch();
     void noTorchLeavesTheBulbOff();
+    void bulbShowsWhatTheLedDoes();
+    void aLedLeftLitShowsLit();
+    void blinkingResumesWhenTheLedReturns();
     void knobLabelAndAngle_data();
     void knobLabelAndAngle();
     void modeNamesInTheInterfaceLanguage_data();
@@ -166,6 +169,72 @@ void TestForm::noTorchLeavesTheBulbOff()
     QCOMPARE(f.form.tkLightText(), QString::fromUtf8("WYŁĄCZONE"));
     QCOMPARE(torch.size(), 0);
     QVERIFY(f.fake.torch->commands.isEmpty());
+}
+
+// A torch that refuses a command leaves the LED as it was; the bulb and its label say so.
+void TestForm::bulbShowsWhatTheLedDoes()
+{
+    FormFixture f;
+    QSignalSpy torch(&f.form, &TForm1::torchChanged);
+    f.form.CLightClick();
+    QVERIFY(f.form.torchLit());
+
+    // Lit and out of reach: switching off fails, the bulb stays lit.
+    f.fake.torch->works = false;
+    f.form.CLightClick();
+    QVERIFY(f.fake.torch->lit);
+    QVERIFY(f.form.torchLit());
+    QCOMPARE(f.form.tkLightText(), QStringLiteral("ON"));
+    QCOMPARE(torch.size(), 1);
+
+    // Reachable again: the next click switches it off.
+    f.fake.torch->works = true;
+    f.form.CLightClick();
+    QVERIFY(!f.fake.torch->lit);
+    QVERIFY(!f.form.torchLit());
+    QCOMPARE(f.form.tkLightText(), QStringLiteral("OFF"));
+
+    // Dark and out of reach: switching on fails, the bulb stays dark.
+    f.fake.torch->works = false;
+    f.form.CLightClick();
+    QVERIFY(!f.form.torchLit());
+    QCOMPARE(f.form.tkLightText(), QStringLiteral("OFF"));
+    QCOMPARE(torch.size(), 2);
+    QCOMPARE(f.commands(), (QStringList{"on@0", "off@0", "off@0", "on@0"}));
+}
+
+// A LED a killed program left lit is shown lit, and one click switches it off.
+void TestForm::aLedLeftLitShowsLit()
+{
+    FakePlatform fake;
+    Platform platform = fake.make();
+    fake.torch->lit = true;
+    TForm1 form(std::move(platform));
+    form.FormCreate();
+    QVERIFY(form.torchLit());
+    QCOMPARE(form.tkLightText(), QStringLiteral("ON"));
+    form.CLightClick();
+    QVERIFY(!fake.torch->lit);
+    QVERIFY(!form.torchLit());
+    QCOMPARE(form.tkLightText(), QStringLiteral("OFF"));
+}
+
+// Blink commands that fail change nothing the user chose: the blinking goes on where the
+// LED can follow again.
+void TestForm::blinkingResumesWhenTheLedReturns()
+{
+    FormFixture f;
+    f.form.CLightClick();
+    f.clickKnobTo(1); // 500 ms
+    f.fake.torch->works = false;
+    f.fake.clock.advance(2000);
+    QVERIFY(f.form.torchLit());
+    QVERIFY(f.fake.torch->lit); // the off commands failed as much as the on ones
+    f.fake.torch->works = true;
+    f.fake.torch->commands.clear();
+    f.fake.clock.advance(1000);
+    QCOMPARE(f.commands(), (QStringList{"on@2500", "off@3000"}));
+    QVERIFY(f.form.torchLit());
 }
 
 void TestForm::knobLabelAndAngle_data()

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace lumiko;
 
@@ -182,6 +183,13 @@ private Q_SLOTS:
     void survivesTheLedVanishing();
     void switchesOffAtTheEnd_data();
     void switchesOffAtTheEnd();
+    void oddBrightnessFilesAreNoTorch_data();
+    void oddBrightnessFilesAreNoTorch();
+    void oneDriverPerLed();
+    void lockCoversTheLedThatCameBack();
+    void failedCommandLeavesTheLedAsItWas();
+    void readsTheLedBack();
+    void takesOverALedLeftLit();
 
     void logindCarriesTheCommands();
     void logindSwitchesOffAtTheEnd_data();
@@ -239,6 +247,7 @@ void TestLedTorch::picksTheFlashLed_data()
         << "rgb:torch";
     QTest::newRow("one without max_brightness or at 0 cannot light")
         << QStringList{"a:flash|white|", "b:flash|white|0", "c:torch||7"} << "c:torch";
+    QTest::newRow("spaces around the maximum") << QStringList{"a:flash|| 9 "} << "a:flash";
 }
 
 void TestLedTorch::picksTheFlashLed()
@@ -271,6 +280,11 @@ void TestLedTorch::noFlashWithoutASuitableLed_data()
                        "white:torch:0||255"}
         << true;
     QTest::newRow("a flash that cannot light") << QStringList{"white:flash|white|0"} << true;
+    QTest::newRow("maximum not a number") << QStringList{"white:flash|white|bright"} << true;
+    QTest::newRow("negative maximum") << QStringList{"white:flash|white|-255"} << true;
+    QTest::newRow("maximum beyond the kernel's type")
+        << QStringList{"white:flash|white|99999999999"} << true;
+    QTest::newRow("spaces inside the maximum") << QStringList{"white:flash|white|2 55"} << true;
 }
 
 void TestLedTorch::noFlashWithoutASuitableLed()
@@ -395,6 +409,154 @@ void TestLedTorch::switchesOffAtTheEnd()
         tree.write(QStringLiteral("white:flash/brightness"), "42\n");
     }
     QCOMPARE(tree.brightness(QStringLiteral("white:flash")), afterEnd);
+}
+
+void TestLedTorch::oddBrightnessFilesAreNoTorch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("link to /dev/full") << "full";
+}
+
+void TestLedTorch::oddBrightnessFilesAreNoTorch()
+{
+    QFETCH(QString, kind);
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    const QString brightness = tree.ledPath(QStringLiteral("white:flash/brightness"));
+    QVERIFY(QFile::remove(brightness));
+    const QByteArray path = QFile::encodeName(brightness);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    else if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(brightness));
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), brightness));
+
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.bus = QDBusConnection(QStringLiteral("never-connected"));
+    QElapsedTimer clock;
+    clock.start();
+    LinuxLedTorch torch(options);
+    QVERIFY(!torch.hasFlash());
+    QVERIFY(!torch.setTorchMode(TorchMode::On));
+    QVERIFY(!torch.isLit());
+    // Nothing in the LED's place holds the program up.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestLedTorch::oneDriverPerLed()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    auto first = std::make_unique<LinuxLedTorch>(optionsFor(tree.path()));
+    QVERIFY(first->hasFlash());
+    QVERIFY(first->setTorchMode(TorchMode::On));
+    {
+        // The second finds the LED taken: no torch, and its end leaves the first one's lit.
+        QTest::ignoreMessage(QtInfoMsg, "white:flash is driven by another program: no torch");
+        LinuxLedTorch second(optionsFor(tree.path()));
+        QVERIFY(!second.hasFlash());
+        QVERIFY(!second.setTorchMode(TorchMode::Off));
+    }
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+
+    // The claim goes with its holder.
+    first.reset();
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
+    LinuxLedTorch third(optionsFor(tree.path()));
+    QVERIFY(third.hasFlash());
+}
+
+void TestLedTorch::lockCoversTheLedThatCameBack()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorch torch(optionsFor(tree.path()));
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    const QString led = tree.ledPath(QStringLiteral("white:flash"));
+
+    // Gone and back: a new file, which this torch claims on its next command.
+    QVERIFY(QDir(led).removeRecursively());
+    tree.add(QStringLiteral("white:flash|white|255"));
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    {
+        QTest::ignoreMessage(QtInfoMsg, "white:flash is driven by another program: no torch");
+        LinuxLedTorch other(optionsFor(tree.path()));
+        QVERIFY(!other.hasFlash());
+    }
+
+    // Gone and back while another program started and took it: this one keeps off it.
+    QVERIFY(QDir(led).removeRecursively());
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorch other(optionsFor(tree.path()));
+    QVERIFY(other.hasFlash());
+    QVERIFY(other.setTorchMode(TorchMode::On));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Setting the brightness of white:flash failed: driven by another program");
+    QVERIFY(!torch.setTorchMode(TorchMode::Off));
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+}
+
+void TestLedTorch::failedCommandLeavesTheLedAsItWas()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    const QString brightness = tree.ledPath(QStringLiteral("white:flash/brightness"));
+    const QRegularExpression failure(QStringLiteral("brightness of white:flash failed"));
+    {
+        LinuxLedTorch torch(optionsFor(tree.path()));
+        QVERIFY(torch.setTorchMode(TorchMode::On));
+        QVERIFY(torch.isLit());
+
+        // Out of reach while lit (root ignores mode bits; a directory stops anyone): the off
+        // command fails, one warning for the run, and the LED counts as still lit.
+        QVERIFY(QFile::remove(brightness));
+        QVERIFY(QDir().mkpath(brightness));
+        QTest::ignoreMessage(QtWarningMsg, failure);
+        QTest::failOnWarning(failure);
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(!torch.setTorchMode(TorchMode::Off));
+            QVERIFY(torch.isLit());
+        }
+
+        // Back, still lit, before the end: the end switches it off.
+        QVERIFY(QDir().rmdir(brightness));
+        tree.write(QStringLiteral("white:flash/brightness"), "255\n");
+    }
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
+}
+
+void TestLedTorch::readsTheLedBack()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorch torch(optionsFor(tree.path()));
+    QVERIFY(!torch.isLit());
+    tree.write(QStringLiteral("white:flash/brightness"), "37\n");
+    QVERIFY(torch.isLit());
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    QVERIFY(!torch.isLit());
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QVERIFY(torch.isLit());
+    // A LED whose driver went away is dark.
+    QVERIFY(QDir(tree.ledPath(QStringLiteral("white:flash"))).removeRecursively());
+    QVERIFY(!torch.isLit());
+}
+
+void TestLedTorch::takesOverALedLeftLit()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    // Lit, and no program holds it: one that lit it was killed.
+    tree.write(QStringLiteral("white:flash/brightness"), "255\n");
+    {
+        LinuxLedTorch torch(optionsFor(tree.path()));
+        QVERIFY(torch.hasFlash());
+        QVERIFY(torch.isLit());
+    }
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
 }
 
 void TestLedTorch::logindCarriesTheCommands()

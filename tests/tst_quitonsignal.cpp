@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -33,9 +34,19 @@ int runChild(int argc, char **argv)
     options.ledDir = qEnvironmentVariable(kChildLedDir);
     LinuxLedTorch torch(options);
     torch.setTorchMode(TorchMode::On);
+    if (quitOnSignal) {
+        QObject::connect(&*quitOnSignal, &QuitOnSignal::received, &app, [] {
+            std::puts("quitting");
+            std::fflush(stdout);
+        });
+    }
     std::puts("lit");
     std::fflush(stdout);
-    return QCoreApplication::exec();
+    const int status = QCoreApplication::exec();
+    // Lumiko's window takes a moment to go down before the torch does: time for a repeated
+    // signal to arrive.
+    QThread::msleep(300);
+    return status;
 }
 
 // The application's event loop, as main() runs it. Should the signal not get through, it
@@ -81,16 +92,29 @@ void TestQuitOnSignal::quitsTheEventLoop_data()
 void TestQuitOnSignal::quitsTheEventLoop()
 {
     QFETCH(int, signalNumber);
-    QuitOnSignal quitOnSignal;
-    QVERIFY(quitOnSignal.isActive());
-    QSignalSpy received(&quitOnSignal, &QuitOnSignal::received);
+    {
+        QuitOnSignal quitOnSignal;
+        QVERIFY(quitOnSignal.isActive());
+        QSignalSpy received(&quitOnSignal, &QuitOnSignal::received);
 
-    QTimer::singleShot(0, this, [signalNumber] { std::raise(signalNumber); });
-    QCOMPARE(runEventLoop(), 0);
-    QCOMPARE(received.size(), 1);
-    QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
-    // A second signal of the kind would end the program the default way.
-    QVERIFY(currentAction(signalNumber).sa_handler == SIG_DFL);
+        QTimer::singleShot(0, this, [signalNumber] { std::raise(signalNumber); });
+        QCOMPARE(runEventLoop(), 0);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).at(0).toInt(), signalNumber);
+        // The handler stays: a repeat asks for the quit again instead of ending the program.
+        QVERIFY(currentAction(signalNumber).sa_handler != SIG_DFL);
+        QTimer::singleShot(0, this, [signalNumber] {
+            std::raise(signalNumber);
+            std::raise(signalNumber);
+        });
+        QCOMPARE(runEventLoop(), 0);
+        QVERIFY(received.size() >= 2);
+    }
+    // On the way out after a signal, the rest of the teardown ignores repeats, of each kind.
+    for (const int handled : {SIGINT, SIGTERM, SIGHUP}) {
+        QVERIFY(currentAction(handled).sa_handler == SIG_IGN);
+        std::signal(handled, SIG_DFL);
+    }
 }
 
 void TestQuitOnSignal::restoresTheHandlersBefore()
@@ -126,18 +150,24 @@ void TestQuitOnSignal::oneInstanceAtATime()
 void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped_data()
 {
     QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<int>("repeats");
     QTest::addColumn<bool>("handled");
     QTest::addColumn<QByteArray>("brightnessAfter");
 
-    QTest::newRow("SIGINT") << SIGINT << true << QByteArray("0");
-    QTest::newRow("SIGTERM") << SIGTERM << true << QByteArray("0");
+    QTest::newRow("SIGINT") << SIGINT << 1 << true << QByteArray("0");
+    QTest::newRow("SIGTERM") << SIGTERM << 1 << true << QByteArray("0");
+    QTest::newRow("SIGHUP") << SIGHUP << 1 << true << QByteArray("0");
+    // The second arrives while the program is on its way out.
+    QTest::newRow("SIGTERM twice") << SIGTERM << 2 << true << QByteArray("0");
+    QTest::newRow("SIGINT twice") << SIGINT << 2 << true << QByteArray("0");
     // Without the handler the program dies with the LED lit: what the handling is for.
-    QTest::newRow("SIGTERM unhandled") << SIGTERM << false << QByteArray("255");
+    QTest::newRow("SIGTERM unhandled") << SIGTERM << 1 << false << QByteArray("255");
 }
 
 void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
 {
     QFETCH(int, signalNumber);
+    QFETCH(int, repeats);
     QFETCH(bool, handled);
     QFETCH(QByteArray, brightnessAfter);
     QTemporaryDir leds;
@@ -169,6 +199,13 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     QCOMPARE(brightness(), QByteArray("255"));
 
     ::kill(pid_t(child.processId()), signalNumber);
+    if (repeats > 1) {
+        // Once the first is being acted on, a second one.
+        while (!output.contains("quitting") && child.waitForReadyRead(5000))
+            output += child.readAllStandardOutput();
+        QVERIFY(output.contains("quitting"));
+        ::kill(pid_t(child.processId()), signalNumber);
+    }
     QVERIFY(child.waitForFinished(5000));
     QCOMPARE(child.exitStatus() == QProcess::NormalExit, handled);
     if (handled)

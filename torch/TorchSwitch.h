@@ -8,10 +8,13 @@ class Torch;
 // (during blinking the torch is dark half the time while the switch stays on).
 class TorchSwitch {
 public:
-    explicit TorchSwitch(Torch &torch) : m_torch(torch) {}
+    // Starts as the LED is: off, unless one left lit (by a program that was killed) is there
+    // to be switched off.
+    explicit TorchSwitch(Torch &torch);
 
-    // Flips the switch and commands the torch. Returns false, changing nothing, on a device
-    // without a torch.
+    // Flips the switch and commands the torch; where the torch fails the command, the switch
+    // takes the state the LED shows. Returns false, changing nothing, on a device without a
+    // torch.
     bool click();
 
     bool TorchOn() const { return m_on; }

@@ -16,13 +16,20 @@ struct FakeTorch final : Torch {
     };
     FakeTorch(bool flash, const VirtualClock *clock = nullptr) : flash(flash), clock(clock) {}
     bool hasFlash() const override { return flash; }
-    void setTorchMode(TorchMode mode) override
+    bool setTorchMode(TorchMode mode) override
     {
         commands.append({clock ? clock->now() : 0, mode});
+        if (!works)
+            return false;
+        lit = mode == TorchMode::On;
+        return true;
     }
+    bool isLit() const override { return lit; }
     bool flash;
     const VirtualClock *clock;
     QList<Command> commands;
+    bool works = true; // false: every command fails and the LED stays as it is
+    bool lit = false;  // what the LED shows
 };
 
 struct FakeLocale final : LocaleService {

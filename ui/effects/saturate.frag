@@ -1,6 +1,6 @@
 #version 440
-// Saturate: the colour grows richer and brighter, then the light fades out from the edges
-// inwards.
+// Saturate: the colour grows richer and brighter while the light gathers in the middle, then
+// the light fades out from the edges inwards.
 // effectA: Progress (0..100)
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
@@ -9,17 +9,27 @@ void main()
 {
     vec2 uv = qt_TexCoord0;
     float progress = clamp(ubuf.effectA.x * 0.01, 0.0, 1.0);
-    float rich = smoothstep(0.0, 0.5, progress);
+    // Eases out: most of the change comes early, so the first second already shows it.
+    float rise = clamp(progress * 2.0, 0.0, 1.0);
+    float rich = rise * (2.0 - rise);
     float fading = clamp((progress - 0.45) / 0.55, 0.0, 1.0);
 
     vec4 color = surface(uv);
     vec3 rgb = color.rgb / max(color.a, 1e-4);
     float grey = dot(rgb, vec3(0.299, 0.587, 0.114));
-    rgb = mix(vec3(grey), rgb, 1.0 + 1.6 * rich) * (1.0 + 0.45 * rich);
-    color.rgb = clamp(rgb, 0.0, 1.0) * color.a;
+    rgb = clamp(mix(vec3(grey), rgb, 1.0 + 1.6 * rich) * (1.0 + 0.45 * rich), 0.0, 1.0);
 
     vec2 out2 = uv - 0.5;
-    float r2 = 2.0 * dot(out2, out2); // 1 in the corners
+    float r2 = 2.0 * dot(out2, out2); // 0 in the middle, 1 in the corners
+    // A colour with no richer or brighter left in it (white, full red, black) still shows
+    // the change: dark colours glow in the middle in their own hue (black in white), and
+    // the edges dim, the first sign of the fade to come.
+    float peak = max(max(rgb.r, rgb.g), rgb.b);
+    vec3 hue = mix(vec3(1.0), rgb / max(peak, 1e-3), clamp(peak * 4.0, 0.0, 1.0));
+    rgb = mix(rgb, hue, 0.6 * rich * (1.0 - peak) * (1.0 - smoothstep(0.0, 0.6, r2)));
+    rgb *= 1.0 - 0.45 * rich * smoothstep(0.15, 1.0, r2);
+    color.rgb = rgb * color.a;
+
     float alpha = 1.0 - smoothstep(0.0, 1.0, fading * 1.45 - 0.45 * (1.0 - r2));
     fragColor = color * (alpha * ubuf.qt_Opacity);
 }

@@ -1,0 +1,437 @@
+#!/usr/bin/env bash
+# Faults of the torch's LED under the real program. A fake LED class tree lives on a tmpfs
+# over /sys/class in a private mount namespace (so it needs root); real clicks drive the
+# window. Each case checks that the program neither crashes nor hangs, logs at most one line
+# per run of LED failures, blinks again when the LED comes back, draws the bulb as the LED
+# is, and leaves the LED off when it ends (but after SIGKILL).
+#
+# led_faults.sh BINARY [CASE...]: runs the named cases, or all; one line per case.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${LUMIKO_FAULTS_NAMESPACE:-}" != 1 ]; then
+    if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
+        echo "skipped: a private mount namespace needs root"
+        exit 77
+    fi
+    LUMIKO_FAULTS_NAMESPACE=1 exec unshare -m --propagation private "$0" "$@"
+fi
+
+. "$here/../e2e/lib.sh"
+BIN=$1
+shift
+mount -t tmpfs -o mode=755 tmpfs /sys/class || exit 1
+LEDS=/sys/class/leds
+LED=$LEDS/white:flash
+work=$(mktemp -d)
+PIDS=()
+trap 'for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+
+# --- The fake LED ---
+
+# unlock: takes away any read-only mount over the brightness file.
+unlock() {
+    while umount "$LED/brightness" 2>/dev/null; do :; done
+}
+
+# new_led [MAX]: a white flash LED, dark, with that max_brightness (255).
+new_led() {
+    unlock
+    rm -rf "$LEDS"
+    mkdir -p "$LED"
+    printf '%s\n' "${1-255}" >"$LED/max_brightness"
+    echo white >"$LED/color"
+    echo 0 >"$LED/brightness"
+}
+
+# restore_led: the LED back after its driver went (a new directory, dark).
+restore_led() {
+    mkdir -p "$LED"
+    echo 255 >"$LED/max_brightness"
+    echo white >"$LED/color"
+    echo 0 >"$LED/brightness"
+}
+
+# read_only: the brightness file stays but no one, root included, can write it.
+read_only() {
+    mount --bind "$LED/brightness" "$LED/brightness" &&
+        mount -o remount,bind,ro "$LED/brightness"
+}
+
+# led: the brightness file's content; "none" where there is no regular file.
+led() {
+    if [ -f "$LED/brightness" ]; then
+        tr -d '[:space:]' <"$LED/brightness"
+    else
+        echo none
+    fi
+}
+
+# wait_led VALUE: waits up to 3 s for the LED to read VALUE.
+wait_led() {
+    for _ in $(seq 30); do
+        [ "$(led)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# blinking SECONDS: whether the LED was seen both lit and dark within that time.
+blinking() {
+    local lit=0 dark=0 value
+    for _ in $(seq $(( $1 * 20 ))); do
+        value=$(led)
+        [ "$value" = 255 ] && lit=1
+        [ "$value" = 0 ] && dark=1
+        [ $lit = 1 ] && [ $dark = 1 ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# --- The program ---
+
+# launch: starts the program, its errors to $work/err, and waits for its window (for up to
+# a minute: a loaded machine drawing with software OpenGL starts it slowly).
+launch() {
+    : >"$work/err"
+    "$BIN" 2>>"$work/err" &
+    PID=$!
+    PIDS+=("$PID")
+    WID=
+    local deadline=$((SECONDS + 60))
+    while [ $SECONDS -lt $deadline ]; do
+        WID=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Lumiko$' 2>/dev/null |
+            head -n 1)
+        [ -n "$WID" ] && break
+        if ! kill -0 "$PID" 2>/dev/null; then
+            wait "$PID"
+            FAILED+=("ended at the start with status $?: $(tail -n 1 "$work/err")")
+            return 1
+        fi
+        sleep 0.1
+    done
+    if [ -z "$WID" ]; then
+        FAILED+=("no window within a minute")
+        return 1
+    fi
+    small
+    wait_drawn || FAILED+=("the window was never drawn")
+}
+
+# small: the window at the design size, which software OpenGL draws and screenshots take
+# far faster than a full screen.
+small() {
+    xdotool windowsize "$WID" 320 480
+    wait_size 320 480 || FAILED+=("the window did not take 320x480")
+}
+
+# click X Y: a real click at a point of the design space, the pointer moved there first
+# (a window just shown takes a press only after motion). A synchronous move to where the
+# pointer already is would wait for a motion that never comes: then it steps aside first.
+click() {
+    local x y X Y
+    read -r x y < <(design_point "$1" "$2")
+    eval "$(xdotool getmouselocation --shell | grep '^[XY]=')"
+    if [ "$X" = "$x" ] && [ "$Y" = "$y" ]; then
+        xdotool mousemove --sync $((x + 1)) "$y"
+    fi
+    xdotool mousemove --sync "$x" "$y" click 1
+}
+click_bulb() { click 161 33; }
+click_knob() { click 161 129; }
+
+# bulb: "lit" or "dark", from the blue of the glass in a screenshot of the window (yellow
+# when lit, white-grey when not).
+bulb() {
+    local x y blue
+    read -r x y < <(design_point 161 32)
+    import -window "$WID" "$work/shot.png" 2>/dev/null
+    blue=$(convert "$work/shot.png" -format "%[fx:int(255*p{$x,$y}.b+0.5)]" info:)
+    if [ "$blue" -lt 170 ]; then echo lit; else echo dark; fi
+}
+
+# wait_bulb STATE: waits up to 3 s for the bulb to show STATE.
+wait_bulb() {
+    for _ in $(seq 15); do
+        [ "$(bulb)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# log_lines: lines the torch logged so far.
+log_lines() {
+    grep -c '^lumiko\.torch' "$work/err"
+}
+
+# stop SIGNAL...: sends each signal a few milliseconds apart, waits for the end (RC).
+stop() {
+    local first=1
+    for sig in "$@"; do
+        [ $first = 1 ] || sleep 0.003
+        first=0
+        kill -s "$sig" "$PID" 2>/dev/null
+    done
+    wait_exit 10
+}
+
+# end_by_signpost: a click on the signpost, as a user ends it.
+end_by_signpost() {
+    click 263 232
+    wait_exit 10
+}
+
+# --- Checks ---
+
+FAILED=()
+NOTES=()
+check() { # check CONDITION-RESULT WHAT
+    if [ "$1" -ne 0 ]; then FAILED+=("$2"); fi
+}
+note() { NOTES+=("$*"); }
+ok() { "$@" >/dev/null 2>&1; echo $?; }
+
+# ends_cleanly: status 0, at most one log line.
+ends_cleanly() {
+    check "$([ "$RC" -eq 0 ] && echo 0 || echo 1)" "exit status $RC"
+    local lines
+    lines=$(log_lines)
+    check "$([ "$lines" -le 1 ] && echo 0 || echo 1)" "$lines log lines"
+}
+
+# --- Cases ---
+
+# no LED class at all, or no flash in it: the bulb stays dark and nothing is written.
+case_no_led() {
+    new_led
+    rm -rf "$LEDS"
+    launch || return
+    click_bulb
+    check "$(ok wait_bulb dark)" "bulb lit without a LED"
+    end_by_signpost
+    ends_cleanly
+}
+
+case_no_flash() {
+    new_led
+    mv "$LED" "$LEDS/input0::capslock"
+    launch || return
+    click_bulb
+    check "$(ok wait_bulb dark)" "bulb lit without a flash"
+    check "$([ "$(cat "$LEDS/input0::capslock/brightness")" = 0 ]; echo $?)" "other LED written"
+    end_by_signpost
+    ends_cleanly
+}
+
+# max_brightness VALUE EXPECTED: lit (a torch) or none.
+max_brightness_case() {
+    new_led "$1"
+    launch || return
+    click_bulb
+    if [ "$2" = lit ]; then
+        check "$(ok wait_led 255)" "LED not lit: $(led)"
+        check "$(ok wait_bulb lit)" "bulb dark"
+    else
+        sleep 0.5
+        check "$([ "$(led)" = 0 ]; echo $?)" "LED written: $(led)"
+        check "$(ok wait_bulb dark)" "bulb lit"
+    fi
+    end_by_signpost
+    ends_cleanly
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+}
+case_max_zero() { max_brightness_case 0 none; }
+case_max_garbage() { max_brightness_case bright none; }
+case_max_negative() { max_brightness_case -255 none; }
+case_max_huge() { max_brightness_case 99999999999999999999 none; }
+case_max_spaces() { max_brightness_case "  255  " lit; }
+
+# brightness_case KIND: something else in the brightness file's place from the start.
+brightness_case() {
+    new_led
+    rm "$LED/brightness"
+    case $1 in
+    fifo) mkfifo "$LED/brightness" ;;
+    directory) mkdir "$LED/brightness" ;;
+    full) ln -s /dev/full "$LED/brightness" ;;
+    esac
+    launch || return
+    click_bulb
+    check "$(ok wait_bulb dark)" "bulb lit"
+    end_by_signpost
+    ends_cleanly
+}
+case_brightness_fifo() { brightness_case fifo; }
+case_brightness_directory() { brightness_case directory; }
+case_brightness_dev_full() { brightness_case full; }
+
+# The LED's directory goes away mid-SOS and comes back: quiet meanwhile, SOS again after.
+case_vanish_mid_sos() {
+    new_led
+    launch || return
+    click_bulb
+    for _ in 1 2 3 4 5 6 7; do click_knob; done
+    check "$(ok blinking 4)" "no SOS to begin with"
+    rm -rf "$LED"
+    sleep 2
+    check "$(ok kill -0 "$PID")" "ended while the LED was gone"
+    check "$(ok wait_bulb lit)" "bulb dark while the switch is on"
+    restore_led
+    check "$(ok blinking 5)" "SOS did not resume"
+    note "$(log_lines) log line(s) for the run"
+    stop TERM
+    ends_cleanly
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+}
+
+# Read-only while lit: switching off fails, the bulb keeps showing the lit LED. RESTORE:
+# writable again before the end, which then switches it off.
+read_only_lit_case() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    read_only || { FAILED+=("no read-only mount"); return; }
+    click_bulb
+    sleep 0.5
+    check "$([ "$(led)" = 255 ]; echo $?)" "LED at $(led)"
+    check "$(ok wait_bulb lit)" "bulb dark over a lit LED"
+    note "$(log_lines) log line(s)"
+    if [ "$1" = restore ]; then
+        unlock
+        stop TERM
+        ends_cleanly
+        check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led) though writable again"
+    else
+        stop TERM
+        ends_cleanly
+        note "LED $(led) at the end (cannot be written)"
+    fi
+}
+case_read_only_lit() { read_only_lit_case keep; }
+case_read_only_lit_restored() { read_only_lit_case restore; }
+
+# Read-only while blinking: one log line, blinking again once writable.
+case_read_only_blinking() {
+    new_led
+    launch || return
+    click_bulb
+    click_knob
+    check "$(ok blinking 3)" "no blinking to begin with"
+    read_only || { FAILED+=("no read-only mount"); return; }
+    sleep 2
+    check "$(ok kill -0 "$PID")" "ended while read-only"
+    check "$(ok wait_bulb lit)" "bulb dark while the switch is on"
+    unlock
+    check "$(ok blinking 3)" "blinking did not resume"
+    note "$(log_lines) log line(s) for the run"
+    stop TERM
+    ends_cleanly
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+}
+
+# signal_case SIGNAL...: lit, then the signals a few ms apart: the LED goes off.
+signal_case() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    stop "$@"
+    ends_cleanly
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+}
+case_sigint() { signal_case INT; }
+case_sigterm() { signal_case TERM; }
+case_sighup() { signal_case HUP; }
+case_sigint_twice() { signal_case INT INT; }
+case_sigterm_twice() { signal_case TERM TERM; }
+case_sighup_twice() { signal_case HUP HUP; }
+
+# SIGKILL leaves the LED lit; the next start shows it lit and its end switches it off.
+case_sigkill_then_restart() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    kill -9 "$PID"
+    wait "$PID" 2>/dev/null
+    note "LED $(led) after SIGKILL"
+    launch || return
+    check "$(ok wait_bulb lit)" "bulb dark over the lit LED"
+    end_by_signpost
+    ends_cleanly
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+}
+
+# Two launches at once: one drives the LED; the other's clicks and end leave it alone.
+case_two_launches() {
+    new_led
+    : >"$work/err1"
+    : >"$work/err2"
+    "$BIN" 2>"$work/err1" &
+    local p1=$!
+    "$BIN" 2>"$work/err2" &
+    local p2=$!
+    PIDS+=("$p1" "$p2")
+    local w1= w2= deadline=$((SECONDS + 60))
+    while [ $SECONDS -lt $deadline ]; do
+        w1=$(xdotool search --all --onlyvisible --pid "$p1" --name '^Lumiko$' 2>/dev/null | head -n 1)
+        w2=$(xdotool search --all --onlyvisible --pid "$p2" --name '^Lumiko$' 2>/dev/null | head -n 1)
+        [ -n "$w1" ] && [ -n "$w2" ] && break
+        sleep 0.1
+    done
+    if [ -z "$w1" ] || [ -z "$w2" ]; then
+        FAILED+=("two windows did not appear: $(tail -n 2 "$work/err1" "$work/err2" | tr '\n' ' ')")
+        return
+    fi
+    # The one with the torch lights the LED; the other's click does nothing to it.
+    local owner=-1 pids=("$p1" "$p2") wids=("$w1" "$w2") errs=("$work/err1" "$work/err2")
+    for i in 0 1; do
+        WID=${wids[$i]}
+        xdotool windowraise "$WID"
+        small
+        click_bulb
+        sleep 0.5
+        if [ "$(led)" = 255 ] && [ $owner = -1 ]; then owner=$i; fi
+    done
+    if [ $owner = -1 ]; then
+        FAILED+=("neither lit the LED")
+        return
+    fi
+    local other=$((1 - owner))
+    # The other ends first: the owner's LED stays lit, and its bulb says so.
+    PID=${pids[$other]}
+    stop TERM
+    check "$([ "$RC" -eq 0 ]; echo $?)" "second exit status $RC"
+    check "$([ "$(led)" = 255 ]; echo $?)" "LED switched off by the other program"
+    WID=${wids[$owner]}
+    xdotool windowraise "$WID"
+    check "$(ok wait_bulb lit)" "owner's bulb dark"
+    PID=${pids[$owner]}
+    stop TERM
+    check "$([ "$RC" -eq 0 ]; echo $?)" "owner's exit status $RC"
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+    cat "$work/err1" "$work/err2" >"$work/err"
+    note "$(grep -h '^lumiko\.torch' "${errs[@]}" | head -n 2 | tr '\n' ' ')"
+}
+
+CASES=(no_led no_flash max_zero max_garbage max_negative max_huge max_spaces
+       brightness_fifo brightness_directory brightness_dev_full vanish_mid_sos
+       read_only_lit read_only_lit_restored read_only_blinking sigint sigterm sighup
+       sigint_twice sigterm_twice sighup_twice sigkill_then_restart two_launches)
+[ $# -gt 0 ] && CASES=("$@")
+
+failures=0
+for name in "${CASES[@]}"; do
+    FAILED=()
+    NOTES=()
+    start=$SECONDS
+    "case_$name"
+    for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null && FAILED+=("left running"); done
+    PIDS=()
+    if [ ${#FAILED[@]} -eq 0 ]; then status=ok; else status=FAIL; failures=$((failures + 1)); fi
+    printf '%-4s %-24s %3ss  %s%s\n' "$status" "$name" $((SECONDS - start)) \
+        "$(IFS=';'; echo "${FAILED[*]}")" "${NOTES[*]:+ [${NOTES[*]}]}"
+done
+[ "$failures" -eq 0 ]
