@@ -2,8 +2,10 @@
 # Installs what is missing, then checks and tests in this order, stopping at the first
 # failure: C++ format, qmllint, a build with warnings as errors (build-werror/), clazy's
 # connect check, every test; then a build with AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-asan/) and every test again. Window tests need a real X server with OpenGL: they run
-# on Xvfb with Mesa's software renderer. Extra arguments go to both CTest runs.
+# (build-asan/) and every test again; then the Debian package (tools/package.sh, lintian
+# clean) and its install into a fresh Debian 12 root (tools/install-check.sh). Window tests
+# need a real X server with OpenGL: they run on Xvfb with Mesa's software renderer. Extra
+# arguments go to both CTest runs, and such a narrowed run leaves the package out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -37,3 +39,8 @@ step "configure (asan)" configure asan
 step "build (asan)" cmake --build --preset asan
 # Leak suppressions for system libraries: tests/sanitizers/lsan.supp.
 step "tests (asan)" ctest_on_xvfb --preset asan "$@"
+if [ $# -eq 0 ]; then
+    # The package's own test run is left out: the suites have just run twice.
+    step "package" env DEB_BUILD_OPTIONS=nocheck "$root/tools/package.sh"
+    step "install check" "$root/tools/install-check.sh"
+fi

@@ -55,6 +55,13 @@ bus_pid=$(cat "$work/bus.pid")
 export DBUS_SESSION_BUS_ADDRESS=$bus_address
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher_pid=$!
+# Wait until the accessibility bus answers: a program that connects to the X server while the
+# launcher is still starting up sometimes cannot connect at all.
+for _ in $(seq 100); do
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
 # Qt talks to the accessibility bus only when asked to: no screen reader announces itself here.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
