@@ -131,7 +131,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
     if (form.knobAngle() != knob * 45.0)
         return fail("knob angle",
                     QStringLiteral("angle %1 at position %2").arg(form.knobAngle()).arg(knob));
-    const LightModeSpec &spec = LightModes[std::size_t(mode)];
+    const LightModeSpec &modeRow = LightModes[std::size_t(mode)];
 
     // Labels in the run's language, naming the state they stand for.
     if (form.tkScreenText() != m_modeNames[std::size_t(mode)])
@@ -149,7 +149,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
         const EffectSpec &entry = effect.entry();
         if (effect.isEnabled()) {
             ++enabled;
-            if (!spec.effect || *spec.effect != effect.id())
+            if (!modeRow.effect || *modeRow.effect != effect.id())
                 return fail(
                     "effects",
                     QStringLiteral("%1 is on in mode %2").arg(QLatin1String(entry.name)).arg(mode));
@@ -171,9 +171,9 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
                                 .arg(double(v)));
         }
     }
-    if (enabled != (spec.effect ? 1 : 0))
+    if (enabled != (modeRow.effect ? 1 : 0))
         return fail("effects", QStringLiteral("%1 effects on in mode %2").arg(enabled).arg(mode));
-    if (form.activeEffect() != (spec.effect ? int(*spec.effect) : -1))
+    if (form.activeEffect() != (modeRow.effect ? int(*modeRow.effect) : -1))
         return fail("effects", QStringLiteral("the layout shows effect %1 in mode %2")
                                    .arg(form.activeEffect())
                                    .arg(mode));
@@ -186,7 +186,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
 
     // Timers armed as the mode and the knob say.
     const Timer &efekt = form.efekt();
-    if (efekt.isActive() != spec.timerRuns || efekt.interval() != spec.intervalMs)
+    if (efekt.isActive() != modeRow.timerRuns || efekt.interval() != modeRow.intervalMs)
         return fail("timers", QStringLiteral("effect timer %1 at %2 ms in mode %3")
                                   .arg(efekt.isActive() ? "running" : "stopped")
                                   .arg(efekt.interval())
