@@ -6,3 +6,6 @@ set_tests_properties(tst_ledtorch tst_quitonsignal PROPERTIES TIMEOUT 60)
 # Keeping the display awake, against stand-in desktop services on a private D-Bus daemon.
 lumiko_test(tst_sleepinhibitor SOURCES tst_sleepinhibitor.cpp LIBS lumiko_platform Qt6::DBus)
 set_tests_properties(tst_sleepinhibitor PROPERTIES TIMEOUT 60)
+# One program per session: the application id on a private D-Bus daemon, or the runtime lock.
+lumiko_test(tst_singleinstance SOURCES tst_singleinstance.cpp LIBS lumiko_platform Qt6::DBus)
+set_tests_properties(tst_singleinstance PROPERTIES TIMEOUT 60)

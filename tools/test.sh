@@ -23,8 +23,10 @@ configure() {
     cmake --preset "$1" >/dev/null
 }
 
+# A session bus of the tests' own too: a Lumiko already running on the developer's desktop
+# would otherwise take the tests' launches as its own second launches.
 ctest_on_xvfb() {
-    LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb \
+    LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb dbus-run-session -- \
         xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
 }
 

@@ -25,6 +25,11 @@ LEDS=/sys/class/leds
 LED=$LEDS/white:flash
 work=$(mktemp -d)
 PIDS=()
+# One user session of the suite's own, with no session bus: one program per session is then
+# kept by the lock in this runtime folder.
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR=$work/session
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 trap 'for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
 
 # --- The fake LED ---
@@ -364,14 +369,39 @@ case_sigkill_then_restart() {
     check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
 }
 
-# Two launches at once: one drives the LED; the other's clicks and end leave it alone.
+# A second launch in the same session ends at once, with success, and leaves the first
+# program and its lit LED alone.
 case_two_launches() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_bulb lit)" "bulb dark after the click"
+    local first=$PID
+    "$BIN" 2>>"$work/err" &
+    local second=$!
+    PIDS+=("$second")
+    PID=$second
+    wait_exit 30
+    check "$([ "$RC" -eq 0 ]; echo $?)" "second launch: exit status $RC"
+    check "$([ "$(xdotool search --all --onlyvisible --name '^Lumiko$' | wc -l)" -eq 1 ]; echo $?)" \
+        "not one window"
+    check "$([ "$(led)" = 255 ]; echo $?)" "LED switched off by the second launch"
+    PID=$first
+    end_by_signpost
+    ends_cleanly
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+}
+
+# Two programs in two sessions (two users, say) and one LED: one drives it; the other's
+# clicks and end leave it alone.
+case_two_sessions() {
     new_led
     : >"$work/err1"
     : >"$work/err2"
     "$BIN" 2>"$work/err1" &
     local p1=$!
-    "$BIN" 2>"$work/err2" &
+    mkdir -p -m 700 "$work/session2"
+    XDG_RUNTIME_DIR=$work/session2 "$BIN" 2>"$work/err2" &
     local p2=$!
     PIDS+=("$p1" "$p2")
     local w1= w2= deadline=$((SECONDS + 60))
@@ -419,7 +449,7 @@ case_two_launches() {
 CASES=(no_led no_flash max_zero max_garbage max_negative max_huge max_spaces
        brightness_fifo brightness_directory brightness_dev_full vanish_mid_sos
        read_only_lit read_only_lit_restored read_only_blinking sigint sigterm sighup
-       sigint_twice sigterm_twice sighup_twice sigkill_then_restart two_launches)
+       sigint_twice sigterm_twice sighup_twice sigkill_then_restart two_launches two_sessions)
 [ $# -gt 0 ] && CASES=("$@")
 
 failures=0

@@ -1,0 +1,88 @@
+#include "SingleInstance.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace lumiko {
+
+SingleInstance::SingleInstance(QString appId, QDBusConnection bus, QString runtimeDir)
+    : m_appId(std::move(appId)), m_bus(std::move(bus)), m_runtimeDir(std::move(runtimeDir))
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_ownsName) {
+        m_bus.unregisterObject(objectPath(m_appId));
+        m_bus.unregisterService(m_appId);
+    }
+    if (m_lockFd >= 0)
+        ::close(m_lockFd); // releases the lock
+}
+
+QString SingleInstance::objectPath(const QString &appId)
+{
+    return QLatin1Char('/') + QString(appId).replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+SingleInstance::Role SingleInstance::claim()
+{
+    return m_bus.isConnected() ? claimOnBus() : claimByLock();
+}
+
+SingleInstance::Role SingleInstance::claimOnBus()
+{
+    QDBusConnectionInterface *bus = m_bus.interface();
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus->registerService(m_appId, QDBusConnectionInterface::DontQueueService,
+                             QDBusConnectionInterface::DontAllowReplacement);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        m_ownsName = true;
+        m_bus.registerObject(objectPath(m_appId), this, QDBusConnection::ExportScriptableSlots);
+        return Role::First;
+    }
+    if (!reply.isValid()) // a bus that refuses names: run alone rather than not at all
+        return Role::First;
+    QDBusMessage activate = QDBusMessage::createMethodCall(
+        m_appId, objectPath(m_appId), QStringLiteral("org.freedesktop.Application"),
+        QStringLiteral("Activate"));
+    activate << QVariantMap();
+    // A first program that does not answer still holds the session: end all the same.
+    m_bus.call(activate, QDBus::Block, 2000);
+    return Role::Later;
+}
+
+SingleInstance::Role SingleInstance::claimByLock()
+{
+    if (m_runtimeDir.isEmpty() || !QDir(m_runtimeDir).exists())
+        return Role::First;
+    const QByteArray path =
+        QFile::encodeName(QDir(m_runtimeDir).filePath(QStringLiteral("lumiko.lock")));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return Role::First; // an unwritable runtime folder must not keep the light off
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? Role::Later : Role::First;
+    }
+    m_lockFd = fd;
+    return Role::First;
+}
+
+void SingleInstance::Activate(const QVariantMap &platformData)
+{
+    Q_UNUSED(platformData);
+    Q_EMIT activationRequested();
+}
+
+} // namespace lumiko

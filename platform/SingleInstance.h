@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace lumiko {
+
+// One Lumiko per user session, so two programs never fight over the torch and a second launch
+// from the launcher finds the window already there. The first program owns the application
+// id on the session bus and answers the desktop's org.freedesktop.Application.Activate; a
+// later launch asks it to come forward and ends. Without a session bus a lock in the user's
+// runtime folder stands in (the second launch then only ends: there is no one to ask).
+class SingleInstance : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    enum class Role { First, Later };
+
+    // runtimeDir is only read when the bus is not connected.
+    SingleInstance(QString appId, QDBusConnection bus, QString runtimeDir);
+    ~SingleInstance() override;
+
+    // Claims the session. Later means another program holds it (and has been asked to come
+    // forward, where it can be): this one should end.
+    Role claim();
+
+    // The path org.freedesktop.Application expects for an id: dots become slashes.
+    static QString objectPath(const QString &appId);
+
+public Q_SLOTS:
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
+
+Q_SIGNALS:
+    void activationRequested();
+
+private:
+    Role claimOnBus();
+    Role claimByLock();
+
+    QString m_appId;
+    QDBusConnection m_bus;
+    QString m_runtimeDir;
+    bool m_ownsName = false;
+    int m_lockFd = -1;
+};
+
+} // namespace lumiko
