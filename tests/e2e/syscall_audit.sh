@@ -47,6 +47,8 @@ wait_brightness() {
 }
 
 echo "starting under strace"
+# LeakSanitizer cannot run under ptrace; the other suites check for leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 start_lumiko strace -f -qq -e trace=openat,open,creat,socket,connect -o "$trace" "$binary" || exit 1
 lumiko=$(pgrep -P "$PID" -x lumiko)
 [ -n "$lumiko" ] || { echo "no lumiko process under strace"; exit 1; }
