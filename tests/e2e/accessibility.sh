@@ -53,10 +53,12 @@ bus_address=$(dbus-daemon --session --print-address=1 --fork --print-pid=3 3>"$w
     { echo "no session bus"; exit 1; }
 bus_pid=$(cat "$work/bus.pid")
 export DBUS_SESSION_BUS_ADDRESS=$bus_address
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
+# Without the X display: it has no need of one (Qt and the client find the accessibility bus
+# through the session bus), and a program connecting to the X server while the launcher
+# starts up there has been seen to fail to connect at all.
+env -u DISPLAY /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher_pid=$!
-# Wait until the accessibility bus answers: a program that connects to the X server while the
-# launcher is still starting up sometimes cannot connect at all.
+# Wait until the accessibility bus answers.
 for _ in $(seq 100); do
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1 && break
