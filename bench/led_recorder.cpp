@@ -1,41 +1,47 @@
-// Records every value written to a LED brightness file that is a named pipe: one line
-// "<realtime ns> <value>" per write, until killed. Used by sos.sh.
+// Records every value written to a LED brightness file (a regular file on a tmpfs, as the
+// torch backend accepts no other kind): one line "<realtime ns> <value>" each time a writer
+// closes it, until killed. Used by sos.sh.
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FIFO\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
         return 2;
     }
-    // Read-write, so the pipe never reports end-of-file between the writer's opens.
-    const int fd = open(argv[1], O_RDWR);
-    if (fd < 0) {
-        std::perror("open");
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, argv[1], IN_CLOSE_WRITE) < 0) {
+        std::perror("inotify");
         return 1;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    std::string pending;
-    char buffer[256];
+    alignas(inotify_event) char events[4096];
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        const ssize_t n = read(watch, events, sizeof events);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return 0;
+        // The time of the wake-up: the write and its close have just happened.
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        pending.append(buffer, std::size_t(n));
-        std::size_t end;
-        while ((end = pending.find('\n')) != std::string::npos) {
+        const int fd = open(argv[1], O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        char value[32] = {};
+        const ssize_t got = pread(fd, value, sizeof value - 1, 0);
+        close(fd);
+        std::string text(value, got > 0 ? std::size_t(got) : 0);
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+            text.pop_back();
+        if (!text.empty())
             std::printf("%lld %s\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec,
-                        pending.substr(0, end).c_str());
-            pending.erase(0, end + 1);
-        }
+                        text.c_str());
     }
 }

@@ -19,14 +19,14 @@ if [ "${LUMIKO_SOS_INSIDE:-}" != 1 ]; then
     exec unshare -m env LUMIKO_SOS_INSIDE=1 "$0" "$build" "$passes"
 fi
 
-# A private /sys/class holding one white flash LED whose brightness file is a pipe.
+# A private /sys/class holding one white flash LED.
 mount --make-rprivate /
 mount -t tmpfs lumiko-bench /sys/class
 led=/sys/class/leds/white:flash
 mkdir -p "$led"
 echo 255 > "$led/max_brightness"
 echo white > "$led/color"
-mkfifo "$led/brightness"
+echo 0 > "$led/brightness"
 log=$(mktemp)
 "$build/bench/bench_led_recorder" "$led/brightness" > "$log" &
 recorder=$!
@@ -55,6 +55,7 @@ awk -v click="$(cat "$log.click")" -v passes="$passes" '
         # Edges after the last knob click: the first is the first dot, lit 500 ms later.
         n = 0
         for (i = 1; i <= NR; i++) if (t[i] >= click / 1e6) { n++; et[n] = t[i]; ev[n] = v[i] }
+        if (n == 0) { print "no LED writes after the knob click"; exit 1 }
         split("500 500 500 500 500 500 1200 500 1200 500 1200 500 500 500 500 500 500 1200", step, " ")
         ideal = et[1]; count = 0
         for (i = 1; i <= n && i <= passes * 18 + 1; i++) {
