@@ -18,13 +18,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 # The build machine needs only mmdebstrap (the root) and qemu-user (the tests).
-for p in mmdebstrap qemu-user-static; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || {
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq mmdebstrap qemu-user-static
-        break
-    }
-done
+"$repo/tools/deps.sh" mmdebstrap qemu-user-static
 
 out="$repo/build-arm64"
 rootfs="$out/root"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Lumiko needs to build, run and test.
+# Installs the Debian 12 packages Lumiko needs to build, run and test; or, given package
+# names, those (the tools' own needs: tools/package.sh, install-check.sh, cross-arm64.sh).
 set -euo pipefail
 
 packages=(
@@ -27,6 +28,7 @@ packages=(
     # runtimes, libasan and libubsan, come with g++)
     clang-format clazy
 )
+[ $# -eq 0 ] || packages=("$@")
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then

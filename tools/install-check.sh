@@ -13,18 +13,7 @@ root_dir="$(cd "$(dirname "$0")/.." && pwd)"
 work="$root_dir/build/install-check"
 started=$(date +%s)
 
-packages=(mmdebstrap xvfb imagemagick xdotool)
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
-fi
+"$root_dir/tools/deps.sh" mmdebstrap xvfb imagemagick xdotool
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo "$0" "$@"
 fi

@@ -11,18 +11,7 @@ out="$root/build/deb"
 
 # What this script needs besides the project's own build dependencies (tools/deps.sh).
 "$root/tools/deps.sh"
-packages=(debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream)
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
-fi
+"$root/tools/deps.sh" debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
 
 cd "$root"
 source_name=$(dpkg-parsechangelog -S Source)

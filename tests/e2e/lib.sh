@@ -61,3 +61,17 @@ wait_exit() {
     RC=124
     kill "$PID" 2>/dev/null || true
 }
+
+# pixel FILE X Y: "r g b" of a screenshot pixel.
+pixel() {
+    convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r+0.5)] %[fx:int(255*p{'"$2,$3"'}.g+0.5)] %[fx:int(255*p{'"$2,$3"'}.b+0.5)]' info:
+}
+
+# close_to "r g b" "r g b": whether they are within 1 per channel.
+close_to() {
+    local r1 g1 b1 r2 g2 b2
+    read -r r1 g1 b1 <<<"$1"
+    read -r r2 g2 b2 <<<"$2"
+    (( r1 - r2 <= 1 && r2 - r1 <= 1 && g1 - g2 <= 1 && g2 - g1 <= 1 &&
+       b1 - b2 <= 1 && b2 - b1 <= 1 ))
+}

@@ -6,19 +6,6 @@ set -uo pipefail
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"; kill "$PID" 2>/dev/null' EXIT
 
-# pixel FILE X Y: "r g b" of a screenshot pixel.
-pixel() {
-    convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r+0.5)] %[fx:int(255*p{'"$2,$3"'}.g+0.5)] %[fx:int(255*p{'"$2,$3"'}.b+0.5)]' info:
-}
-
-close_to() { # "r g b" "r g b": within 1 per channel
-    local r1 g1 b1 r2 g2 b2
-    read -r r1 g1 b1 <<<"$1"
-    read -r r2 g2 b2 <<<"$2"
-    (( r1 - r2 <= 1 && r2 - r1 <= 1 && g1 - g2 <= 1 && g2 - g1 <= 1 &&
-       b1 - b2 <= 1 && b2 - b1 <= 1 ))
-}
-
 start_lumiko "$1" || exit 1
 failures=0
 for size in first 600x900; do
