@@ -20,13 +20,9 @@ if [ "${LUMIKO_SOS_INSIDE:-}" != 1 ]; then
 fi
 
 # A private /sys/class holding one white flash LED.
-mount --make-rprivate /
-mount -t tmpfs lumiko-bench /sys/class
-led=/sys/class/leds/white:flash
-mkdir -p "$led"
-echo 255 > "$led/max_brightness"
-echo white > "$led/color"
-echo 0 > "$led/brightness"
+. "$here/../tests/e2e/lib.sh"
+fake_leds
+led=$LED
 log=$(mktemp)
 "$build/bench/bench_led_recorder" "$led/brightness" > "$log" &
 recorder=$!

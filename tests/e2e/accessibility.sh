@@ -40,13 +40,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The fake flash LED, where the program's LED backend looks for one.
-mount -t tmpfs lumiko-leds /sys/class || { echo "cannot mount over /sys/class"; exit 1; }
-led=/sys/class/leds/white:flash
-if $with_led; then
-    mkdir -p "$led"
-    echo 255 >"$led/max_brightness"
-    echo 0 >"$led/brightness"
-fi
+if $with_led; then fake_leds; else fake_leds no-led; fi || exit 1
+led=$LED
 
 # A session bus of the test's own, and the accessibility bus beside it.
 bus_address=$(dbus-daemon --session --print-address=1 --fork --print-pid=3 3>"$work/bus.pid") ||

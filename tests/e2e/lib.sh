@@ -75,3 +75,16 @@ close_to() {
     (( r1 - r2 <= 1 && r2 - r1 <= 1 && g1 - g2 <= 1 && g2 - g1 <= 1 &&
        b1 - b2 <= 1 && b2 - b1 <= 1 ))
 }
+
+# fake_leds [no-led]: a tmpfs over /sys/class (call it in a private mount namespace) holding
+# one dark white flash LED, or no LED at all; sets LED to its folder.
+fake_leds() {
+    mount --make-rprivate / 2>/dev/null
+    mount -t tmpfs lumiko-leds /sys/class || { echo "cannot mount over /sys/class"; return 1; }
+    LED=/sys/class/leds/white:flash
+    [ "${1:-}" = no-led ] && return 0
+    mkdir -p "$LED"
+    echo 255 >"$LED/max_brightness"
+    echo white >"$LED/color"
+    echo 0 >"$LED/brightness"
+}

@@ -20,14 +20,8 @@ if [ "${LUMIKO_AUDIT_INSIDE:-}" != 1 ]; then
 fi
 . "$here/lib.sh"
 
-# A private /sys/class holding one white flash LED.
-mount --make-rprivate /
-mount -t tmpfs lumiko-audit /sys/class
-led=/sys/class/leds/white:flash
-mkdir -p "$led"
-echo 255 > "$led/max_brightness"
-echo white > "$led/color"
-echo 0 > "$led/brightness"
+fake_leds || exit 1
+led=$LED
 
 work=$(mktemp -d)
 trap 'kill "$PID" 2>/dev/null; rm -rf "$work"' EXIT
