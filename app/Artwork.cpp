@@ -26,9 +26,17 @@ QSize fitted(QSize picture, QSize box)
 }
 } // namespace
 
+QImage readPicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage artworkAt(const QString &name, QSize pixels, bool stretch)
 {
-    QImageReader oneX(kArtwork.arg(name, QString()));
+    QImageReader oneX(kArtwork.arg(name, QString()), "png");
+    oneX.setAutoDetectImageFormat(false);
     const QSize native = oneX.size(); // from the header, without decoding
     if (!pixels.isValid() || pixels.isEmpty() || native.isEmpty())
         return oneX.read();
@@ -49,7 +57,7 @@ QImage artworkAt(const QString &name, QSize pixels, bool stretch)
     }
     if (dense.isEmpty())
         return oneX.read();
-    return QImage(dense).scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return readPicture(dense).scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage letteredExitSign(const QString &word, QSize pixels)

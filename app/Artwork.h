@@ -7,6 +7,11 @@ class QImage;
 
 namespace lumiko {
 
+// One of our PNG pictures, read as PNG. A reader left to guess the format first asks every
+// image plugin installed whether it knows the file, which loads them all (a tenth of the
+// start-up's CPU time on a desktop with many).
+QImage readPicture(const QString &path);
+
 // The pictures of gfx/ok at the size they are shown. Each is stored at its stated size (the
 // 1x picture) and at two, three and four times it. A picture shown no larger than its 1x size
 // is the 1x picture itself, left to the layout to scale as before; a larger one is scaled

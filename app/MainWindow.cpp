@@ -8,7 +8,7 @@
 
 namespace lumiko {
 
-MainWindow::MainWindow(Platform platform)
+MainWindow::MainWindow(Platform platform, QSize size)
     : m_sleepInhibitor(std::move(platform.sleepInhibitor)),
       m_form(std::make_unique<TForm1>(std::move(platform)))
 {
@@ -19,8 +19,12 @@ MainWindow::MainWindow(Platform platform)
     QQmlComponent layout(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Lumiko/ui/Main.qml")));
     if (layout.isError())
         qFatal("The window layout did not load: %s", qPrintable(layout.errorString()));
-    QObject *root = layout.createWithInitialProperties(
-        {{QStringLiteral("form"), QVariant::fromValue(m_form.get())}});
+    QVariantMap initial{{QStringLiteral("form"), QVariant::fromValue(m_form.get())}};
+    if (size.isValid()) {
+        initial.insert(QStringLiteral("width"), size.width());
+        initial.insert(QStringLiteral("height"), size.height());
+    }
+    QObject *root = layout.createWithInitialProperties(initial);
     m_window.reset(qobject_cast<QQuickWindow *>(root));
     if (!m_window) {
         delete root;

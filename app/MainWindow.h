@@ -3,6 +3,7 @@
 #include "Platform.h"
 
 #include <QQmlEngine>
+#include <QSize>
 #include <memory>
 
 class QQuickWindow;
@@ -11,10 +12,11 @@ namespace lumiko {
 class TForm1;
 
 // Creates the main window: the logic object, then the layout streamed in over it, then the
-// creation handler. Tests build it with stand-in platform services.
+// creation handler. Tests build it with stand-in platform services. Given a size, the layout
+// is made at that size from the start, so its pictures are decoded once, for the size shown.
 class MainWindow {
 public:
-    explicit MainWindow(Platform platform);
+    explicit MainWindow(Platform platform, QSize size = {});
     ~MainWindow();
 
     TForm1 &form() { return *m_form; }

@@ -62,7 +62,7 @@ void TForm1::FormCreate()
 
     // The clouds and the second strip show the pictures of Image1 and IColor from here on.
     m_artworkShared = true;
-    m_palette = PaletteSampler(QImage(kPaletteArtwork));
+    m_palette = PaletteSampler(readPicture(kPaletteArtwork));
 }
 
 void TForm1::FormDestroy()

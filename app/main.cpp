@@ -1,9 +1,11 @@
+#include "Artwork.h"
 #include "MainWindow.h"
 #include "QuitOnSignal.h"
 #include "SingleInstance.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
@@ -13,14 +15,16 @@ Q_IMPORT_QML_PLUGIN(LumikoPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Qt Quick packs small pictures into an atlas texture as large as the screen rounded up to
+    // powers of two: 16 MiB at 1080 x 1920, in main memory on a software renderer, for under
+    // 2 MiB of pictures. Each picture gets a texture of its own size instead (unless the user
+    // chose otherwise).
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_SIZE_LIMIT"))
+        qputenv("QSG_ATLAS_SIZE_LIMIT", "0");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumiko"));
     // Lets compositors and task switchers match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMIKO_APP_ID));
-    QIcon icon;
-    for (int size : {32, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/lumiko-%1.png").arg(size));
-    QGuiApplication::setWindowIcon(icon);
     // A second launch brings the first window forward instead of starting a second program.
     const QDBusConnection bus = QDBusConnection::sessionBus();
     lumiko::SingleInstance instance(
@@ -33,11 +37,24 @@ int main(int argc, char *argv[])
     // (the torch among them) are taken down properly below.
     lumiko::QuitOnSignal quitOnSignal;
 
-    lumiko::MainWindow mainWindow(lumiko::makeSystemPlatform());
+    // Made at the screen's size: the window opens full screen.
+    QScreen *screen = QGuiApplication::primaryScreen();
+    lumiko::MainWindow mainWindow(lumiko::makeSystemPlatform(), screen->geometry().size());
     QQuickWindow *window = mainWindow.window();
     // Cover the screen even where no window manager honours the full-screen request.
-    window->setGeometry(window->screen()->geometry());
+    window->setGeometry(screen->geometry());
     window->showFullScreen();
+    // The icon is for task switchers; decoding it can wait until the light is on the screen.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] {
+            QIcon icon;
+            for (int size : {32, 64, 128, 256})
+                icon.addPixmap(QPixmap::fromImage(
+                    lumiko::readPicture(QStringLiteral(":/icons/lumiko-%1.png").arg(size))));
+            window->setIcon(icon);
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(&instance, &lumiko::SingleInstance::activationRequested, window, [window] {
         window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
         window->raise();

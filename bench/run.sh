@@ -22,7 +22,9 @@ fi
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 # first_frame BINARY: ms from the process's start to its first rendered frame, by Qt's own
-# render-loop log, stamped with the time since the process started.
+# render-loop log, stamped with the time since the process started. A frame logged as taking
+# no time at all is one the render loop gave up on while the window was being readied (the
+# threaded loop logs one such before the first real frame): it put nothing on the screen.
 first_frame() {
     local log
     log=$(mktemp)
@@ -30,13 +32,14 @@ first_frame() {
         "$1" 2>"$log" &
     local pid=$!
     # "Frame rendered" from the basic loop, "frame rendered" from the threaded one.
+    local first='tolower($0) ~ /frame rendered/ && $0 ~ /(in |=)[1-9]/'
     for _ in $(seq 3000); do
-        grep -qi "frame rendered" "$log" 2>/dev/null && break
+        [ -n "$(awk "$first { print; exit }" "$log" 2>/dev/null)" ] && break
         sleep 0.01
     done
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    awk 'tolower($0) ~ /frame rendered/ { printf "%d\n", $1 * 1000; exit }' "$log"
+    awk "$first"' { printf "%d\n", $1 * 1000; exit }' "$log"
     rm -f "$log"
 }
 

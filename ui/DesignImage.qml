@@ -3,10 +3,11 @@ import QtQuick
 // A picture control. Fitted pictures keep their proportions; stretched ones fill the
 // control; a picture shown with smooth off keeps each source pixel's colour.
 //
-// Smooth pictures of gfx/ok are drawn at the size they are shown: the window's picture
-// provider serves them for the control's size (its 1x picture while that is large enough, a
-// denser rendering scaled down to the control's pixels beyond), so a large screen does not
-// stretch a small picture. Pictures with smooth off (the palette) are shown as they are.
+// The pictures of gfx/ok come from the window's picture provider. Smooth ones are drawn at
+// the size they are shown: it serves them for the control's size (its 1x picture while that
+// is large enough, a denser rendering scaled down to the control's pixels beyond), so a large
+// screen does not stretch a small picture. Pictures with smooth off (the palette) are served
+// at 1x and shown as they are.
 DesignControl {
     id: control
 
@@ -28,7 +29,7 @@ DesignControl {
         fillMode: control.stretch ? Image.Stretch : Image.PreserveAspectFit
         smooth: control.smooth
         mipmap: false
-        source: control.smooth ? control.shownSource : control.source
+        source: control.shownSource
         // In the window's units; the image multiplies it by the screen's pixel ratio. Left
         // unset (-1) for pictures shown as they are. The linter of Qt 6.4 has no type for a
         // size: its check is off on the next line.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Lumiko
 
 // The keys: each calls the handler its on-screen control calls, so a key and a click behave

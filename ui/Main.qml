@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Lumiko
 
 // The main window's contents, bottom to top. Controls with a PointerCatcher catch pointer
