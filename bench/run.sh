@@ -2,9 +2,10 @@
 # Every battery and speed figure in one table, Lumiko beside a bare full-screen Qt Quick window
 # (a gradient and twelve labels: bench_minimal_window) measured in the same run, each row with
 # its target. Exits 1 when a row is over its target. Builds what it needs in build/ (or the
-# folder given), starts its own virtual X screen at 1080 x 1920 when there is no display, and
-# loads one core with a busy process during the SOS row. The SOS row needs root (a private
-# mount namespace for the fake LED); without root it is left out.
+# folder given), starts its own virtual X screen at 1080 x 1920 (and a session bus when there
+# is none, as a desktop always has one), and loads one core with a busy process during the
+# SOS row. The SOS row needs root (a private mount namespace for the fake LED); without root
+# it is left out.
 #
 #   bench/run.sh [build dir] [runs, default 5]
 set -euo pipefail
@@ -16,7 +17,11 @@ if [ -z "${LUMIKO_BENCH_INSIDE:-}" ]; then
     cmake -S "$here/.." -B "$build" -G Ninja -DLUMIKO_BENCHMARKS=ON >/dev/null
     cmake --build "$build" --target lumiko bench_minimal_window bench_effects bench_led_recorder >/dev/null
     export LUMIKO_BENCH_INSIDE=1 LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb
-    exec xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$build" "$runs"
+    # A desktop session has a session bus; without one, every D-Bus client would first try
+    # to start one, a cost no user pays.
+    session=()
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session=(dbus-run-session --)
+    exec "${session[@]}" xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$build" "$runs"
 fi
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
