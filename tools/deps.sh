@@ -16,8 +16,9 @@ packages=(
     # running: OpenGL (Mesa, software rendering where there is no GPU), a font, and Qt's
     # Wayland platform plugin (Wayland sessions, Linux phones)
     libgl1-mesa-dri fonts-dejavu-core qt6-wayland
-    # tests and the headless run: virtual X server, input events, screenshots, D-Bus
-    xvfb xauth xdotool imagemagick dbus
+    # tests and the headless run: virtual X server, input events, screenshots, window
+    # properties (xprop), D-Bus
+    xvfb xauth xdotool imagemagick x11-utils dbus
     # tests over AT-SPI, as a screen reader sees the window: the accessibility bus and a client
     at-spi2-core python3-pyatspi
     # the Wayland test: a headless compositor and its screenshooter
