@@ -57,7 +57,13 @@ QImage artworkAt(const QString &name, QSize pixels, bool stretch)
     }
     if (dense.isEmpty())
         return oneX.read();
-    return readPicture(dense).scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage picture = readPicture(dense);
+    // Beyond the densest rendering the layout stretches the picture the rest of the way as it
+    // draws it: scaling it up here would add no detail, only time before the first frame.
+    const QSize target = shown.boundedTo(picture.size());
+    if (target == picture.size())
+        return picture;
+    return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage letteredExitSign(const QString &word, QSize pixels)

@@ -21,7 +21,8 @@ QImage readPicture(const QString &path);
 //
 // name: the file's base name ("chmura"); pixels: the control's size in device pixels
 // (invalid: the 1x picture); stretch: the picture fills the control, else it is fitted
-// into it keeping its proportions, and the result has the fitted size.
+// into it keeping its proportions, and the result has the fitted size; in either case no
+// larger than the 4x picture on either axis (the layout stretches it on from there).
 QImage artworkAt(const QString &name, QSize pixels, bool stretch);
 
 // The signpost exit.png lettered with word, as the creation sequence letters it: red bold

@@ -3,6 +3,8 @@
 #include "Artwork.h"
 #include "TForm1.h"
 
+#include <QRegularExpression>
+
 namespace lumiko {
 
 FormImageProvider::FormImageProvider(TForm1 *form)
@@ -12,15 +14,24 @@ FormImageProvider::FormImageProvider(TForm1 *form)
 
 QImage FormImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
+    // The layout names the size a picture is shown at as the id's last part, "fit/chmura/
+    // 331x175"; without it the requested size counts.
+    QString name = id;
+    QSize pixels = requestedSize;
+    static const QRegularExpression shownSize(QStringLiteral("/(\\d+)x(\\d+)$"));
+    if (const QRegularExpressionMatch m = shownSize.match(id); m.hasMatch()) {
+        name = id.left(m.capturedStart());
+        pixels = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    }
     QImage image;
-    if (id.startsWith(QLatin1String("exit"))) {
+    if (name.startsWith(QLatin1String("exit"))) {
         // Shown larger than 1x, the sign is drawn again at that size, lettering included.
         if (m_form)
-            image = letteredExitSign(m_form->exitWord(), requestedSize);
-    } else if (id.startsWith(QLatin1String("fit/"))) {
-        image = artworkAt(id.mid(4), requestedSize, false);
-    } else if (id.startsWith(QLatin1String("stretch/"))) {
-        image = artworkAt(id.mid(8), requestedSize, true);
+            image = letteredExitSign(m_form->exitWord(), pixels);
+    } else if (name.startsWith(QLatin1String("fit/"))) {
+        image = artworkAt(name.mid(4), pixels, false);
+    } else if (name.startsWith(QLatin1String("stretch/"))) {
+        image = artworkAt(name.mid(8), pixels, true);
     }
     if (size)
         *size = image.size();

@@ -9,8 +9,8 @@ class TForm1;
 
 // Serves the layout's pictures at the size they are shown (see Artwork.h): "fit/<name>" and
 // "stretch/<name>" for the artwork of gfx/ok, "exit/<revision>" for the signpost as lettered
-// by the creation sequence. Without a requested size, or no larger than 1x, a picture is its
-// 1x picture.
+// by the creation sequence, each followed by "/<width>x<height>" in device pixels, else at the
+// requested size. Without a size, or no larger than 1x, a picture is its 1x picture.
 class FormImageProvider final : public QQuickImageProvider {
 public:
     explicit FormImageProvider(TForm1 *form);

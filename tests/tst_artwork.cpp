@@ -61,10 +61,11 @@ void TestArtwork::servedAtTheShownSize_data()
     // Larger: fitted, in whole pixels, from a denser rendering.
     QTest::newRow("bulb at 1080x1920") << "off" << QSize(169, 200) << false << QSize(138, 200);
     QTest::newRow("ghost at 3840x2160") << "duch" << QSize(600, 225) << false << QSize(199, 225);
-    QTest::newRow("beyond 4x") << "knob120" << QSize(900, 900) << false << QSize(900, 900);
-    // Stretched: to the control's size, on both axes.
+    // Beyond 4x, the 4x picture: the layout stretches it the rest of the way as it draws.
+    QTest::newRow("beyond 4x") << "knob120" << QSize(900, 900) << false << QSize(480, 480);
+    // Stretched: to the control's size on each axis, up to the 4x picture's.
     QTest::newRow("flat cloud at 1080x1920")
-        << "chmura" << QSize(598, 100) << true << QSize(598, 100);
+        << "chmura" << QSize(598, 100) << true << QSize(584, 100);
     // The palette is shown and read as its own pixels: never resampled.
     QTest::newRow("palette at 1080x1920") << "paleta" << QSize(1080, 137) << true << QSize();
 }

@@ -14,13 +14,20 @@ DesignControl {
     property url source
     property bool stretch: false
 
-    // gfx/ok/<name>.png as the provider's id for it; other sources (the lettered sign) as
-    // they are.
+    // The provider's id for the picture: gfx/ok/<name>.png as fit/<name> or stretch/<name>,
+    // the provider's own pictures (the lettered sign) as they are. A smooth picture's id ends
+    // in the size it is shown at, in device pixels (fit/chmura/331x175), and is left empty
+    // until both sides are known: one request, for that size, where a source size would ask
+    // again as each side settles while the layout is made.
     readonly property url shownSource: {
         const match = /\/gfx\/ok\/(\w+)\.png$/.exec(control.source.toString())
-        if (!match)
-            return control.source
-        return "image://lumiko/" + (control.stretch ? "stretch/" : "fit/") + match[1]
+        const picture = match ? "image://lumiko/" + (control.stretch ? "stretch/" : "fit/") + match[1]
+                              : control.source.toString()
+        if (!control.smooth || !picture.startsWith("image://lumiko/"))
+            return picture
+        const w = Math.ceil(control.width * Screen.devicePixelRatio)
+        const h = Math.ceil(control.height * Screen.devicePixelRatio)
+        return w > 0 && h > 0 ? picture + "/" + w + "x" + h : ""
     }
 
     Image {
@@ -30,9 +37,5 @@ DesignControl {
         smooth: control.smooth
         mipmap: false
         source: control.shownSource
-        // In the window's units; the image multiplies it by the screen's pixel ratio. Left
-        // unset (-1) for pictures shown as they are. The linter of Qt 6.4 has no type for a
-        // size: its check is off on the next line.
-        sourceSize: control.smooth ? Qt.size(Math.ceil(width), Math.ceil(height)) : Qt.size(-1, -1) // qmllint disable
     }
 }
