@@ -5,5 +5,6 @@
 
 void main()
 {
-    fragColor = surface(qt_TexCoord0 + vec2(ubuf.effectA.x * 1e-6, 0.0)) * ubuf.qt_Opacity;
+    // The surface already carries the opacity.
+    fragColor = surface(qt_TexCoord0 + vec2(ubuf.effectA.x * 1e-6, 0.0));
 }

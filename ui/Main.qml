@@ -107,11 +107,18 @@ Window {
             objectName: "LightEffect"
             anchors.fill: parent
             visible: form1.form.activeEffect >= 0
+            // Hands the uniforms on to the fragment shaders as inputs: cheaper to read there.
+            vertexShader: "effects/effect.vert.qsb"
             fragmentShader: form1.form.effectShader
             blending: form1.form.effectBlends
             property vector4d effectA: form1.form.effectA
             property vector4d effectB: form1.form.effectB
             property vector2d size: Qt.vector2d(width, height)
+            // What the shader would otherwise work out for every pixel, worked out per frame.
+            property vector4d foldA: form1.form.effectFold(0, form1.form.activeEffect, effectA, effectB, width, height)
+            property vector4d foldB: form1.form.effectFold(1, form1.form.activeEffect, effectA, effectB, width, height)
+            property vector4d foldC: form1.form.effectFold(2, form1.form.activeEffect, effectA, effectB, width, height)
+            property vector4d foldD: form1.form.effectFold(3, form1.form.activeEffect, effectA, effectB, width, height)
             // Premultiplied top colour and the step to the bottom one, so a shader's read of
             // the surface is one multiply-add.
             property vector4d colorTop: premultiplied(form1.form.color1)
