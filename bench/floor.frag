@@ -5,6 +5,5 @@
 
 void main()
 {
-    // The surface already carries the opacity.
-    fragColor = surface(qt_TexCoord0 + vec2(ubuf.effectA.x * 1e-6, 0.0));
+    fragColor = surface(qt_TexCoord0 + vec2(ubuf.effectA.x * 1e-6, 0.0)) * opacity;
 }

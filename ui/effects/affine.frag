@@ -27,5 +27,5 @@ void main()
     // The factor stays above 0.54, so only the top needs a clamp.
     float k = across * (1.0 - foldD.z * shade * shade);
     color.rgb = min(color.rgb * k, color.a);
-    fragColor = color * alpha;
+    fragColor = color * (alpha * opacity);
 }

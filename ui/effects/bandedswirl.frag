@@ -34,5 +34,5 @@ void main()
     float amount = foldC.x * min(len * foldC.y, 1.0);
     // The factor stays above 0.78, so only the top needs a clamp.
     color.rgb = min(color.rgb * (1.0 + amount * spokes), color.a);
-    fragColor = color;
+    fragColor = color * opacity;
 }

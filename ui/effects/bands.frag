@@ -19,5 +19,5 @@ void main()
 
     vec4 color = surface(uv);
     color.rgb = clamp(color.rgb * k, 0.0, color.a);
-    fragColor = color;
+    fragColor = color * opacity;
 }

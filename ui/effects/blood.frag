@@ -48,5 +48,5 @@ void main()
 
     vec4 color = surface(uv);
     color.rgb = min(color.rgb * k, color.a);
-    fragColor = color * alpha;
+    fragColor = color * (alpha * opacity);
 }

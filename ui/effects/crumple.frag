@@ -28,5 +28,5 @@ void main()
     float k = foldC.y + foldC.x * facet;
     color.rgb = min(color.rgb * k, color.a);
     float alpha = inside.x * inside.y * foldC.z;
-    fragColor = color * alpha;
+    fragColor = color * (alpha * opacity);
 }

@@ -22,5 +22,5 @@ void main()
     vec4 color = surface(qt_TexCoord0);
     // The factor stays above 0.7, so only the top needs a clamp.
     color.rgb = min(color.rgb * (1.0 + 0.55 * glow - 0.3 * scorch), color.a);
-    fragColor = color * alpha;
+    fragColor = color * (alpha * opacity);
 }

@@ -11,14 +11,16 @@ layout(location = 3) out vec4 foldA;
 layout(location = 4) out vec4 foldB;
 layout(location = 5) out vec4 foldC;
 layout(location = 6) out vec4 foldD;
+layout(location = 7) out float opacity;
 #include "uniforms.glsl"
 out gl_PerVertex { vec4 gl_Position; };
 
 void main()
 {
     qt_TexCoord0 = qt_MultiTexCoord0;
-    lightTop = ubuf.colorTop * ubuf.qt_Opacity;
-    lightStep = ubuf.colorStep * ubuf.qt_Opacity;
+    lightTop = ubuf.colorTop;
+    lightStep = ubuf.colorStep;
+    opacity = ubuf.qt_Opacity;
     foldA = ubuf.foldA;
     foldB = ubuf.foldB;
     foldC = ubuf.foldC;

@@ -29,5 +29,5 @@ void main()
     // The factor stays above 0.27, so only the top needs a clamp.
     float k = 1.0 - foldC.x * f2 + foldC.y * f * (1.0 - f) * folds;
     color.rgb = min(color.rgb * k, color.a);
-    fragColor = color;
+    fragColor = color * opacity;
 }

@@ -8,16 +8,16 @@ layout(location = 0) out vec4 fragColor;
 // The values an effect needs from the uniform block, handed on by effect.vert. Every
 // component a fragment shader reads from the uniform block costs llvmpipe a masked gather per
 // pixel (it cannot assume the first lane is live); inputs cost a load and an add.
-layout(location = 1) in vec4 lightTop;  // colorTop, times the opacity
-layout(location = 2) in vec4 lightStep; // colorStep, times the opacity
+layout(location = 1) in vec4 lightTop;  // colorTop
+layout(location = 2) in vec4 lightStep; // colorStep
 layout(location = 3) in vec4 foldA;
 layout(location = 4) in vec4 foldB;
 layout(location = 5) in vec4 foldC;
 layout(location = 6) in vec4 foldD;
+layout(location = 7) in float opacity;
 
 // The light surface is a vertical blend of two colours: computed here, not sampled from a
-// picture of it, which spares a pass and a texture read per pixel. The opacity is already
-// in both colours.
+// picture of it, which spares a pass and a texture read per pixel.
 vec4 surface(vec2 p)
 {
     return lightTop + lightStep * clamp(p.y, 0.0, 1.0);

@@ -23,5 +23,5 @@ void main()
     // Amplitude is at most 1, so the factor stays above 0.74: only the top needs a clamp.
     float light = foldC.x * wave.y * len * over;
     color.rgb = min(color.rgb * (1.0 + light), color.a);
-    fragColor = color;
+    fragColor = color * opacity;
 }

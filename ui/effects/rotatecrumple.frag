@@ -27,5 +27,5 @@ void main()
     float k = 1.0 + foldD.z * (facet - 0.5);
     color.rgb = min(color.rgb * k, color.a);
     float alpha = inside.x * inside.y * foldD.w;
-    fragColor = color * alpha;
+    fragColor = color * (alpha * opacity);
 }

@@ -27,5 +27,5 @@ void main()
     color.rgb = rgb * color.a;
 
     float alpha = 1.0 - smoothstep(0.0, 1.0, foldB.x + 0.45 * r2);
-    fragColor = color * alpha;
+    fragColor = color * (alpha * opacity);
 }

@@ -30,5 +30,5 @@ void main()
     float amount = foldB.z * min(r2 * 66.0, 1.0);
     // The factor stays above 0.76, so only the top needs a clamp.
     color.rgb = min(color.rgb * (1.0 + amount * spokes), color.a);
-    fragColor = color;
+    fragColor = color * opacity;
 }

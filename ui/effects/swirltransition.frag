@@ -33,5 +33,5 @@ void main()
     // The factor stays above 0.75, so only the top needs a clamp.
     color.rgb = min(color.rgb * (1.0 + amount * spokes), color.a);
     float alpha = inside.x * inside.y * foldC.z;
-    fragColor = color * alpha;
+    fragColor = color * (alpha * opacity);
 }

@@ -20,5 +20,5 @@ void main()
     // The factor stays above 0.58, so only the top needs a clamp.
     float k = foldC.x + foldC.y * lit + foldC.z * shaded + foldC.w * f.y;
     color.rgb = min(color.rgb * k, color.a);
-    fragColor = color;
+    fragColor = color * opacity;
 }

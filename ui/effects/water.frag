@@ -32,5 +32,5 @@ void main()
     // The factor stays above 0.45, so only the top needs a clamp.
     float light = foldB.w * wave.y - 0.35 * wet;
     color.rgb = min(color.rgb * (1.0 + light), color.a);
-    fragColor = color * alpha;
+    fragColor = color * (alpha * opacity);
 }

@@ -21,5 +21,5 @@ void main()
     // The factor stays above 0.72, so only the top needs a clamp.
     float light = foldD.w * (0.13 * w1.y + 0.09 * w2.y + 0.06 * w3.y);
     color.rgb = min(color.rgb * (1.0 + light), color.a);
-    fragColor = color;
+    fragColor = color * opacity;
 }

@@ -27,5 +27,5 @@ void main()
     float k = 1.0 + 0.4 * crest - 0.3 * trough;
     color.rgb = min(color.rgb * k, color.a);
     float alpha = clamp(ahead * foldB.z, 0.0, 1.0);
-    fragColor = color * alpha;
+    fragColor = color * (alpha * opacity);
 }

@@ -22,5 +22,5 @@ void main()
     // The factor stays above 0.7, so only the top needs a clamp.
     float light = foldC.y * w1.y + foldC.z * w2.y;
     color.rgb = min(color.rgb * (1.0 + light), color.a);
-    fragColor = color * (inside * foldC.w);
+    fragColor = color * (inside * foldC.w * opacity);
 }

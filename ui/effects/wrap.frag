@@ -34,5 +34,5 @@ void main()
     float arch = 4.0 * cu * (1.0 - cu);
     float roll = 0.78 + 0.22 * arch * (2.0 - arch);
     color.rgb *= gather * roll;
-    fragColor = color * inside;
+    fragColor = color * (inside * opacity);
 }
