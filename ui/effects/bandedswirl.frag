@@ -11,7 +11,7 @@
 
 void main()
 {
-    vec2 d = qt_TexCoord0 * foldA.xy + foldA.zw;
+    vec2 d = spot;
     float squared = dot(d, d) + 1e-6;
     float len = sqrt(squared);
     // One division gives both 1 / fade and 1 / squared.

@@ -12,6 +12,7 @@ layout(location = 4) out vec4 foldB;
 layout(location = 5) out vec4 foldC;
 layout(location = 6) out vec4 foldD;
 layout(location = 7) out float opacity;
+layout(location = 8) out vec2 spot;
 #include "uniforms.glsl"
 out gl_PerVertex { vec4 gl_Position; };
 
@@ -21,6 +22,7 @@ void main()
     lightTop = ubuf.colorTop;
     lightStep = ubuf.colorStep;
     opacity = ubuf.qt_Opacity;
+    spot = qt_MultiTexCoord0 * ubuf.foldA.xy + ubuf.foldA.zw;
     foldA = ubuf.foldA;
     foldB = ubuf.foldB;
     foldC = ubuf.foldC;

@@ -12,7 +12,7 @@
 
 void main()
 {
-    vec2 d = qt_TexCoord0 * foldA.xy + foldA.zw;
+    vec2 d = spot;
     float squared = dot(d, d) + 1e-6;
     float f = clamp(1.0 - sqrt(squared) * foldB.x, 0.0, 1.0);
     float f2 = f * f;

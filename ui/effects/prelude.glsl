@@ -15,6 +15,9 @@ layout(location = 4) in vec4 foldB;
 layout(location = 5) in vec4 foldC;
 layout(location = 6) in vec4 foldD;
 layout(location = 7) in float opacity;
+// The coordinate mapped by foldA, qt_TexCoord0 * foldA.xy + foldA.zw: linear, so the
+// rasteriser interpolates it instead of every pixel working it out.
+layout(location = 8) in vec2 spot;
 
 // The light surface is a vertical blend of two colours: computed here, not sampled from a
 // picture of it, which spares a pass and a texture read per pixel.

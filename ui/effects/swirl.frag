@@ -9,7 +9,7 @@
 
 void main()
 {
-    vec2 d = qt_TexCoord0 * foldA.xy + foldA.zw;
+    vec2 d = spot;
     float squared = dot(d, d) + 1e-6;
     float r2 = squared * foldB.x;
     // One division gives both 1 / fade and 1 / squared.

@@ -10,7 +10,7 @@
 
 void main()
 {
-    vec2 f = fract(qt_TexCoord0 * foldA.xy + foldA.zw);
+    vec2 f = fract(spot);
     vec4 color = surface(f);
 
     vec2 near = f * foldB.xy;
