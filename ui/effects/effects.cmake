@@ -1,5 +1,6 @@
 # The light surface's effects: one fragment shader each, baked for every graphics API.
-# Every .frag here is an effect; prelude.glsl is only included by them, never baked alone.
+# Every .frag here is an effect; prelude.glsl and uniforms.glsl are only included, never
+# baked alone; effect.vert is the vertex shader all of them share.
 # Included from the root, so paths are relative to the root and the .qsb resources keep
 # their names: qrc:/qt/qml/Lumiko/ui/effects/<name>.frag.qsb.
 file(GLOB lumiko_effect_shaders RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
