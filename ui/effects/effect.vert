@@ -1,6 +1,7 @@
 #version 440
 // The effects' vertex shader: Qt Quick's own, plus the uniform values the fragment shaders
-// need, handed on as inputs that are the same at every corner (see prelude.glsl).
+// need, handed on as inputs that are the same at every corner. Keep them plain copies of the
+// uniforms: see prelude.glsl for why.
 #extension GL_GOOGLE_include_directive : enable
 layout(location = 0) in vec4 qt_Vertex;
 layout(location = 1) in vec2 qt_MultiTexCoord0;

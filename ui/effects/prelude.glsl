@@ -7,7 +7,9 @@ layout(location = 0) out vec4 fragColor;
 
 // The values an effect needs from the uniform block, handed on by effect.vert. Every
 // component a fragment shader reads from the uniform block costs llvmpipe a masked gather per
-// pixel (it cannot assume the first lane is live); inputs cost a load and an add.
+// pixel (it cannot assume the first lane is live). An input the vertex shader merely copies
+// from a uniform, Mesa's linker turns into a cheap broadcast; one worked out from uniforms
+// is interpolated, some nine instructions a component. So these stay plain copies.
 layout(location = 1) in vec4 lightTop;  // colorTop
 layout(location = 2) in vec4 lightStep; // colorStep
 layout(location = 3) in vec4 foldA;
