@@ -2,6 +2,7 @@
 
 #include "AccessiblePhrases.h"
 #include "Artwork.h"
+#include "EffectFolds.h"
 #include "Phrases.h"
 
 #include <QSignalBlocker>
@@ -177,6 +178,14 @@ bool TForm1::effectBlends() const
 {
     const auto id = m_light.effects().enabled();
     return id && effectSpec(*id).leavesClear;
+}
+
+QVector4D TForm1::effectFold(int index, int effect, QVector4D a, QVector4D b, qreal width,
+                             qreal height) const
+{
+    if (effect < 0 || effect >= EffectCount || index < 0 || index >= 4)
+        return {};
+    return effectFolds(EffectId(effect), a, b, QSizeF(width, height))[std::size_t(index)];
 }
 
 QVector4D TForm1::effectParameters(int first) const

@@ -145,6 +145,10 @@ public:
     bool effectBlends() const;
     QVector4D effectA() const { return effectParameters(0); }
     QVector4D effectB() const { return effectParameters(4); }
+    // One of the effect's folded values (EffectFolds.h). The layout passes in everything
+    // they depend on, so that its binding follows each of them.
+    Q_INVOKABLE QVector4D effectFold(int index, int effect, QVector4D a, QVector4D b, qreal width,
+                                     qreal height) const;
     QStringList accessibleTexts() const;
 
     const Timer &mig() const { return *m_mig; }

@@ -5,5 +5,5 @@
 
 void main()
 {
-    fragColor = surface(qt_TexCoord0 + vec2(ubuf.effectA.x * 1e-6, 0.0)) * ubuf.qt_Opacity;
+    fragColor = surface(qt_TexCoord0 + vec2(ubuf.effectA.x * 1e-6, 0.0)) * opacity;
 }

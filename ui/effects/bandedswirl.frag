@@ -3,35 +3,36 @@
 // Spokes turned with the rings shade the light into a zigzag that an even colour shows.
 // effectA: Bands (0..20), Strength, AspectRatio, CenterX (pixels)
 // effectB: CenterY (pixels)
+// foldA: the point's offset from the centre, aspect undone, as coordinate * xy + zw
+// foldB: ring phase in turns per pixel, 0.012 * strength, 0.35 / reach, CenterY / height
+// foldC: spoke shading, 10 / reach, 1 / height
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
 void main()
 {
-    vec2 size = max(ubuf.size, vec2(1.0));
-    float bands = max(ubuf.effectA.x, 0.0);
-    float strength = ubuf.effectA.y;
-    vec2 aspect = vec2(max(ubuf.effectA.z, 0.05), 1.0);
-    vec2 centre = vec2(ubuf.effectA.w, ubuf.effectB.x);
-    float reach = 0.5 * min(size.x, size.y);
-
-    vec2 d = (qt_TexCoord0 * size - centre) / aspect;
+    vec2 d = spot;
     float squared = dot(d, d) + 1e-6;
-    float r = squared * inversesqrt(squared) / reach;
-    float angle = 0.012 * strength * fastSin(1.6 * bands * r) / (1.0 + 0.35 * r);
+    float len = sqrt(squared);
+    // One division gives both 1 / fade and 1 / squared.
+    float fade = 1.0 + foldB.z * len;
+    float over = 1.0 / (fade * squared);
+    float angle = foldB.y * fastSinTurns(foldB.x * len) * squared * over;
     // The angle stays within 1.2 radians: short series are close enough.
     float a2 = angle * angle;
     float s = angle * (1.0 - a2 * (0.16666667 - a2 * 0.00833333));
     float c = 1.0 - a2 * (0.5 - a2 * 0.04166667);
     vec2 q = vec2(c * d.x - s * d.y, s * d.x + c * d.y);
-    vec4 color = surface((centre + q * aspect) / size);
+    // The surface varies down the screen only.
+    vec4 color = surface(vec2(0.0, foldB.w + q.y * foldC.z));
 
-    // Eight spokes: the sine of eight times the turned point's bearing, as a complex power.
-    vec2 z = q * inversesqrt(squared);
-    z = vec2(z.x * z.x - z.y * z.y, 2.0 * z.x * z.y);
-    z = vec2(z.x * z.x - z.y * z.y, 2.0 * z.x * z.y);
-    float spokes = 2.0 * z.x * z.y;
-    float amount = 0.22 * min(bands * 0.5, 1.0) * min(r * 10.0, 1.0);
-    color.rgb = clamp(color.rgb * (1.0 + amount * spokes), 0.0, color.a);
-    fragColor = color * ubuf.qt_Opacity;
+    // Eight spokes: the sine of eight times the turned point's bearing, as the square of its
+    // square over its length squared.
+    vec2 w = vec2(q.x * q.x - q.y * q.y, 2.0 * q.x * q.y) * (fade * over);
+    w = vec2(w.x * w.x - w.y * w.y, 2.0 * w.x * w.y);
+    float spokes = 2.0 * w.x * w.y;
+    float amount = foldC.x * min(len * foldC.y, 1.0);
+    // The factor stays above 0.78, so only the top needs a clamp.
+    color.rgb = min(color.rgb * (1.0 + amount * spokes), color.a);
+    fragColor = color * opacity;
 }

@@ -1,5 +1,6 @@
 # The light surface's effects: one fragment shader each, baked for every graphics API.
-# Every .frag here is an effect; prelude.glsl is only included by them, never baked alone.
+# Every .frag here is an effect; prelude.glsl and uniforms.glsl are only included, never
+# baked alone; effect.vert is the vertex shader all of them share.
 # Included from the root, so paths are relative to the root and the .qsb resources keep
 # their names: qrc:/qt/qml/Lumiko/ui/effects/<name>.frag.qsb.
 file(GLOB lumiko_effect_shaders RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
@@ -11,11 +12,12 @@ qt_add_shaders(lumiko_app "lumiko_effects"
     PRECOMPILE
     OPTIMIZED
     PREFIX "/qt/qml/Lumiko"
-    FILES ${lumiko_effect_shaders}
+    FILES ${lumiko_effect_shaders} ui/effects/effect.vert
 )
 
-# qsb's build rules know only the .frag itself: an edit to the prelude must rebake them all.
-foreach(shader IN LISTS lumiko_effect_shaders)
+# qsb's build rules know only the shader itself: an edit to an include must rebake them all.
+foreach(shader IN LISTS lumiko_effect_shaders ITEMS ui/effects/effect.vert)
     add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/.qsb/${shader}.qsb APPEND
-        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/effects/prelude.glsl)
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/effects/prelude.glsl
+                ${CMAKE_CURRENT_SOURCE_DIR}/ui/effects/uniforms.glsl)
 endforeach()

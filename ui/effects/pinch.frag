@@ -4,33 +4,30 @@
 // so an even colour shows the pinch too.
 // effectA: Strength (0..20), Radius (share of the short side), AspectRatio, CenterX
 // effectB: CenterY (pixels)
+// foldA: the point's offset from the centre, aspect undone, as coordinate * xy + zw
+// foldB: 1 / radius, CenterY / height, 1 / height, 0.12 * strength / height
+// foldC: darkening, fold shading
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
 void main()
 {
-    vec2 size = max(ubuf.size, vec2(1.0));
-    float strength = max(ubuf.effectA.x, 0.0);
-    float radius = max(ubuf.effectA.y * min(size.x, size.y), 1.0);
-    vec2 aspect = vec2(max(ubuf.effectA.z, 0.05), 1.0);
-    vec2 centre = vec2(ubuf.effectA.w, ubuf.effectB.x);
-
-    vec2 d = (qt_TexCoord0 * size - centre) / aspect;
+    vec2 d = spot;
     float squared = dot(d, d) + 1e-6;
-    float inverse = inversesqrt(squared);
-    float f = clamp(1.0 - squared * inverse / radius, 0.0, 1.0);
+    float f = clamp(1.0 - sqrt(squared) * foldB.x, 0.0, 1.0);
     float f2 = f * f;
-    vec4 color = surface((centre + d * aspect * (1.0 + 0.12 * strength * f2)) / size);
+    // The surface varies down the screen only.
+    vec4 color = surface(vec2(0.0, foldB.y + d.y * (foldB.z + foldB.w * f2)));
 
-    // Ten folds: the sine of ten times the bearing, as a complex power.
-    vec2 z = d * inverse;
-    vec2 z2 = vec2(z.x * z.x - z.y * z.y, 2.0 * z.x * z.y);
-    vec2 z4 = vec2(z2.x * z2.x - z2.y * z2.y, 2.0 * z2.x * z2.y);
-    vec2 z5 = vec2(z4.x * z.x - z4.y * z.y, z4.x * z.y + z4.y * z.x);
-    float folds = 2.0 * z5.x * z5.y;
+    // Ten folds: the sine of ten times the bearing, as the fifth power of the point's square
+    // over its length squared.
+    vec2 w = vec2(d.x * d.x - d.y * d.y, 2.0 * d.x * d.y) * (1.0 / squared);
+    vec2 w2 = vec2(w.x * w.x - w.y * w.y, 2.0 * w.x * w.y);
+    vec2 w4 = vec2(w2.x * w2.x - w2.y * w2.y, 2.0 * w2.x * w2.y);
+    float folds = w4.x * w.y + w4.y * w.x;
 
-    float amount = strength * 0.05;
-    float k = 1.0 - 0.45 * amount * f2 + 1.1 * min(amount * 1.5, 1.0) * f * (1.0 - f) * folds;
-    color.rgb = clamp(color.rgb * k, 0.0, color.a);
-    fragColor = color * ubuf.qt_Opacity;
+    // The factor stays above 0.27, so only the top needs a clamp.
+    float k = 1.0 - foldC.x * f2 + foldC.y * f * (1.0 - f) * folds;
+    color.rgb = min(color.rgb * k, color.a);
+    fragColor = color * opacity;
 }

@@ -3,22 +3,29 @@
 // this right after its #version line; helpers an effect does not call cost it nothing.
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
-// The surface item sets these by name. Each effect says what effectA and effectB carry.
-layout(std140, binding = 0) uniform buf {
-    mat4 qt_Matrix;
-    float qt_Opacity;
-    vec4 effectA;
-    vec4 effectB;
-    vec2 size;
-    vec4 colorTop;    // the surface's top colour, premultiplied
-    vec4 colorStep;   // bottom colour minus top colour
-} ubuf;
+#include "uniforms.glsl"
+
+// The values an effect needs from the uniform block, handed on by effect.vert. Every
+// component a fragment shader reads from the uniform block costs llvmpipe a masked gather per
+// pixel (it cannot assume the first lane is live). An input the vertex shader merely copies
+// from a uniform, Mesa's linker turns into a cheap broadcast; one worked out from uniforms
+// is interpolated, some nine instructions a component. So these stay plain copies.
+layout(location = 1) in vec4 lightTop;  // colorTop
+layout(location = 2) in vec4 lightStep; // colorStep
+layout(location = 3) in vec4 foldA;
+layout(location = 4) in vec4 foldB;
+layout(location = 5) in vec4 foldC;
+layout(location = 6) in vec4 foldD;
+layout(location = 7) in float opacity;
+// The coordinate mapped by foldA, qt_TexCoord0 * foldA.xy + foldA.zw: linear, so the
+// rasteriser interpolates it instead of every pixel working it out.
+layout(location = 8) in vec2 spot;
 
 // The light surface is a vertical blend of two colours: computed here, not sampled from a
 // picture of it, which spares a pass and a texture read per pixel.
 vec4 surface(vec2 p)
 {
-    return ubuf.colorTop + ubuf.colorStep * clamp(p.y, 0.0, 1.0);
+    return lightTop + lightStep * clamp(p.y, 0.0, 1.0);
 }
 
 // A pseudo-random number in 0..1 for each lattice point.
@@ -29,23 +36,36 @@ float hash(vec2 p)
     return fract((q.x + q.y) * q.z);
 }
 
-// sin(x) to within 0.001: a parabola through the zeros and peaks, then one correction.
-float fastSin(float x)
+// The sine of an angle given in turns, to within 0.001: a parabola through the zeros and
+// peaks, then one correction. Taking turns spares a multiply where the scale folds into one
+// the caller makes anyway.
+float fastSinTurns(float turns)
 {
-    float t = x * 0.15915494;
-    t -= floor(t + 0.5);
+    float t = turns - floor(turns + 0.5);
     float y = t * (8.0 - 16.0 * abs(t));
     return y + 0.225 * y * (abs(y) - 1.0);
 }
 
-// sin(x) and cos(x) to within 0.001, far cheaper than the built-ins on software renderers:
-// a parabola through the zeros and peaks of each, then one correction.
-vec2 fastSinCos(float x)
+// sin(x) to within 0.001.
+float fastSin(float x)
 {
-    vec2 t = x * 0.15915494 + vec2(0.0, 0.25);
+    return fastSinTurns(x * 0.15915494);
+}
+
+// The sine and cosine of an angle given in turns, to within 0.001, far cheaper than the
+// built-ins on software renderers: the same parabola and correction for each.
+vec2 fastSinCosTurns(float turns)
+{
+    vec2 t = turns + vec2(0.0, 0.25);
     t -= floor(t + 0.5);
     vec2 y = t * (8.0 - 16.0 * abs(t));
     return y + 0.225 * y * (abs(y) - 1.0);
+}
+
+// sin(x) and cos(x) to within 0.001.
+vec2 fastSinCos(float x)
+{
+    return fastSinCosTurns(x * 0.15915494);
 }
 
 // Smooth lattice noise in 0..1: the hashes of the four nearest lattice points, blended.

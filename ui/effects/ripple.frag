@@ -3,31 +3,25 @@
 // each ring's slope lights or shades it, so an even colour shows the rings too.
 // effectA: Frequency (0..100), Amplitude, Phase, AspectRatio
 // effectB: CenterX, CenterY (pixels)
+// foldA: the point's offset from the centre, aspect undone, as coordinate * xy + zw
+// foldB: ring phase in turns per pixel, phase in turns, 0.6 / reach, push over the height
+// foldC.x: the rings' light
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
 void main()
 {
-    vec2 size = max(ubuf.size, vec2(1.0));
-    float frequency = max(ubuf.effectA.x, 0.0);
-    float amplitude = ubuf.effectA.y;
-    vec2 aspect = vec2(max(ubuf.effectA.w, 0.05), 1.0);
-    vec2 centre = ubuf.effectB.xy;
-    float reach = 0.5 * min(size.x, size.y);
+    vec2 d = qt_TexCoord0 * foldA.xy + foldA.zw;
+    float len = sqrt(dot(d, d) + 1e-6);
+    // One division gives the fade over the length: fade = len * over.
+    float over = 1.0 / (len * (1.0 + foldB.z * len));
 
-    vec2 px = qt_TexCoord0 * size;
-    vec2 d = (px - centre) / aspect;
-    float squared = dot(d, d) + 1e-6;
-    float inverse = inversesqrt(squared);
-    float r = squared * inverse / reach;
-    float arg = r * frequency * 0.5 - ubuf.effectA.z;
-    float fade = 1.0 / (1.0 + 0.6 * r);
+    vec2 wave = fastSinCosTurns(len * foldB.x + foldB.y);
+    // The surface varies down the screen only.
+    vec4 color = surface(vec2(0.0, qt_TexCoord0.y + d.y * wave.x * over * foldB.w));
 
-    vec2 wave = fastSinCos(arg);
-    float push = amplitude * 0.04 * reach * wave.x * fade;
-    vec4 color = surface((px + d * inverse * aspect * push) / size);
-
-    float light = 0.26 * amplitude * min(frequency / 12.0, 1.0) * wave.y * fade;
-    color.rgb = clamp(color.rgb * (1.0 + light), 0.0, color.a);
-    fragColor = color * ubuf.qt_Opacity;
+    // Amplitude is at most 1, so the factor stays above 0.74: only the top needs a clamp.
+    float light = foldC.x * wave.y * len * over;
+    color.rgb = min(color.rgb * (1.0 + light), color.a);
+    fragColor = color * opacity;
 }

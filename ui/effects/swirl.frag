@@ -2,32 +2,33 @@
 // Spiral swirl: each point turns about the centre by an angle that fades with distance.
 // Pinwheel spokes turned the same way shade the light, so an even colour shows the spiral.
 // effectA: SpiralStrength (-70..70), AspectRatio, CenterX, CenterY (pixels)
+// foldA: the point's offset from the centre, aspect undone, as coordinate * xy + zw
+// foldB: 1 / reach squared, 0.1 * strength, spoke shading, CenterY / height; foldC.y: 1 / height
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
 void main()
 {
-    vec2 size = max(ubuf.size, vec2(1.0));
-    float strength = ubuf.effectA.x;
-    vec2 aspect = vec2(max(ubuf.effectA.y, 0.05), 1.0);
-    vec2 centre = ubuf.effectA.zw;
-    float reach = 0.5 * min(size.x, size.y);
-
-    vec2 d = (qt_TexCoord0 * size - centre) / aspect;
-    float r2 = dot(d, d) / (reach * reach);
-    float angle = 0.1 * strength / (1.0 + 0.8 * r2);
-    vec2 sc = fastSinCos(angle);
+    vec2 d = spot;
+    float squared = dot(d, d) + 1e-6;
+    float r2 = squared * foldB.x;
+    // One division gives both 1 / fade and 1 / squared.
+    float fade = 1.0 + 0.8 * r2;
+    float over = 1.0 / (fade * squared);
+    vec2 sc = fastSinCos(foldB.y * squared * over);
     float s = sc.x;
     float c = sc.y;
     vec2 q = vec2(c * d.x - s * d.y, s * d.x + c * d.y);
-    vec4 color = surface((centre + q * aspect) / size);
+    // The surface varies down the screen only.
+    vec4 color = surface(vec2(0.0, foldB.w + q.y * foldC.y));
 
-    // Six spokes: the sine of six times the turned point's bearing, as a complex power.
-    vec2 z = q * inversesqrt(dot(q, q) + 1e-6);
-    vec2 z3 = vec2(z.x * z.x - z.y * z.y, 2.0 * z.x * z.y);
-    z3 = vec2(z3.x * z.x - z3.y * z.y, z3.x * z.y + z3.y * z.x);
-    float spokes = 2.0 * z3.x * z3.y;
-    float amount = 0.24 * min(abs(strength) * 0.125, 1.0) * min(r2 * 66.0, 1.0);
-    color.rgb = clamp(color.rgb * (1.0 + amount * spokes), 0.0, color.a);
-    fragColor = color * ubuf.qt_Opacity;
+    // Six spokes: the sine of six times the turned point's bearing, as the cube of its
+    // square over its length squared (the turn keeps the length).
+    vec2 w = vec2(q.x * q.x - q.y * q.y, 2.0 * q.x * q.y) * (fade * over);
+    vec2 w2 = vec2(w.x * w.x - w.y * w.y, 2.0 * w.x * w.y);
+    float spokes = w2.x * w.y + w2.y * w.x;
+    float amount = foldB.z * min(r2 * 66.0, 1.0);
+    // The factor stays above 0.76, so only the top needs a clamp.
+    color.rgb = min(color.rgb * (1.0 + amount * spokes), color.a);
+    fragColor = color * opacity;
 }

@@ -2,19 +2,17 @@
 // A wave sweeps across from the left and washes the light away. Its crest lifts the picture
 // ahead of it, bright on top with a shaded trough behind.
 // effectA: Progress (0..100)
+// foldA: each bend's phase in turns, then the distance ahead of the front in short sides
+//     as coordinate.x * z + w - each bend's depth (foldB.xy); foldB.z: pixels per short side
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
 void main()
 {
     vec2 uv = qt_TexCoord0;
-    vec2 size = max(ubuf.size, vec2(1.0));
-    float progress = clamp(ubuf.effectA.x * 0.01, 0.0, 1.0);
-
-    float bend = 0.06 * fastSin(6.28318531 * 1.3 * uv.y + 9.0 * progress)
-               + 0.025 * fastSin(6.28318531 * 3.1 * uv.y - 13.0 * progress);
-    float front = mix(-0.5, 1.2, progress) + bend;
-    float ahead = (uv.x - front) * size.x / min(size.x, size.y); // short sides from the front
+    float ahead = uv.x * foldA.z + foldA.w
+                + foldB.x * fastSinTurns(1.3 * uv.y + foldA.x)
+                + foldB.y * fastSinTurns(3.1 * uv.y + foldA.y);
 
     // Smooth bumps from polynomials: cheaper than exponentials on software renderers.
     float fall = max(1.0 - ahead * 4.0, 0.0);
@@ -25,8 +23,9 @@ void main()
     crest *= crest;
     float trough = max(1.0 - (ahead - 0.11) * (ahead - 0.11) * 110.0, 0.0);
     trough *= trough;
+    // The factor stays above 0.7, so only the top needs a clamp.
     float k = 1.0 + 0.4 * crest - 0.3 * trough;
-    color.rgb = clamp(color.rgb * k, 0.0, color.a);
-    float alpha = clamp(ahead * min(size.x, size.y) * 0.7, 0.0, 1.0);
-    fragColor = color * (alpha * ubuf.qt_Opacity);
+    color.rgb = min(color.rgb * k, color.a);
+    float alpha = clamp(ahead * foldB.z, 0.0, 1.0);
+    fragColor = color * (alpha * opacity);
 }

@@ -4,26 +4,26 @@
 // the picture rolls off softly towards its bent edges, so an even colour shows the bend.
 // effectA: LeftControl1, LeftControl2, RightControl1, RightControl2 (0..1)
 // effectB: LeftStart, LeftEnd, RightStart, RightEnd (0..1)
+// foldA, foldB: the left and right curves as polynomials in y, constant term first
+// foldC.x: half the width in pixels
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
-float bezier(float t, float p0, float p1, float p2, float p3)
+float cubic(float t, vec4 c)
 {
-    float s = 1.0 - t;
-    return s * s * (s * p0 + 3.0 * t * p1) + t * t * (3.0 * s * p2 + t * p3);
+    return c.x + t * (c.y + t * (c.z + t * c.w));
 }
 
 void main()
 {
     vec2 uv = qt_TexCoord0;
-    vec2 size = max(ubuf.size, vec2(1.0));
-    float left = bezier(uv.y, ubuf.effectB.x, ubuf.effectA.x, ubuf.effectA.y, ubuf.effectB.y);
-    float right = bezier(uv.y, ubuf.effectB.z, ubuf.effectA.z, ubuf.effectA.w, ubuf.effectB.w);
+    float left = cubic(uv.y, foldA);
+    float right = cubic(uv.y, foldB);
     float width = right - left;
     float u = (uv.x - left) / (abs(width) < 1e-4 ? 1e-4 : width);
 
     // One pixel of soft edge on either side of the strip.
-    float pixels = 0.5 * size.x;
+    float pixels = foldC.x;
     float inside = clamp((uv.x - min(left, right)) * pixels + 0.5, 0.0, 1.0)
                  * clamp((max(left, right) - uv.x) * pixels + 0.5, 0.0, 1.0);
 
@@ -34,5 +34,5 @@ void main()
     float arch = 4.0 * cu * (1.0 - cu);
     float roll = 0.78 + 0.22 * arch * (2.0 - arch);
     color.rgb *= gather * roll;
-    fragColor = color * (inside * ubuf.qt_Opacity);
+    fragColor = color * (inside * opacity);
 }
