@@ -180,12 +180,16 @@ bool TForm1::effectBlends() const
     return id && effectSpec(*id).leavesClear;
 }
 
-QVector4D TForm1::effectFold(int index, int effect, QVector4D a, QVector4D b, qreal width,
-                             qreal height) const
+QVariantList TForm1::effectFolds(int effect, QVector4D a, QVector4D b, qreal width,
+                                 qreal height) const
 {
-    if (effect < 0 || effect >= EffectCount || index < 0 || index >= 4)
-        return {};
-    return effectFolds(EffectId(effect), a, b, QSizeF(width, height))[std::size_t(index)];
+    QVariantList folds(4, QVariant::fromValue(QVector4D()));
+    if (effect < 0 || effect >= EffectCount)
+        return folds;
+    const EffectFolds f = lumiko::effectFolds(EffectId(effect), a, b, QSizeF(width, height));
+    for (std::size_t i = 0; i < f.size(); ++i)
+        folds[qsizetype(i)] = QVariant::fromValue(f[i]);
+    return folds;
 }
 
 QVector4D TForm1::effectParameters(int first) const

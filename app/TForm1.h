@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 #include <QVector4D>
 #include <QtQml/qqmlregistration.h>
 #include <array>
@@ -145,10 +146,10 @@ public:
     bool effectBlends() const;
     QVector4D effectA() const { return effectParameters(0); }
     QVector4D effectB() const { return effectParameters(4); }
-    // One of the effect's folded values (EffectFolds.h). The layout passes in everything
-    // they depend on, so that its binding follows each of them.
-    Q_INVOKABLE QVector4D effectFold(int index, int effect, QVector4D a, QVector4D b, qreal width,
-                                     qreal height) const;
+    // The effect's four folded values (EffectFolds.h), as vector4d. The layout passes in
+    // everything they depend on, so that its binding follows each of them.
+    Q_INVOKABLE QVariantList effectFolds(int effect, QVector4D a, QVector4D b, qreal width,
+                                         qreal height) const;
     QStringList accessibleTexts() const;
 
     const Timer &mig() const { return *m_mig; }

@@ -113,16 +113,14 @@ Window {
             property vector4d effectA: form1.form.effectA
             property vector4d effectB: form1.form.effectB
             property vector2d size: Qt.vector2d(width, height)
-            // What the shader would otherwise work out for every pixel, worked out per frame.
-            property vector4d foldA: fold(0)
-            property vector4d foldB: fold(1)
-            property vector4d foldC: fold(2)
-            property vector4d foldD: fold(3)
-            // Everything the folds depend on is passed in, so that the bindings follow it.
-            function fold(index: int): vector4d {
-                return form1.form.effectFold(index, form1.form.activeEffect, effectA, effectB,
-                                             width, height)
-            }
+            // What the shader would otherwise work out for every pixel, worked out per frame,
+            // all four in one call.
+            readonly property var folds: form1.form.effectFolds(form1.form.activeEffect, effectA,
+                                                                effectB, width, height)
+            property vector4d foldA: folds[0]
+            property vector4d foldB: folds[1]
+            property vector4d foldC: folds[2]
+            property vector4d foldD: folds[3]
             // Premultiplied top colour and the step to the bottom one, so a shader's read of
             // the surface is one multiply-add.
             property vector4d colorTop: premultiplied(form1.form.color1)
