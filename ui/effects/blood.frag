@@ -34,14 +34,14 @@ void main()
     float depth = min(below, drip(vec2(x, below), halfWidth, fall));
     // Round the corners where a drip leaves the edge.
     const float fillet = 8.0;
-    float h = max(fillet - abs(depth - below), 0.0) / fillet;
+    float h = max(1.0 - abs(depth - below) * (1.0 / fillet), 0.0);
     depth -= h * h * fillet * 0.25;
 
     float alpha = clamp(depth * 0.67 + 0.5, 0.0, 1.0);
     // Smooth bumps from polynomials: cheaper than exponentials on software renderers.
-    float meniscus = clamp(1.0 - depth / 10.0, 0.0, 1.0);
-    float gloss = max(1.0 - (depth - 7.0) * (depth - 7.0) / 25.0, 0.0);
-    float wet = clamp(1.0 - below / 60.0, 0.0, 1.0);
+    float meniscus = clamp(1.0 - depth * 0.1, 0.0, 1.0);
+    float gloss = max(1.0 - (depth - 7.0) * (depth - 7.0) * 0.04, 0.0);
+    float wet = clamp(1.0 - below * (1.0 / 60.0), 0.0, 1.0);
     // The factor stays above 0.4, so only the top needs a clamp.
     float k = 1.0 - 0.45 * meniscus * meniscus * meniscus + 0.35 * gloss * gloss
             - 0.15 * wet * wet;

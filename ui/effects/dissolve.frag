@@ -15,9 +15,9 @@ void main()
 
     const float edge = 0.07;
     float above = n - foldA.w;
-    float alpha = smoothstep(0.0, edge, above);
-    float glow = 1.0 - smoothstep(0.0, 0.06, above);
-    float scorch = smoothstep(0.03, 0.08, above) * (1.0 - smoothstep(0.08, 0.2, above));
+    float alpha = ramp(0.0, 1.0 / edge, above);
+    float glow = 1.0 - ramp(0.0, 1.0 / 0.06, above);
+    float scorch = ramp(0.03, 1.0 / 0.05, above) * (1.0 - ramp(0.08, 1.0 / 0.12, above));
 
     vec4 color = surface(qt_TexCoord0);
     // The factor stays above 0.7, so only the top needs a clamp.

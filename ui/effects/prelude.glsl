@@ -28,6 +28,14 @@ vec4 surface(vec2 p)
     return lightTop + lightStep * clamp(p.y, 0.0, 1.0);
 }
 
+// smoothstep(e0, e0 + 1 / perSpan, x), multiplying where the built-in divides: a software
+// renderer divides at every pixel, and a division costs it ten multiplies.
+float ramp(float e0, float perSpan, float x)
+{
+    float t = clamp((x - e0) * perSpan, 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
 // A pseudo-random number in 0..1 for each lattice point.
 float hash(vec2 p)
 {

@@ -22,8 +22,8 @@ void main()
     // the edges dim, the first sign of the fade to come.
     float peak = max(max(rgb.r, rgb.g), rgb.b);
     vec3 hue = mix(vec3(1.0), rgb / max(peak, 1e-3), clamp(peak * 4.0, 0.0, 1.0));
-    rgb = mix(rgb, hue, foldA.z * (1.0 - peak) * (1.0 - smoothstep(0.0, 0.6, r2)));
-    rgb *= 1.0 - foldA.w * smoothstep(0.15, 1.0, r2);
+    rgb = mix(rgb, hue, foldA.z * (1.0 - peak) * (1.0 - ramp(0.0, 1.0 / 0.6, r2)));
+    rgb *= 1.0 - foldA.w * ramp(0.15, 1.0 / 0.85, r2);
     color.rgb = rgb * color.a;
 
     float alpha = 1.0 - smoothstep(0.0, 1.0, foldB.x + 0.45 * r2);

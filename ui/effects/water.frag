@@ -26,8 +26,8 @@ void main()
     vec2 g = uv.x * foldC.xz + uv.y * foldC.yw + foldD.x;
     const float shore = 0.05;
     float above = 0.6 * noise(g) - 0.4 * corner + foldD.y;
-    float alpha = smoothstep(0.0, shore, above);
-    float wet = smoothstep(0.0, 0.03, above) * (1.0 - smoothstep(0.03, 0.12, above));
+    float alpha = ramp(0.0, 1.0 / shore, above);
+    float wet = ramp(0.0, 1.0 / 0.03, above) * (1.0 - ramp(0.03, 1.0 / 0.09, above));
 
     // The factor stays above 0.45, so only the top needs a clamp.
     float light = foldB.w * wave.y - 0.35 * wet;
