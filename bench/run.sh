@@ -27,14 +27,20 @@ fi
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 # first_frame BINARY: ms from the process's start to its first rendered frame, by Qt's own
-# render-loop log, stamped with the time since the process started. A frame logged as taking
-# no time at all is one the render loop gave up on while the window was being readied (the
-# threaded loop logs one such before the first real frame): it put nothing on the screen.
+# render-loop log. The start is read off the monotonic clock just before the program is
+# executed, and each log line is stamped with the same clock ("boot" time; Qt's "process"
+# time counts from the first message logged, which comes at a different point in each
+# program). A frame logged as taking no time at all is one the render loop gave up on while
+# the window was being readied (the threaded loop logs one such before the first real frame):
+# it put nothing on the screen.
 first_frame() {
-    local log
+    local log start
     log=$(mktemp)
-    QT_LOGGING_RULES="qt.scenegraph.time.renderloop=true" QT_MESSAGE_PATTERN="%{time process} %{message}" \
-        "$1" 2>"$log" &
+    start=$(mktemp)
+    QT_LOGGING_RULES="qt.scenegraph.time.renderloop=true" QT_MESSAGE_PATTERN="%{time boot} %{message}" \
+        python3 -c 'import os, sys, time
+print(time.clock_gettime_ns(time.CLOCK_MONOTONIC) // 1000000, flush=True)
+os.execv(sys.argv[1], sys.argv[1:])' "$1" >"$start" 2>"$log" &
     local pid=$!
     # "Frame rendered" from the basic loop, "frame rendered" from the threaded one.
     local first='tolower($0) ~ /frame rendered/ && $0 ~ /(in |=)[1-9]/'
@@ -44,8 +50,11 @@ first_frame() {
     done
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    awk "$first"' { printf "%d\n", $1 * 1000; exit }' "$log"
-    rm -f "$log"
+    # Qt prints the clock's milliseconds cut to 32 bits, as seconds.
+    awk -v start="$(head -n 1 "$start")" "$first"' {
+        d = (int($1 * 1000 + 0.5) - start % 4294967296 + 4294967296) % 4294967296
+        printf "%d\n", d; exit }' "$log"
+    rm -f "$log" "$start"
 }
 
 # at_rest BINARY: resident KiB 2 s after start, then context switches per second of all its
