@@ -33,7 +33,15 @@ QImage readPicture(const QString &path)
     return reader.read();
 }
 
-QImage artworkAt(const QString &name, QSize pixels, bool stretch)
+QImage DecodedPictures::read(const QString &path)
+{
+    auto it = m_pictures.find(path);
+    if (it == m_pictures.end())
+        it = m_pictures.insert(path, readPicture(path));
+    return *it;
+}
+
+QImage artworkAt(const QString &name, QSize pixels, bool stretch, DecodedPictures *decoded)
 {
     QImageReader oneX(kArtwork.arg(name, QString()), "png");
     oneX.setAutoDetectImageFormat(false);
@@ -57,7 +65,7 @@ QImage artworkAt(const QString &name, QSize pixels, bool stretch)
     }
     if (dense.isEmpty())
         return oneX.read();
-    const QImage picture = readPicture(dense);
+    const QImage picture = decoded ? decoded->read(dense) : readPicture(dense);
     // Beyond the densest rendering the layout stretches the picture the rest of the way as it
     // draws it: scaling it up here would add no detail, only time before the first frame.
     const QSize target = shown.boundedTo(picture.size());
@@ -66,9 +74,9 @@ QImage artworkAt(const QString &name, QSize pixels, bool stretch)
     return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage letteredExitSign(const QString &word, QSize pixels)
+QImage letteredExitSign(const QString &word, QSize pixels, DecodedPictures *decoded)
 {
-    QImage sign = artworkAt(QStringLiteral("exit"), pixels, false)
+    QImage sign = artworkAt(QStringLiteral("exit"), pixels, false, decoded)
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (sign.isNull())
         return sign;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QSize>
 #include <QString>
-
-class QImage;
 
 namespace lumiko {
 
@@ -11,6 +11,18 @@ namespace lumiko {
 // image plugin installed whether it knows the file, which loads them all (a tenth of the
 // start-up's CPU time on a desktop with many).
 QImage readPicture(const QString &path);
+
+// Pictures read once each however often they are asked for, while they are kept: at
+// start-up the layout shows one picture at up to three sizes, each scaled from the same
+// denser rendering.
+class DecodedPictures {
+public:
+    QImage read(const QString &path);
+    void clear() { m_pictures.clear(); }
+
+private:
+    QHash<QString, QImage> m_pictures;
+};
 
 // The pictures of gfx/ok at the size they are shown. Each is stored at its stated size (the
 // 1x picture) and at two, three and four times it. A picture shown no larger than its 1x size
@@ -23,12 +35,14 @@ QImage readPicture(const QString &path);
 // (invalid: the 1x picture); stretch: the picture fills the control, else it is fitted
 // into it keeping its proportions, and the result has the fitted size; in either case no
 // larger than the 4x picture on either axis (the layout stretches it on from there).
-QImage artworkAt(const QString &name, QSize pixels, bool stretch);
+// decoded: where the denser renderings are read, if not afresh.
+QImage artworkAt(const QString &name, QSize pixels, bool stretch,
+                 DecodedPictures *decoded = nullptr);
 
 // The signpost exit.png lettered with word, as the creation sequence letters it: red bold
 // type centred on (72, 22) of the 149 x 104 picture, tilted 5 degrees counter-clockwise. At
 // 1x (pixels invalid or no larger than the picture) the 149 x 104 picture; larger, the
 // artwork and the lettering are both drawn at the fitted pixel size, in the same geometry.
-QImage letteredExitSign(const QString &word, QSize pixels = {});
+QImage letteredExitSign(const QString &word, QSize pixels = {}, DecodedPictures *decoded = nullptr);
 
 } // namespace lumiko

@@ -23,19 +23,26 @@ QImage FormImageProvider::requestImage(const QString &id, QSize *size, const QSi
         name = id.left(m.capturedStart());
         pixels = QSize(m.captured(1).toInt(), m.captured(2).toInt());
     }
+    DecodedPictures *decoded = m_keepDecoded ? &m_decoded : nullptr;
     QImage image;
     if (name.startsWith(QLatin1String("exit"))) {
         // Shown larger than 1x, the sign is drawn again at that size, lettering included.
         if (m_form)
-            image = letteredExitSign(m_form->exitWord(), pixels);
+            image = letteredExitSign(m_form->exitWord(), pixels, decoded);
     } else if (name.startsWith(QLatin1String("fit/"))) {
-        image = artworkAt(name.mid(4), pixels, false);
+        image = artworkAt(name.mid(4), pixels, false, decoded);
     } else if (name.startsWith(QLatin1String("stretch/"))) {
-        image = artworkAt(name.mid(8), pixels, true);
+        image = artworkAt(name.mid(8), pixels, true, decoded);
     }
     if (size)
         *size = image.size();
     return image;
+}
+
+void FormImageProvider::forgetDecoded()
+{
+    m_keepDecoded = false;
+    m_decoded.clear();
 }
 
 } // namespace lumiko

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Artwork.h"
+
 #include <QPointer>
 #include <QQuickImageProvider>
 
@@ -16,8 +18,14 @@ public:
     explicit FormImageProvider(TForm1 *form);
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
+    // From now on each picture is read afresh: the start-up, which shows some pictures at
+    // several sizes, is over, and what was read for it is let go.
+    void forgetDecoded();
+
 private:
     QPointer<TForm1> m_form;
+    bool m_keepDecoded = true;
+    DecodedPictures m_decoded;
 };
 
 } // namespace lumiko

@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace lumiko {
@@ -14,7 +15,8 @@ MainWindow::MainWindow(Platform platform, QSize size)
 {
     if (!m_sleepInhibitor)
         m_sleepInhibitor = std::make_unique<NoSleepInhibitor>();
-    m_engine.addImageProvider(QStringLiteral("lumiko"), new FormImageProvider(m_form.get()));
+    auto *pictures = new FormImageProvider(m_form.get());
+    m_engine.addImageProvider(QStringLiteral("lumiko"), pictures);
 
     QQmlComponent layout(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Lumiko/ui/Main.qml")));
     if (layout.isError())
@@ -24,17 +26,30 @@ MainWindow::MainWindow(Platform platform, QSize size)
         initial.insert(QStringLiteral("width"), size.width());
         initial.insert(QStringLiteral("height"), size.height());
     }
-    QObject *root = layout.createWithInitialProperties(initial);
+    QObject *root = layout.beginCreate(m_engine.rootContext());
     m_window.reset(qobject_cast<QQuickWindow *>(root));
     if (!m_window) {
         delete root;
         qFatal("The window layout did not load: %s", qPrintable(layout.errorString()));
     }
+    layout.setInitialProperties(root, initial);
+    // The window's contents take its size only once it is shown; sized now, the layout's
+    // bindings work out every control's place, its type and its picture once, at the size
+    // they are shown, instead of first for an empty window.
+    if (size.isValid())
+        m_window->contentItem()->setSize(size);
     QObject::connect(m_form.get(), &TForm1::closeRequested, m_window.get(),
                      [w = m_window.get()] { w->close(); });
-
     keepAwakeWhileInFront();
+    // The controls exist; their bindings are worked out next, so they show the state the
+    // form's creation leaves, and ask for no picture that it replaces at once.
     m_form->FormCreate();
+    layout.completeCreate();
+    // The engine owns the provider, and this window the engine.
+    QObject::connect(
+        m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
+        [pictures] { pictures->forgetDecoded(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void MainWindow::keepAwakeWhileInFront()

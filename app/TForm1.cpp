@@ -58,7 +58,6 @@ void TForm1::FormCreate()
     m_tkMig = TranslateLang(QStringLiteral("BLINKING"));
 
     m_exitWord = TranslateLang(QStringLiteral("EXIT"));
-    m_exitImage = letteredExitSign(m_exitWord);
     ++m_exitRevision;
 
     // The clouds and the second strip show the pictures of Image1 and IColor from here on.
@@ -92,6 +91,11 @@ void TForm1::TkAPPClick()
 QString TForm1::TranslateLang(const QString &key) const
 {
     return m_phrases ? m_phrases->TranslateLang(key) : QString();
+}
+
+QImage TForm1::exitImage() const
+{
+    return m_exitRevision == 0 ? QImage() : letteredExitSign(m_exitWord);
 }
 
 QUrl TForm1::exitPicture() const

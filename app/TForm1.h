@@ -128,7 +128,9 @@ public:
     QString tkAppText() const { return m_tkApp; }
     bool artworkShared() const { return m_artworkShared; }
     QUrl exitPicture() const;
-    const QImage &exitImage() const { return m_exitImage; }
+    // The lettered signpost at 1x (none before the creation sequence), drawn when asked for:
+    // the window draws its own at the size it shows it.
+    QImage exitImage() const;
     // The word lettered on the signpost (empty before the creation sequence).
     const QString &exitWord() const { return m_exitWord; }
     bool menuVisible() const { return m_menuVisible; }
@@ -218,7 +220,6 @@ private:
     QString m_tkApp = QStringLiteral("LUMIKO");
 
     bool m_artworkShared = false;
-    QImage m_exitImage;
     QString m_exitWord;
     int m_exitRevision = 0;
     bool m_menuVisible = true;

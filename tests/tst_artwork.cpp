@@ -20,6 +20,7 @@ private Q_SLOTS:
     void signLetteredAt1xAsBefore();
     void signLetteredAtTheShownSize_data();
     void signLetteredAtTheShownSize();
+    void denserRenderingsReadOnce();
 };
 
 namespace {
@@ -144,4 +145,39 @@ void TestArtwork::signLetteredAtTheShownSize()
 }
 
 QTEST_MAIN(TestArtwork)
+void TestArtwork::denserRenderingsReadOnce()
+{
+    // At start-up the layout shows a picture at several sizes. Served through kept decoded
+    // pictures, each is what it is when read afresh, while the denser rendering behind the
+    // sizes is read once; lettering the sign leaves no mark on the one it was drawn from.
+    DecodedPictures decoded;
+    const struct {
+        const char *name;
+        QSize pixels;
+        bool stretch;
+    } shown[] = {
+        {"chmura", {331, 200}, false},
+        {"chmura", {328, 200}, false},
+        {"chmura", {598, 100}, true},
+        {"off", {169, 200}, false},
+    };
+    for (const auto &s : shown) {
+        const QString name = QLatin1String(s.name);
+        QCOMPARE(artworkAt(name, s.pixels, s.stretch, &decoded),
+                 artworkAt(name, s.pixels, s.stretch));
+    }
+    const QString cloud = QStringLiteral(":/qt/qml/Lumiko/gfx/ok/chmura@3x.png");
+    QCOMPARE(decoded.read(cloud).cacheKey(), decoded.read(cloud).cacheKey());
+
+    // Asked for at exactly its 2x size, the sign is lettered on the 2x rendering itself.
+    const QString sign = QStringLiteral(":/qt/qml/Lumiko/gfx/ok/exit@2x.png");
+    QCOMPARE(letteredExitSign(QStringLiteral("EXIT"), QSize(298, 208), &decoded),
+             letteredExitSign(QStringLiteral("EXIT"), QSize(298, 208)));
+    QCOMPARE(decoded.read(sign), readPicture(sign));
+
+    const qint64 before = decoded.read(cloud).cacheKey();
+    decoded.clear();
+    QVERIFY(decoded.read(cloud).cacheKey() != before);
+}
+
 #include "tst_artwork.moc"

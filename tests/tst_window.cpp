@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@ class TestWindow : public QObject {
 private Q_SLOTS:
     void controlsWhereTheLayoutPutsThem_data();
     void controlsWhereTheLayoutPutsThem();
+    void laidOutAtItsSizeBeforeItIsShown();
     void picturesAreDrawnInPlace_data();
     void picturesAreDrawnInPlace();
     void labels_data();
@@ -123,6 +125,36 @@ void TestWindow::controlsWhereTheLayoutPutsThem()
     QVERIFY(w.item("IColor2")->z() < 1);
     QVERIFY(!w.item("CLight2")->isVisible());
     QVERIFY(!w.item("CLight3")->isVisible());
+}
+
+// Made at the screen's size, as the program makes it, the window is laid out before it is
+// shown: its controls in place, and its pictures read at the size they are shown in the state
+// the form's creation leaves (the signpost lettered), not first for an empty window.
+void TestWindow::laidOutAtItsSizeBeforeItIsShown()
+{
+    const QSize size(1080, 1920);
+    FakePlatform fake;
+    MainWindow main(fake.make(), size);
+    QVERIFY(!main.window()->isVisible());
+    const qreal sx = size.width() / 320.0, sy = size.height() / 480.0;
+    const auto control = [&](const char *name) {
+        return main.window()->findChild<QQuickItem *>(QLatin1String(name));
+    };
+    for (const char *name : {"CExit", "CLight", "Image1", "IColor"}) {
+        const QQuickItem *item = control(name);
+        QVERIFY(item);
+        const auto d = std::find_if(std::begin(kControls), std::end(kControls),
+                                    [&](const Design &c) { return qstrcmp(c.name, name) == 0; });
+        QCOMPARE(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())),
+                 QRectF(d->x * sx, d->y * sy, d->w * sx, d->h * sy));
+    }
+    const QQuickItem *sign = control("CExit")->childItems().value(0);
+    QVERIFY(sign);
+    QCOMPARE(sign->property("status").toInt(), 1); // Image.Ready
+    const QString source = sign->property("source").toUrl().toString();
+    QVERIFY2(source.startsWith(QLatin1String("image://lumiko/exit/1/")), qPrintable(source));
+    // The signpost's 57 x 49 design box at this size, fitted: 193 x 135 pixels.
+    QCOMPARE(sign->property("sourceSize").toSize(), QSize(193, 135));
 }
 
 void TestWindow::picturesAreDrawnInPlace_data()
