@@ -14,8 +14,16 @@ build=$(mkdir -p "${1:-$here/../build}" && cd "${1:-$here/../build}" && pwd)
 runs=${2:-5}
 
 if [ -z "${LUMIKO_BENCH_INSIDE:-}" ]; then
-    cmake -S "$here/.." -B "$build" -G Ninja -DLUMIKO_BENCHMARKS=ON >/dev/null
-    cmake --build "$build" --target lumiko bench_minimal_window bench_effects bench_led_recorder >/dev/null
+    # The build's own output only when it fails: the table is what this prints.
+    log=$(mktemp)
+    if ! { cmake -S "$here/.." -B "$build" -G Ninja -DLUMIKO_BENCHMARKS=ON &&
+        cmake --build "$build" --target lumiko bench_minimal_window bench_effects bench_led_recorder; } \
+        >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        exit 2
+    fi
+    rm -f "$log"
     export LUMIKO_BENCH_INSIDE=1 LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb
     # A desktop session has a session bus; without one, every D-Bus client would first try
     # to start one, a cost no user pays.
