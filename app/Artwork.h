@@ -13,8 +13,8 @@ namespace lumiko {
 QImage readPicture(const QString &path);
 
 // Pictures read once each however often they are asked for, while they are kept: at
-// start-up the layout shows one picture at up to three sizes, each scaled from the same
-// denser rendering.
+// start-up the layout shows the cloud at three sizes, two of them scaled from one denser
+// rendering.
 class DecodedPictures {
 public:
     QImage read(const QString &path);
