@@ -43,14 +43,16 @@ QImage DecodedPictures::read(const QString &path)
 
 QImage artworkAt(const QString &name, QSize pixels, bool stretch, DecodedPictures *decoded)
 {
-    QImageReader oneX(kArtwork.arg(name, QString()), "png");
+    const QString oneXPath = kArtwork.arg(name, QString());
+    QImageReader oneX(oneXPath, "png");
     oneX.setAutoDetectImageFormat(false);
     const QSize native = oneX.size(); // from the header, without decoding
+    const auto whole1x = [&] { return decoded ? decoded->read(oneXPath) : oneX.read(); };
     if (!pixels.isValid() || pixels.isEmpty() || native.isEmpty())
-        return oneX.read();
+        return whole1x();
     const QSize shown = stretch ? pixels : fitted(native, pixels);
     if (shown.width() <= native.width() && shown.height() <= native.height())
-        return oneX.read();
+        return whole1x();
 
     const qreal needed =
         std::max(qreal(shown.width()) / native.width(), qreal(shown.height()) / native.height());
@@ -64,7 +66,7 @@ QImage artworkAt(const QString &name, QSize pixels, bool stretch, DecodedPicture
             break;
     }
     if (dense.isEmpty())
-        return oneX.read();
+        return whole1x();
     const QImage picture = decoded ? decoded->read(dense) : readPicture(dense);
     // Beyond the densest rendering the layout stretches the picture the rest of the way as it
     // draws it: scaling it up here would add no detail, only time before the first frame.

@@ -35,7 +35,7 @@ private:
 // (invalid: the 1x picture); stretch: the picture fills the control, else it is fitted
 // into it keeping its proportions, and the result has the fitted size; in either case no
 // larger than the 4x picture on either axis (the layout stretches it on from there).
-// decoded: where the denser renderings are read, if not afresh.
+// decoded: where the pictures are read, if not afresh.
 QImage artworkAt(const QString &name, QSize pixels, bool stretch,
                  DecodedPictures *decoded = nullptr);
 
