@@ -29,7 +29,8 @@ if [ -z "${LUMIKO_BENCH_INSIDE:-}" ]; then
     # to start one, a cost no user pays.
     session=()
     [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || session=(dbus-run-session --)
-    exec "${session[@]}" xvfb-run -a -s "-screen 0 1080x1920x24" "$0" "$build" "$runs"
+    # -noreset: a server starting over between two runs would fail or slow the next one.
+    exec "${session[@]}" xvfb-run -a -s "-screen 0 1080x1920x24 -noreset" "$0" "$build" "$runs"
 fi
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }

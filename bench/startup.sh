@@ -2,7 +2,7 @@
 # Start-up time (process start to its window drawn on the X server) and resident memory of
 # Lumiko beside a minimal Qt Quick window, measured in one run on the same virtual screen.
 #
-#   xvfb-run -a -s "-screen 0 1080x1920x24" env LIBGL_ALWAYS_SOFTWARE=1 bench/startup.sh build
+#   xvfb-run -a -s "-screen 0 1080x1920x24 -noreset" env LIBGL_ALWAYS_SOFTWARE=1 bench/startup.sh build
 set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-10}

@@ -24,10 +24,12 @@ configure() {
 }
 
 # A session bus of the tests' own too: a Lumiko already running on the developer's desktop
-# would otherwise take the tests' launches as its own second launches.
+# would otherwise take the tests' launches as its own second launches. Without -noreset the
+# X server starts over whenever its last client leaves, and a program launched in that moment
+# cannot connect: the tests that end one program and at once start the next would flake.
 ctest_on_xvfb() {
     LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb dbus-run-session -- \
-        xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
+        xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest "$@"
 }
 
 step "dependencies" "$root/tools/deps.sh"
