@@ -60,11 +60,17 @@ CameraTorch::CameraTorch(std::unique_ptr<QMediaCaptureSession> session,
 
 CameraTorch::~CameraTorch()
 {
-    if (m_lit)
-        m_camera->setTorchMode(QCamera::TorchOff);
+    switchOff();
     m_camera->stop();
     // The session refers to the camera: let go of it before the camera goes.
     m_session->setCamera(nullptr);
+}
+
+void CameraTorch::switchOff()
+{
+    if (m_lit)
+        m_camera->setTorchMode(QCamera::TorchOff);
+    m_lit = false;
 }
 
 bool CameraTorch::hasFlash() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtExit.h"
 #include "Torch.h"
 
 #include <memory>
@@ -32,6 +33,9 @@ private:
     std::unique_ptr<QMediaCaptureSession> m_session;
     std::unique_ptr<QCamera> m_camera;
     bool m_lit = false;
+    AtExit m_offAtExit{[this] { switchOff(); }}; // last: taken out first
+
+    void switchOff();
 };
 
 } // namespace lumiko

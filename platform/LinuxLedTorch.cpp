@@ -164,6 +164,13 @@ LinuxLedTorch::LinuxLedTorch(LinuxLedTorchOptions options) : m_options(std::move
 
 LinuxLedTorch::~LinuxLedTorch()
 {
+    switchOffAtEnd();
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+}
+
+void LinuxLedTorch::switchOffAtEnd()
+{
     if (m_lit) {
         if (m_route == Route::File) {
             // A write refused a moment ago may go through now; a LED that is gone is dark.
@@ -177,9 +184,8 @@ LinuxLedTorch::~LinuxLedTorch()
             // in the queue then might never leave.
             sendToLogind(0, true);
         }
+        m_lit = false;
     }
-    if (m_lockFd >= 0)
-        ::close(m_lockFd);
 }
 
 bool LinuxLedTorch::takeLock()

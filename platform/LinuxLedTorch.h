@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtExit.h"
 #include "Torch.h"
 
 #include <QDBusConnection>
@@ -57,6 +58,8 @@ private:
     bool takeLock();
     bool writeFile(quint32 value);
     bool sendToLogind(quint32 value, bool waitForReply);
+    // Switches the LED off for good if this object lit it: at the end, or at exit().
+    void switchOffAtEnd();
     void reportFailure(const QString &what);
 
     LinuxLedTorchOptions m_options;
@@ -71,6 +74,7 @@ private:
     bool m_lit = false;     // the last command that went out switched the LED on
     bool m_failing = false; // reported once per run of failures, not for every blink
     QObject m_context;      // owns the watchers of logind replies still to come
+    AtExit m_offAtExit{[this] { switchOffAtEnd(); }}; // last: taken out first
 };
 
 } // namespace lumiko

@@ -23,10 +23,34 @@ namespace {
 // the part of Lumiko's main(): it lights the torch and runs until told to stop.
 const char kChildLedDir[] = "LUMIKO_TEST_CHILD_LED_DIR";
 const char kChildUnhandled[] = "LUMIKO_TEST_CHILD_UNHANDLED";
+// Set as well, the child ends through exit() from inside its event loop, as Qt ends a program
+// whose display server went away: "lit" with the torch lit, "destroyed" after the torch went
+// down normally and something else set the LED to 7.
+const char kChildExit[] = "LUMIKO_TEST_CHILD_EXIT";
+
+[[noreturn]] void exitFromEventLoop(const QString &ledDir)
+{
+    LinuxLedTorchOptions options;
+    options.ledDir = ledDir;
+    std::optional<LinuxLedTorch> torch;
+    torch.emplace(options);
+    torch->setTorchMode(TorchMode::On);
+    if (qEnvironmentVariable(kChildExit) == QLatin1String("destroyed")) {
+        torch.reset();
+        QFile file(ledDir + QStringLiteral("/white:flash/brightness"));
+        if (!file.open(QIODevice::WriteOnly) || file.write("7\n") != 2)
+            std::_Exit(3);
+    }
+    QTimer::singleShot(0, [] { std::exit(1); });
+    QCoreApplication::exec();
+    std::_Exit(4);
+}
 
 int runChild(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kChildExit))
+        exitFromEventLoop(qEnvironmentVariable(kChildLedDir));
     std::optional<QuitOnSignal> quitOnSignal;
     if (!qEnvironmentVariableIsSet(kChildUnhandled))
         quitOnSignal.emplace();
@@ -69,6 +93,31 @@ struct sigaction currentAction(int signalNumber)
 
 } // namespace
 
+// A flash LED's class directory, dark, in a temporary directory.
+class FakeFlash {
+public:
+    FakeFlash()
+    {
+        QDir(m_leds.path()).mkpath(QStringLiteral("white:flash"));
+        write(QStringLiteral("max_brightness"), "255\n");
+        write(QStringLiteral("brightness"), "0\n");
+    }
+    QString path() const { return m_leds.path(); }
+    QByteArray brightness() const
+    {
+        QFile file(m_leds.filePath(QStringLiteral("white:flash/brightness")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+    }
+
+private:
+    void write(const QString &name, const QByteArray &content) const
+    {
+        QFile file(m_leds.filePath(QStringLiteral("white:flash/") + name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    QTemporaryDir m_leds;
+};
+
 class TestQuitOnSignal : public QObject {
     Q_OBJECT
 
@@ -79,6 +128,8 @@ private Q_SLOTS:
     void oneInstanceAtATime();
     void torchGoesOffWhenTheProgramIsStopped_data();
     void torchGoesOffWhenTheProgramIsStopped();
+    void torchGoesOffAtExit_data();
+    void torchGoesOffAtExit();
 };
 
 void TestQuitOnSignal::quitsTheEventLoop_data()
@@ -170,22 +221,10 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     QFETCH(int, repeats);
     QFETCH(bool, handled);
     QFETCH(QByteArray, brightnessAfter);
-    QTemporaryDir leds;
-    QVERIFY(QDir(leds.path()).mkpath(QStringLiteral("white:flash")));
-    const auto write = [&leds](const QString &name, const QByteArray &content) {
-        QFile file(leds.filePath(QStringLiteral("white:flash/") + name));
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-    };
-    QVERIFY(write(QStringLiteral("max_brightness"), "255\n"));
-    QVERIFY(write(QStringLiteral("brightness"), "0\n"));
-    const auto brightness = [&leds] {
-        QFile file(leds.filePath(QStringLiteral("white:flash/brightness")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
-    };
-
+    FakeFlash led;
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildLedDir), leds.path());
+    environment.insert(QString::fromLatin1(kChildLedDir), led.path());
     if (!handled)
         environment.insert(QString::fromLatin1(kChildUnhandled), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
@@ -196,7 +235,7 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     while (!output.contains('\n') && child.waitForReadyRead(5000))
         output += child.readAllStandardOutput();
     QCOMPARE(output.trimmed(), QByteArray("lit"));
-    QCOMPARE(brightness(), QByteArray("255"));
+    QCOMPARE(led.brightness(), QByteArray("255"));
 
     ::kill(pid_t(child.processId()), signalNumber);
     if (repeats > 1) {
@@ -210,7 +249,34 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     QCOMPARE(child.exitStatus() == QProcess::NormalExit, handled);
     if (handled)
         QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(brightness(), brightnessAfter);
+    QCOMPARE(led.brightness(), brightnessAfter);
+}
+
+void TestQuitOnSignal::torchGoesOffAtExit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("brightnessAfter");
+    QTest::newRow("lit torch") << QStringLiteral("lit") << QByteArray("0");
+    // A torch already gone has nothing left to do at exit, and no one to do it.
+    QTest::newRow("torch destroyed before") << QStringLiteral("destroyed") << QByteArray("7");
+}
+
+void TestQuitOnSignal::torchGoesOffAtExit()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, brightnessAfter);
+    FakeFlash led;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildLedDir), led.path());
+    environment.insert(QString::fromLatin1(kChildExit), how);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 1);
+    QCOMPARE(led.brightness(), brightnessAfter);
 }
 
 int main(int argc, char **argv)

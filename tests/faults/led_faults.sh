@@ -3,7 +3,7 @@
 # over /sys/class in a private mount namespace (so it needs root); real clicks drive the
 # window. Each case checks that the program neither crashes nor hangs, logs at most one line
 # per run of LED failures, blinks again when the LED comes back, draws the bulb as the LED
-# is, and leaves the LED off when it ends (but after SIGKILL).
+# is, and leaves the LED off when it ends (but after SIGKILL), its display gone included.
 #
 # led_faults.sh BINARY [CASE...]: runs the named cases, or all; one line per case.
 set -uo pipefail
@@ -369,6 +369,33 @@ case_sigkill_then_restart() {
     check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
 }
 
+# The X server goes away under a lit torch (a session's end, a crash): Qt ends the program
+# with exit(), which destroys nothing of main()'s, and the LED must go dark all the same. The
+# program draws on an X server of this case's own, so the others' server stays.
+case_display_gone() {
+    new_led
+    local saved=$DISPLAY server
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 640x960x24 3>"$work/display" >/dev/null 2>&1 &
+    server=$!
+    PIDS+=("$server")
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$work/display")
+    if launch; then
+        click_bulb
+        check "$(ok wait_led 255)" "not lit"
+        kill "$server"
+        wait_exit 10
+        check "$([ "$RC" -ne 124 ]; echo $?)" "still running after its display went"
+        check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+    fi
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    export DISPLAY=$saved
+}
+
 # A second launch in the same session ends at once, with success, and leaves the first
 # program and its lit LED alone.
 case_two_launches() {
@@ -449,7 +476,7 @@ case_two_sessions() {
 CASES=(no_led no_flash max_zero max_garbage max_negative max_huge max_spaces
        brightness_fifo brightness_directory brightness_dev_full vanish_mid_sos
        read_only_lit read_only_lit_restored read_only_blinking sigint sigterm sighup
-       sigint_twice sigterm_twice sighup_twice sigkill_then_restart two_launches two_sessions)
+       sigint_twice sigterm_twice sighup_twice sigkill_then_restart display_gone two_launches two_sessions)
 [ $# -gt 0 ] && CASES=("$@")
 
 failures=0
