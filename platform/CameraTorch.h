@@ -29,13 +29,13 @@ public:
 
 private:
     CameraTorch(std::unique_ptr<QMediaCaptureSession> session, std::unique_ptr<QCamera> camera);
+    // Switches the torch off if this object lit it: at the end, or at exit().
+    void switchOff();
 
     std::unique_ptr<QMediaCaptureSession> m_session;
     std::unique_ptr<QCamera> m_camera;
     bool m_lit = false;
     AtExit m_offAtExit{[this] { switchOff(); }}; // last: taken out first
-
-    void switchOff();
 };
 
 } // namespace lumiko
