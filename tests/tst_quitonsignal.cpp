@@ -118,6 +118,20 @@ private:
     QTemporaryDir m_leds;
 };
 
+// Starts this test program as the child that plays main(), on that LED, with these variables
+// set as well; its output comes to the test, its errors go to the test's.
+using ChildVariables = QList<std::pair<const char *, QString>>;
+void startChild(QProcess &child, const FakeFlash &led, const ChildVariables &extra)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildLedDir), led.path());
+    for (const auto &[name, value] : extra)
+        environment.insert(QString::fromLatin1(name), value);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+}
+
 class TestQuitOnSignal : public QObject {
     Q_OBJECT
 
@@ -223,13 +237,10 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     QFETCH(QByteArray, brightnessAfter);
     FakeFlash led;
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildLedDir), led.path());
+    ChildVariables variables;
     if (!handled)
-        environment.insert(QString::fromLatin1(kChildUnhandled), QStringLiteral("1"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
+        variables.append({kChildUnhandled, QStringLiteral("1")});
+    startChild(child, led, variables);
     QVERIFY(child.waitForStarted(5000));
     QByteArray output;
     while (!output.contains('\n') && child.waitForReadyRead(5000))
@@ -267,12 +278,7 @@ void TestQuitOnSignal::torchGoesOffAtExit()
     QFETCH(QByteArray, brightnessAfter);
     FakeFlash led;
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kChildLedDir), led.path());
-    environment.insert(QString::fromLatin1(kChildExit), how);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    startChild(child, led, {{kChildExit, how}});
     QVERIFY(child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 1);
