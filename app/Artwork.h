@@ -31,7 +31,7 @@ private:
 // that), so it is never stretched up from a few pixels. The denser copies are decoded only
 // for a picture shown larger.
 //
-// name: the file's base name ("chmura"); pixels: the control's size in device pixels
+// name: the file's base name ("cloud"); pixels: the control's size in device pixels
 // (invalid: the 1x picture); stretch: the picture fills the control, else it is fitted
 // into it keeping its proportions, and the result has the fitted size; in either case no
 // larger than the 4x picture on either axis (the layout stretches it on from there).

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
-#include "FormImageProvider.h"
-#include "TForm1.h"
+#include "Controllers.h"
+#include "PictureProvider.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -11,17 +11,21 @@ namespace lumiko {
 
 MainWindow::MainWindow(Platform platform, QSize size)
     : m_sleepInhibitor(std::move(platform.sleepInhibitor)),
-      m_form(std::make_unique<TForm1>(std::move(platform)))
+      m_controllers(std::make_unique<Controllers>(std::move(platform)))
 {
     if (!m_sleepInhibitor)
         m_sleepInhibitor = std::make_unique<NoSleepInhibitor>();
-    auto *pictures = new FormImageProvider(m_form.get());
+    auto *pictures = new PictureProvider(&m_controllers->menu);
     m_engine.addImageProvider(QStringLiteral("lumiko"), pictures);
 
     QQmlComponent layout(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Lumiko/ui/Main.qml")));
     if (layout.isError())
         qFatal("The window layout did not load: %s", qPrintable(layout.errorString()));
-    QVariantMap initial{{QStringLiteral("form"), QVariant::fromValue(m_form.get())}};
+    QVariantMap initial{
+        {QStringLiteral("torch"), QVariant::fromValue(&m_controllers->torch)},
+        {QStringLiteral("light"), QVariant::fromValue(&m_controllers->light)},
+        {QStringLiteral("menu"), QVariant::fromValue(&m_controllers->menu)},
+    };
     if (size.isValid()) {
         initial.insert(QStringLiteral("width"), size.width());
         initial.insert(QStringLiteral("height"), size.height());
@@ -38,12 +42,10 @@ MainWindow::MainWindow(Platform platform, QSize size)
     // they are shown, instead of first for an empty window.
     if (size.isValid())
         m_window->contentItem()->setSize(size);
-    QObject::connect(m_form.get(), &TForm1::closeRequested, m_window.get(),
+    QObject::connect(&m_controllers->menu, &MenuController::quitRequested, m_window.get(),
                      [w = m_window.get()] { w->close(); });
     keepAwakeWhileInFront();
-    // The controls exist; their bindings are worked out next, so they show the state the
-    // form's creation leaves, and ask for no picture that it replaces at once.
-    m_form->FormCreate();
+    // The controls exist; their bindings are worked out next, once, at the window's size.
     layout.completeCreate();
     // The engine owns the provider, and this window the engine.
     QObject::connect(
@@ -70,7 +72,7 @@ MainWindow::~MainWindow()
     // to take it; a release sent while the window goes down might not leave before the end.
     QObject::disconnect(m_activeChanged);
     QObject::disconnect(m_visibilityChanged);
-    // The layout binds to the form: take it down first.
+    // The layout binds to the controllers: take it down first.
     m_window.reset();
 }
 

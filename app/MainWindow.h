@@ -9,17 +9,17 @@
 class QQuickWindow;
 
 namespace lumiko {
-class TForm1;
+struct Controllers;
 
-// Creates the main window: the logic object, then the layout streamed in over it, then the
-// creation handler. Tests build it with stand-in platform services. Given a size, the layout
+// Creates the main window: the torch, the screen light and the menu, then the layout over
+// them. Tests build it with stand-in platform services. Given a size, the layout
 // is made at that size from the start, so its pictures are decoded once, for the size shown.
 class MainWindow {
 public:
     explicit MainWindow(Platform platform, QSize size = {});
     ~MainWindow();
 
-    TForm1 &form() { return *m_form; }
+    Controllers &controllers() { return *m_controllers; }
     QQuickWindow *window() const { return m_window.get(); }
     QQmlEngine &engine() { return m_engine; }
 
@@ -31,7 +31,7 @@ private:
     std::unique_ptr<SleepInhibitor> m_sleepInhibitor; // taken from the platform first
     QMetaObject::Connection m_activeChanged;
     QMetaObject::Connection m_visibilityChanged;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Controllers> m_controllers;
     std::unique_ptr<QQuickWindow> m_window;
 };
 

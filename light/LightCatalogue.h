@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -74,8 +76,8 @@ enum class SecondPalette : std::uint8_t {
 };
 
 struct LightModeSpec {
-    const char *nameKey = nullptr; // phrase key of the mode's name
-    int intervalMs = 60;           // the effect timer's interval
+    const char *name = nullptr; // the mode's name as shown, in English (context "LightMode")
+    int intervalMs = 60;        // the effect timer's interval
     bool timerRuns = true;
     SecondPalette secondPalette = SecondPalette::Unchanged;
     std::optional<EffectId> effect; // the effect the mode switches on and animates
@@ -190,28 +192,31 @@ inline constexpr std::array<LightModeSpec, LightModeCount> LightModes = [] {
         return LightModeSpec{name, 60, true, palette, effect, rule, step, top};
     };
     return std::array<LightModeSpec, LightModeCount>{{
-        {"LIGHT", 60, false, P::Off, std::nullopt, R::None, 0, 0},
-        {"DISCO", 120, true, P::Off, std::nullopt, R::Disco, 0, 0},
-        animate("SPIRAL", E::SwirlEffect1, 70, 1, P::OnInFront, R::Spiral),
-        animate("BLINDS", E::BandsEffect1, 150, 1, P::On),
-        animate("BASS", E::RippleEffect1, 100, 2, P::On),
-        animate("LAKE", E::WaveEffect1, 100, 1, P::On),
-        animate("SWIR", E::BandedSwirlEffect1, 20),
-        animate("PULSE", E::PinchEffect1, 20),
-        animate("BELTS", E::TilerEffect1, 20),
-        animate("LIQUID", E::BloodTransitionEffect1, 100),
-        animate("EVAPORATION", E::CrumpleTransitionEffect1, 100),
-        animate("ABSORPTION", E::DissolveTransitionEffect1, 100),
-        animate("DEFORMATION", E::WiggleTransitionEffect1, 100),
-        animate("DIVING", E::RotateCrumpleTransitionEffect1, 100),
-        animate("FADE", E::SaturateTransitionEffect1, 100),
-        animate("TWIST", E::SwirlTransitionEffect1, 100),
-        animate("WAVE", E::WaterTransitionEffect1, 100),
-        animate("DRILLING", E::WaveTransitionEffect1, 100),
-        animate("FLIPPING", E::AffineTransformEffect1, 100),
+        {QT_TRANSLATE_NOOP("LightMode", "LIGHT"), 60, false, P::Off, std::nullopt, R::None, 0, 0},
+        {QT_TRANSLATE_NOOP("LightMode", "DISCO"), 120, true, P::Off, std::nullopt, R::Disco, 0, 0},
+        animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::SwirlEffect1, 70, 1, P::OnInFront,
+                R::Spiral),
+        animate(QT_TRANSLATE_NOOP("LightMode", "BLINDS"), E::BandsEffect1, 150, 1, P::On),
+        animate(QT_TRANSLATE_NOOP("LightMode", "BASS"), E::RippleEffect1, 100, 2, P::On),
+        animate(QT_TRANSLATE_NOOP("LightMode", "LAKE"), E::WaveEffect1, 100, 1, P::On),
+        animate(QT_TRANSLATE_NOOP("LightMode", "SWIR"), E::BandedSwirlEffect1, 20),
+        animate(QT_TRANSLATE_NOOP("LightMode", "PULSE"), E::PinchEffect1, 20),
+        animate(QT_TRANSLATE_NOOP("LightMode", "BELTS"), E::TilerEffect1, 20),
+        animate(QT_TRANSLATE_NOOP("LightMode", "LIQUID"), E::BloodTransitionEffect1, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "EVAPORATION"), E::CrumpleTransitionEffect1, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "ABSORPTION"), E::DissolveTransitionEffect1, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "DEFORMATION"), E::WiggleTransitionEffect1, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "DIVING"), E::RotateCrumpleTransitionEffect1, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "FADE"), E::SaturateTransitionEffect1, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "TWIST"), E::SwirlTransitionEffect1, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::WaterTransitionEffect1, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "DRILLING"), E::WaveTransitionEffect1, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "FLIPPING"), E::AffineTransformEffect1, 100),
         // A tenth per tick, formed in extended precision.
-        animate("STRETCHING", E::WrapEffect1, 1, 0.1L, P::Unchanged, R::Stretch),
-        {"BLINKING", 500, true, P::Unchanged, std::nullopt, R::TwoColourBlink, 0, 0},
+        animate(QT_TRANSLATE_NOOP("LightMode", "STRETCHING"), E::WrapEffect1, 1, 0.1L, P::Unchanged,
+                R::Stretch),
+        {QT_TRANSLATE_NOOP("LightMode", "BLINKING"), 500, true, P::Unchanged, std::nullopt,
+         R::TwoColourBlink, 0, 0},
     }};
 }();
 

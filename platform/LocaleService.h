@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace lumiko {
 
-// The user's interface language as a bare code ("pl", "en", ...).
+// The user's interface languages, most wanted first, as locale names ("pl-PL", "de", ...).
 class LocaleService {
 public:
     virtual ~LocaleService() = default;
-    virtual QString currentLangId() const = 0;
+    virtual QStringList uiLanguages() const = 0;
 };
-
-// "pl_PL.UTF-8", "pl-PL" or "pl" -> "pl". Case is kept: callers compare exactly.
-QString bareLanguageCode(const QString &localeName);
 
 } // namespace lumiko

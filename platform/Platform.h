@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AppEventService.h"
 #include "LocaleService.h"
 #include "SleepInhibitor.h"
 #include "Timer.h"
@@ -13,14 +12,13 @@
 
 namespace lumiko {
 
-// The outside services the window's logic uses. A null locale or app-event service means
+// The outside services the window's logic uses. A null locale service or URL opener means
 // the platform offers none; the torch is never null (NoTorch stands for none).
 struct Platform {
     std::function<std::unique_ptr<Timer>()> createTimer;
     std::unique_ptr<Torch> torch = std::make_unique<NoTorch>();
     std::unique_ptr<LocaleService> locale;
     std::unique_ptr<UrlOpener> urlOpener;
-    std::unique_ptr<AppEventService> appEvents;
     // Keeps the display awake while the window is in front; never null.
     std::unique_ptr<SleepInhibitor> sleepInhibitor = std::make_unique<NoSleepInhibitor>();
     std::uint32_t randomSeed = 0; // seeds the random colours once per run

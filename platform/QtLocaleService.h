@@ -2,12 +2,14 @@
 
 #include "LocaleService.h"
 
+#include <QLocale>
+
 namespace lumiko {
 
-// Qt's view of the interface language (on Linux from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+// Qt's view of the interface languages (on Linux from LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 class QtLocaleService final : public LocaleService {
 public:
-    QString currentLangId() const override;
+    QStringList uiLanguages() const override { return QLocale::system().uiLanguages(); }
 };
 
 } // namespace lumiko

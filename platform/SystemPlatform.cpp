@@ -1,7 +1,6 @@
 #include "DBusSleepInhibitor.h"
 #include "LinuxLedTorch.h"
 #include "Platform.h"
-#include "QtAppEventService.h"
 #include "QtLocaleService.h"
 #include "QtTimer.h"
 
@@ -39,7 +38,6 @@ Platform makeSystemPlatform()
     p.torch = makeTorch();
     p.locale = std::make_unique<QtLocaleService>();
     p.urlOpener = std::make_unique<QtUrlOpener>();
-    p.appEvents = std::make_unique<QtAppEventService>();
     p.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
     // Runs differ: the clock and the system's entropy together.
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();

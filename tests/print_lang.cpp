@@ -1,4 +1,5 @@
-// Checks the interface language Qt reports for this process's environment against argv[1].
+// Checks the interface language chosen for this process's environment against argv[1].
+#include "Language.h"
 #include "QtLocaleService.h"
 
 #include <QCoreApplication>
@@ -9,8 +10,9 @@ using namespace lumiko;
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString got = QtLocaleService().currentLangId();
+    const QStringList languages = QtLocaleService().uiLanguages();
+    const QString got = chooseLanguage(languages);
     const QString expected = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    std::printf("%s\n", qPrintable(got));
+    std::printf("%s (from %s)\n", qPrintable(got), qPrintable(languages.join(u',')));
     return got == expected ? 0 : 1;
 }

@@ -56,19 +56,19 @@ void TestArtwork::servedAtTheShownSize_data()
     QTest::addColumn<QSize>("expected"); // invalid: the 1x picture itself
     // 320 x 480: every fitted picture is shown smaller than its 1x picture.
     QTest::newRow("bulb at 320x480") << "off" << QSize(50, 50) << false << QSize();
-    QTest::newRow("cloud at 320x480") << "chmura" << QSize(98, 50) << false << QSize();
+    QTest::newRow("cloud at 320x480") << "cloud" << QSize(98, 50) << false << QSize();
     QTest::newRow("no size") << "on" << QSize() << false << QSize();
-    QTest::newRow("empty control") << "knob120" << QSize(0, 0) << false << QSize();
+    QTest::newRow("empty control") << "knob" << QSize(0, 0) << false << QSize();
     // Larger: fitted, in whole pixels, from a denser rendering.
     QTest::newRow("bulb at 1080x1920") << "off" << QSize(169, 200) << false << QSize(138, 200);
-    QTest::newRow("ghost at 3840x2160") << "duch" << QSize(600, 225) << false << QSize(199, 225);
+    QTest::newRow("ghost at 3840x2160") << "ghost" << QSize(600, 225) << false << QSize(199, 225);
     // Beyond 4x, the 4x picture: the layout stretches it the rest of the way as it draws.
-    QTest::newRow("beyond 4x") << "knob120" << QSize(900, 900) << false << QSize(480, 480);
+    QTest::newRow("beyond 4x") << "knob" << QSize(900, 900) << false << QSize(480, 480);
     // Stretched: to the control's size on each axis, up to the 4x picture's.
     QTest::newRow("flat cloud at 1080x1920")
-        << "chmura" << QSize(598, 100) << true << QSize(584, 100);
+        << "cloud" << QSize(598, 100) << true << QSize(584, 100);
     // The palette is shown and read as its own pixels: never resampled.
-    QTest::newRow("palette at 1080x1920") << "paleta" << QSize(1080, 137) << true << QSize();
+    QTest::newRow("palette at 1080x1920") << "palette" << QSize(1080, 137) << true << QSize();
 }
 
 void TestArtwork::servedAtTheShownSize()
@@ -156,9 +156,9 @@ void TestArtwork::denserRenderingsReadOnce()
         QSize pixels;
         bool stretch;
     } shown[] = {
-        {"chmura", {331, 200}, false},
-        {"chmura", {328, 200}, false},
-        {"chmura", {598, 100}, true},
+        {"cloud", {331, 200}, false},
+        {"cloud", {328, 200}, false},
+        {"cloud", {598, 100}, true},
         {"off", {169, 200}, false},
     };
     for (const auto &s : shown) {
@@ -166,7 +166,7 @@ void TestArtwork::denserRenderingsReadOnce()
         QCOMPARE(artworkAt(name, s.pixels, s.stretch, &decoded),
                  artworkAt(name, s.pixels, s.stretch));
     }
-    const QString cloud = QStringLiteral(":/qt/qml/Lumiko/gfx/ok/chmura@3x.png");
+    const QString cloud = QStringLiteral(":/qt/qml/Lumiko/gfx/ok/cloud@3x.png");
     QCOMPARE(decoded.read(cloud).cacheKey(), decoded.read(cloud).cacheKey());
 
     // Asked for at exactly its 2x size, the sign is lettered on the 2x rendering itself.

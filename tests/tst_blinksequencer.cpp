@@ -42,11 +42,10 @@ struct Torches {
 
     const char *turnKnobTo(int position)
     {
-        const char *label = nullptr;
         do
-            label = blink.turnKnob();
+            blink.turnKnob();
         while (blink.KnobPosition() != position);
-        return label;
+        return BlinkSequencer::rateLabel(position);
     }
 
     VirtualClock clock;
@@ -77,7 +76,7 @@ void TestBlinkSequencer::noTorchIgnoresEveryClick()
     Torches t(false);
     for (int i = 0; i < 5; ++i)
         QVERIFY(!t.torchSwitch.click());
-    QCOMPARE(t.turnKnobTo(1), "05S"); // the knob still turns and names its position
+    QCOMPARE(t.turnKnobTo(1), "0.5 s."); // the knob still turns and names its position
     t.clock.advance(5000);
     QVERIFY(!t.torchSwitch.TorchOn());
     QVERIFY(t.torch.commands.isEmpty());
@@ -88,12 +87,12 @@ void TestBlinkSequencer::knobPositions_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("halfPeriodMs");
-    QTest::newRow("0.5 s") << 1 << "05S" << 500;
-    QTest::newRow("1 s") << 2 << "1S" << 1000;
-    QTest::newRow("2 s") << 3 << "2S" << 2000;
-    QTest::newRow("3 s") << 4 << "3S" << 3000;
-    QTest::newRow("4 s") << 5 << "4S" << 4000;
-    QTest::newRow("5 s") << 6 << "5S" << 5000;
+    QTest::newRow("0.5 s") << 1 << "0.5 s." << 500;
+    QTest::newRow("1 s") << 2 << "1 s." << 1000;
+    QTest::newRow("2 s") << 3 << "2 s." << 2000;
+    QTest::newRow("3 s") << 4 << "3 s." << 3000;
+    QTest::newRow("4 s") << 5 << "4 s." << 4000;
+    QTest::newRow("5 s") << 6 << "5 s." << 5000;
 }
 
 void TestBlinkSequencer::knobPositions()
@@ -171,7 +170,7 @@ void TestBlinkSequencer::positionZeroRelightsInAGap()
     t.torchSwitch.click();
     t.blink.turnKnob();
     t.clock.advance(1100); // lit at 500, dark at 1000
-    QCOMPARE(t.turnKnobTo(0), "0S");
+    QCOMPARE(t.turnKnobTo(0), "0 s.");
     QVERIFY(!t.mig->isActive());
     QCOMPARE(t.blink.phase(), BlinkPhase::Dark);
     t.clock.advance(10000);

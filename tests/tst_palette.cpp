@@ -12,7 +12,7 @@ private Q_SLOTS:
     void anchorColumns();
 
 private:
-    static QImage palette() { return QImage(":/qt/qml/Lumiko/gfx/ok/paleta.png"); }
+    static QImage palette() { return QImage(":/qt/qml/Lumiko/gfx/ok/palette.png"); }
 };
 
 namespace {

@@ -59,7 +59,7 @@ struct Light {
 
 QString modeName(const ScreenLight &l)
 {
-    return QString::fromLatin1(l.modeSpec().nameKey);
+    return QString::fromLatin1(l.modeSpec().name);
 }
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "Torch.h"
 #include "TorchSwitch.h"
 
+#include <QtGlobal>
+
 namespace lumiko {
 
 namespace {
@@ -14,12 +16,14 @@ constexpr int kGapMs = 500;
 constexpr int kPassGapMs = 1200;
 
 struct Position {
-    const char *labelKey;
-    int intervalMs; // half-period; 0 for steady light
+    const char *label; // in English; translated in the context "BlinkRate"
+    int intervalMs;    // half-period; 0 for steady light
 };
 constexpr Position kPositions[BlinkSequencer::Positions] = {
-    {"0S", 0},    {"05S", 500}, {"1S", 1000}, {"2S", 2000},
-    {"3S", 3000}, {"4S", 4000}, {"5S", 5000}, {"SOS", kDotMs},
+    {QT_TRANSLATE_NOOP("BlinkRate", "0 s."), 0},    {QT_TRANSLATE_NOOP("BlinkRate", "0.5 s."), 500},
+    {QT_TRANSLATE_NOOP("BlinkRate", "1 s."), 1000}, {QT_TRANSLATE_NOOP("BlinkRate", "2 s."), 2000},
+    {QT_TRANSLATE_NOOP("BlinkRate", "3 s."), 3000}, {QT_TRANSLATE_NOOP("BlinkRate", "4 s."), 4000},
+    {QT_TRANSLATE_NOOP("BlinkRate", "5 s."), 5000}, {QT_TRANSLATE_NOOP("BlinkRate", "SOS"), kDotMs},
 };
 constexpr int kPatternLength = int(BlinkSequencer::SosPattern.size());
 } // namespace
@@ -29,7 +33,7 @@ BlinkSequencer::BlinkSequencer(Timer &mig, Torch &torch, const TorchSwitch &torc
 {
 }
 
-const char *BlinkSequencer::turnKnob()
+void BlinkSequencer::turnKnob()
 {
     m_position = (m_position + 1) % Positions;
     const Position &row = kPositions[m_position];
@@ -44,7 +48,11 @@ const char *BlinkSequencer::turnKnob()
             m_patternPos = 0;
         m_mig.start();
     }
-    return row.labelKey;
+}
+
+const char *BlinkSequencer::rateLabel(int position)
+{
+    return kPositions[position].label;
 }
 
 void BlinkSequencer::tick()

@@ -22,9 +22,11 @@ public:
 
     BlinkSequencer(Timer &mig, Torch &torch, const TorchSwitch &torchSwitch);
 
-    // Turns the knob one step and applies the new position. Returns the phrase key of the
-    // position's label.
-    const char *turnKnob();
+    // Turns the knob one step and applies the new position.
+    void turnKnob();
+    // The label of a knob position in English, its translation's source in the context
+    // "BlinkRate".
+    static const char *rateLabel(int position);
 
     // One expiry of the blink timer.
     void tick();

@@ -16,7 +16,7 @@ DesignControl {
 
     // The provider's id for the picture: gfx/ok/<name>.png as fit/<name> or stretch/<name>,
     // the provider's own pictures (the lettered sign) as they are. A smooth picture's id ends
-    // in the size it is shown at, in device pixels (fit/chmura/331x175), and is left empty
+    // in the size it is shown at, in device pixels (fit/cloud/331x175), and is left empty
     // until both sides are known: one request, for that size, where a source size would ask
     // again as each side settles while the layout is made.
     readonly property url shownSource: {

@@ -9,6 +9,8 @@ DesignControl {
     property alias color: label.color
     readonly property alias contentWidth: label.contentWidth
     readonly property alias contentHeight: label.contentHeight
+    // The type's size as drawn, after shrinking to fit, in pixels.
+    readonly property int shownPixelSize: label.fontInfo.pixelSize
 
     designWidth: 97
     designHeight: 17

@@ -6,64 +6,69 @@ import Lumiko
 Item {
     id: keys
 
-    required property TForm1 form
+    required property TorchController torch
+    required property ScreenLightController light
+    required property MenuController menu
     required property Window window
+    // The main palette strip: both strips have its size.
+    required property Item paletteStrip
 
-    // Picks the colour so many steps along a palette strip (the second one or the main one).
-    signal stepAlongStrip(bool second, int steps)
+    function stripSize(): size {
+        return Qt.size(paletteStrip.width, paletteStrip.height)
+    }
 
     // The torch, as the bulb.
     Shortcut {
         sequence: "Space"
         autoRepeat: false
-        onActivated: keys.form.CLightClick()
+        onActivated: keys.torch.toggleTorch()
     }
     // The next blink rate, as the knob.
     Shortcut {
         sequence: "B"
         autoRepeat: false
-        onActivated: keys.form.CMigClick()
+        onActivated: keys.torch.nextBlinkRate()
     }
     // The next light mode, as the phone.
     Shortcut {
         sequence: "L"
         autoRepeat: false
-        onActivated: keys.form.CScreenClick()
+        onActivated: keys.light.nextLightMode()
     }
     // Hides the menu as the ghost does, and brings it back as a press on the light does.
     Shortcut {
         sequences: ["H", "Menu"]
         autoRepeat: false
-        onActivated: keys.form.menuVisible ? keys.form.CHideClick() : keys.form.FormMouseDown()
+        onActivated: keys.menu.toggleMenu()
     }
     // Along the main strip, as the pointer moved along it; with Shift, the second strip.
     Shortcut {
         sequence: "Left"
-        onActivated: keys.stepAlongStrip(false, -1)
+        onActivated: keys.light.stepAlongPalette(false, -1, keys.stripSize())
     }
     Shortcut {
         sequence: "Right"
-        onActivated: keys.stepAlongStrip(false, 1)
+        onActivated: keys.light.stepAlongPalette(false, 1, keys.stripSize())
     }
     Shortcut {
         sequence: "Shift+Left"
-        onActivated: keys.stepAlongStrip(true, -1)
+        onActivated: keys.light.stepAlongPalette(true, -1, keys.stripSize())
     }
     Shortcut {
         sequence: "Shift+Right"
-        onActivated: keys.stepAlongStrip(true, 1)
+        onActivated: keys.light.stepAlongPalette(true, 1, keys.stripSize())
     }
     // The maker's web site, as the title.
     Shortcut {
         sequence: "F1"
         autoRepeat: false
-        onActivated: keys.form.TkAPPClick()
+        onActivated: keys.menu.openWebSite()
     }
     // The end of the program, as the signpost.
     Shortcut {
         sequence: "Ctrl+Q"
         autoRepeat: false
-        onActivated: keys.form.CExitClick()
+        onActivated: keys.menu.quit()
     }
     Shortcut {
         sequence: "F11"

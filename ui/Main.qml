@@ -2,101 +2,88 @@ import QtQuick
 import Lumiko
 
 // The main window's contents, bottom to top. Controls with a PointerCatcher catch pointer
-// events; the rest let them through to the window's own handlers at the bottom.
+// events; the rest let them through to the light at the bottom.
 Window {
-    id: form1
-    objectName: "Form1"
+    id: root
+    objectName: "MainWindow"
 
-    required property TForm1 form
+    required property TorchController torch
+    required property ScreenLightController light
+    required property MenuController menu
+
+    // What a screen reader says of the torch's controls where the device has none.
+    readonly property string noTorchText: qsTr("Unavailable: this device has no torch.")
 
     title: "Lumiko"
-    color: form.fillColor
+    color: light.fillColor
     width: 320
     height: 480
 
     KeyBindings {
-        form: form1.form
-        window: form1
-        onStepAlongStrip: (second, steps) => formArea.pickAlong(second, steps)
+        torch: root.torch
+        light: root.light
+        menu: root.menu
+        window: root
+        paletteStrip: palette
     }
 
-    // The window's own pointer handlers: reached only where no catching control lies.
+
+    // The bare light: reached only where no catching control lies. A hover counts as a move.
     MouseArea {
-        id: formArea
-        objectName: "FormArea"
+        id: bareLight
+        objectName: "BareLight"
         anchors.fill: parent
         hoverEnabled: true
         // The linter of Qt 6.4 has no type for Qt.MouseButtons: its check is off on the next line.
         acceptedButtons: Qt.AllButtons // qmllint disable
         // To assistive technology, the light is a button that brings the menu back.
         Accessible.role: Accessible.Button
-        Accessible.name: form1.form.accessibleTexts[TForm1.ShowName]
-        Accessible.description: form1.form.accessibleTexts[TForm1.ShowDescription]
-        Accessible.onPressAction: form1.form.FormMouseDown()
+        Accessible.name: qsTr("Show menu")
+        Accessible.description: qsTr("The light. A press on it brings the hidden menu back.")
+        Accessible.onPressAction: root.menu.showMenu()
         // A press picks the colour under it as a move does (a tap on a touch screen has no
         // move before it), then brings the menu back; a tap that brings it back picks nothing.
         onPressed: (mouse) => {
             pickAt(mouse.x, mouse.y)
-            form1.form.FormMouseDown()
+            root.menu.showMenu()
         }
         onPositionChanged: (mouse) => pickAt(mouse.x, mouse.y)
 
         function pickAt(x: real, y: real) {
-            form1.form.FormMouseMove(mapToItem(iColor, x, y), Qt.size(iColor.width, iColor.height),
-                                     mapToItem(iColor2, x, y),
-                                     Qt.size(iColor2.width, iColor2.height))
-        }
-
-        // Keys pick along a strip in steps, as a pointer moved to the middle of the step would:
-        // the point goes to the same handler.
-        readonly property int pickSteps: 32
-        // The steps the keys picked last on the main and the second strip; none yet.
-        property int mainStep: -1
-        property int secondStep: -1
-        function pickAlong(second: bool, steps: int) {
-            const last = second ? secondStep : mainStep
-            const step = Math.max(0, Math.min(pickSteps - 1, last + steps))
-            if (second)
-                secondStep = step
-            else
-                mainStep = step
-            const strip = second ? iColor2 : iColor
-            const p = Qt.point((step + 0.5) * strip.width / pickSteps, strip.height / 2)
-            const away = Qt.point(-1, -1)
-            form1.form.FormMouseMove(second ? away : p, Qt.size(iColor.width, iColor.height),
-                                     second ? p : away, Qt.size(iColor2.width, iColor2.height))
+            root.light.pickAt(mapToItem(palette, x, y), mapToItem(secondPalette, x, y),
+                              Qt.size(palette.width, palette.height))
         }
     }
 
     DesignImage {
-        id: iColor2
-        objectName: "IColor2"
+        id: secondPalette
+        objectName: "SecondPalette"
         designX: 0; designY: 386; designWidth: 320; designHeight: 34
         stretch: true
         smooth: false
-        source: form1.form.artworkShared ? iColor.source : ""
-        visible: form1.form.iColor2Visible
-        z: form1.form.iColor2InFront ? 1 : 0
+        source: palette.source
+        visible: root.light.secondPaletteVisible
+        z: root.light.secondPaletteInFront ? 1 : 0
         Accessible.role: Accessible.ColorChooser
-        Accessible.name: form1.form.accessibleTexts[TForm1.Palette2Name]
-        Accessible.description: form1.form.accessibleTexts[TForm1.Palette2Description]
+        Accessible.name: qsTr("Second colour palette")
+        Accessible.description: qsTr("A colour strip: the pointer moved along it, or Shift with the Left and Right arrow keys, pick the second colour of the light.")
     }
 
     Rectangle {
-        id: rectangle1
-        objectName: "Rectangle1"
+        id: surface
+        objectName: "Surface"
         anchors.fill: parent
         border.width: 0
         // While an effect runs, its shader draws the whole surface instead: the plain fill
         // would only be painted over. (A transparent colour is what stops the drawing: the
         // gradient alone does not.)
-        color: form1.form.activeEffect >= 0 ? "transparent" : "white"
-        gradient: form1.form.activeEffect >= 0 ? null : surfaceGradient
+        color: root.light.activeEffect >= 0 ? "transparent" : "white"
+        gradient: root.light.activeEffect >= 0 ? null : surfaceGradient
 
         Gradient {
             id: surfaceGradient
-            GradientStop { position: 0; color: form1.form.color1 }
-            GradientStop { position: 1; color: form1.form.color }
+            GradientStop { position: 0; color: root.light.topColor }
+            GradientStop { position: 1; color: root.light.bottomColor }
         }
 
         // The enabled effect, drawn from the two colours by its shader. With none enabled the
@@ -105,17 +92,17 @@ Window {
             id: lightEffect
             objectName: "LightEffect"
             anchors.fill: parent
-            visible: form1.form.activeEffect >= 0
+            visible: root.light.activeEffect >= 0
             // Hands the uniforms on to the fragment shaders as inputs: cheaper to read there.
             vertexShader: "effects/effect.vert.qsb"
-            fragmentShader: form1.form.effectShader
-            blending: form1.form.effectBlends
-            property vector4d effectA: form1.form.effectA
-            property vector4d effectB: form1.form.effectB
+            fragmentShader: root.light.effectShader
+            blending: root.light.effectBlends
+            property vector4d effectA: root.light.effectA
+            property vector4d effectB: root.light.effectB
             property vector2d size: Qt.vector2d(width, height)
             // What the shader would otherwise work out for every pixel, worked out per frame,
             // all four in one call.
-            readonly property var folds: form1.form.effectFolds(form1.form.activeEffect, effectA,
+            readonly property var folds: root.light.effectFolds(root.light.activeEffect, effectA,
                                                                 effectB, width, height)
             property vector4d foldA: folds[0]
             property vector4d foldB: folds[1]
@@ -123,147 +110,120 @@ Window {
             property vector4d foldD: folds[3]
             // Premultiplied top colour and the step to the bottom one, so a shader's read of
             // the surface is one multiply-add.
-            property vector4d colorTop: premultiplied(form1.form.color1)
-            property vector4d colorStep: premultiplied(form1.form.color).minus(colorTop)
+            property vector4d colorTop: premultiplied(root.light.topColor)
+            property vector4d colorStep: premultiplied(root.light.bottomColor).minus(colorTop)
             function premultiplied(c: color): vector4d {
                 return Qt.vector4d(c.r * c.a, c.g * c.a, c.b * c.a, c.a)
             }
         }
     }
 
-    DesignImage {
-        id: cLight2
-        objectName: "CLight2"
-        designX: 192; designY: 24
-        source: "../gfx/ok/on.png"
-        visible: false
-    }
-
-    DesignImage {
-        id: cLight3
-        objectName: "CLight3"
-        designX: 248; designY: 24
-        source: "../gfx/ok/off.png"
-        visible: false
-    }
-
-    // The menu overlay: shown and hidden as one.
+    // The menu: shown and hidden as one.
     Item {
-        id: menu
+        id: menuLayer
         objectName: "Menu"
         anchors.fill: parent
-        visible: form1.form.menuVisible
+        visible: root.menu.shown
 
         // The torch's controls: dimmed where there is no torch to switch.
         Item {
             objectName: "TorchControls"
             anchors.fill: parent
-            opacity: form1.form.torchAvailable ? 1 : 0.35
+            opacity: root.torch.available ? 1 : 0.35
 
-            DesignImage {
-                id: image1
-                objectName: "Image1"
-                designX: 112.5; designY: 40; designWidth: 98; designHeight: 50
-                source: "../gfx/ok/chmura.png"
+            Cloud {
+                objectName: "TorchCloud"
+                designX: 112.5; designY: 40; designWidth: 98
                 PointerCatcher {}
             }
 
             DesignImage {
-                id: cLight
-                objectName: "CLight"
+                objectName: "Bulb"
                 designX: 136; designY: 8
-                source: form1.form.torchLit ? cLight2.source : cLight3.source
+                source: root.torch.lit ? "../gfx/ok/on.png" : "../gfx/ok/off.png"
                 AccessibleButton {
-                    accessibleName: form1.form.accessibleTexts[TForm1.TorchName]
-                    accessibleDescription: form1.form.accessibleTexts[TForm1.TorchDescription]
-                    Accessible.checkable: form1.form.torchAvailable
-                    Accessible.checked: form1.form.torchLit
-                    onActivated: form1.form.CLightClick()
+                    accessibleName: qsTr("Torch")
+                    accessibleDescription: root.torch.available
+                        ? qsTr("%1 Switches the camera's torch on or off.")
+                              .arg(root.torch.lit ? qsTr("On.") : qsTr("Off."))
+                        : root.noTorchText
+                    Accessible.checkable: root.torch.available
+                    Accessible.checked: root.torch.lit
+                    onActivated: root.torch.toggleTorch()
                 }
             }
 
             DesignText {
-                id: tkLight
-                objectName: "TkLight"
+                objectName: "TorchLabel"
                 designX: 112.5; designY: 56
-                text: form1.form.tkLightText
+                text: root.torch.lit ? qsTr("ON") : qsTr("OFF")
                 PointerCatcher {}
             }
         }
 
-        DesignImage {
-            id: image2
-            objectName: "Image2"
-            designX: 8; designY: 232; designWidth: 97; designHeight: 50
-            source: form1.form.artworkShared ? image1.source : ""
-            PointerCatcher { onActivated: form1.form.CHideClick() }
+        Cloud {
+            objectName: "HideCloud"
+            designX: 8; designY: 232
+            PointerCatcher { onActivated: root.menu.hideMenu() }
         }
 
         DesignText {
-            id: tkHide
-            objectName: "TkHide"
+            objectName: "HideLabel"
             designX: 8.5; designY: 248
-            text: form1.form.tkHideText
-            PointerCatcher { onActivated: form1.form.CHideClick() }
+            text: qsTr("HIDE MENU")
+            PointerCatcher { onActivated: root.menu.hideMenu() }
         }
 
         DesignImage {
-            id: cHide
-            objectName: "CHide"
+            objectName: "Ghost"
             designX: 32; designY: 200
-            source: "../gfx/ok/duch.png"
+            source: "../gfx/ok/ghost.png"
             AccessibleButton {
-                accessibleName: form1.form.accessibleTexts[TForm1.HideName]
-                accessibleDescription: form1.form.accessibleTexts[TForm1.HideDescription]
-                onActivated: form1.form.CHideClick()
+                accessibleName: qsTr("Hide menu")
+                accessibleDescription: qsTr("Hides the menu; a press on the light brings it back.")
+                onActivated: root.menu.hideMenu()
             }
         }
 
-        DesignImage {
-            id: image3
-            objectName: "Image3"
-            designX: 112.5; designY: 336; designWidth: 97; designHeight: 50
-            source: form1.form.artworkShared ? image1.source : ""
-            PointerCatcher { onActivated: form1.form.CScreenClick() }
+        Cloud {
+            objectName: "ModeCloud"
+            designX: 112.5; designY: 336
+            PointerCatcher { onActivated: root.light.nextLightMode() }
         }
 
         DesignImage {
-            id: cScreen
-            objectName: "CScreen"
+            objectName: "Phone"
             designX: 136; designY: 304
-            source: "../gfx/ok/smag.png"
+            source: "../gfx/ok/phone.png"
             AccessibleButton {
-                accessibleName: form1.form.accessibleTexts[TForm1.ModeName]
-                accessibleDescription: form1.form.accessibleTexts[TForm1.ModeDescription]
-                onActivated: form1.form.CScreenClick()
+                accessibleName: qsTr("Light mode")
+                accessibleDescription: qsTr("Now: %1; switches the screen light to the next mode.")
+                                           .arg(root.light.modeName)
+                onActivated: root.light.nextLightMode()
             }
         }
 
         DesignText {
-            id: tkScreen
-            objectName: "TkScreen"
+            objectName: "ModeLabel"
             designX: 112.5; designY: 354
-            text: form1.form.tkScreenText
-            PointerCatcher { onActivated: form1.form.CScreenClick() }
+            text: root.light.modeName
+            PointerCatcher { onActivated: root.light.nextLightMode() }
         }
 
-        DesignImage {
-            id: image4
-            objectName: "Image4"
-            designX: 215; designY: 232; designWidth: 97; designHeight: 50
-            source: form1.form.artworkShared ? image1.source : ""
+        Cloud {
+            objectName: "ExitCloud"
+            designX: 215; designY: 232
             PointerCatcher {}
         }
 
         DesignImage {
-            id: cExit
-            objectName: "CExit"
+            objectName: "ExitSign"
             designX: 235; designY: 208; designWidth: 57; designHeight: 49
-            source: form1.form.exitPicture
+            source: root.menu.exitPicture
             AccessibleButton {
-                accessibleName: form1.form.accessibleTexts[TForm1.ExitName]
-                accessibleDescription: form1.form.accessibleTexts[TForm1.ExitDescription]
-                onActivated: form1.form.CExitClick()
+                accessibleName: qsTr("Exit")
+                accessibleDescription: qsTr("Switches the torch off and ends Lumiko.")
+                onActivated: root.menu.quit()
             }
         }
 
@@ -271,78 +231,74 @@ Window {
         Item {
             objectName: "KnobControls"
             anchors.fill: parent
-            opacity: form1.form.torchAvailable ? 1 : 0.35
+            opacity: root.torch.available ? 1 : 0.35
 
-            DesignImage {
-                id: image5
-                objectName: "Image5"
-                designX: 112.5; designY: 136; designWidth: 98; designHeight: 50
-                source: form1.form.artworkShared ? image1.source : ""
+            Cloud {
+                objectName: "KnobCloud"
+                designX: 112.5; designY: 136; designWidth: 98
                 PointerCatcher {}
             }
 
             DesignText {
-                id: tkMig
-                objectName: "TkMig"
+                objectName: "BlinkLabel"
                 designX: 112.5; designY: 152
-                text: form1.form.tkMigText
+                text: qsTr("BLINKING")
                 PointerCatcher {}
             }
 
             DesignImage {
-                id: cMig
-                objectName: "CMig"
+                objectName: "Knob"
                 designX: 136; designY: 104
-                source: "../gfx/ok/knob120.png"
-                rotation: form1.form.knobAngle
+                source: "../gfx/ok/knob.png"
+                rotation: root.torch.knobAngle
                 AccessibleButton {
-                    accessibleName: form1.form.accessibleTexts[TForm1.KnobName]
-                    accessibleDescription: form1.form.accessibleTexts[TForm1.KnobDescription]
-                    onActivated: form1.form.CMigClick()
+                    readonly property string rate:
+                        qsTr("Now: %1; turns to the next rate: steady (0 s.), every 0.5 to 5 s., or SOS.")
+                            .arg(root.torch.blinkRateText)
+                    accessibleName: qsTr("Blink rate")
+                    // The knob turns without a torch all the same; there is just nothing to blink.
+                    accessibleDescription: root.torch.available ? rate : root.noTorchText + " " + rate
+                    onActivated: root.torch.nextBlinkRate()
                 }
             }
 
             DesignText {
-                id: tkSMig
-                objectName: "TkSMig"
+                objectName: "RateLabel"
                 designX: 136; designY: 104; designWidth: 50; designHeight: 50
                 color: "#e6e6e6"
-                text: form1.form.tkSMigText
-                z: form1.form.tkSMigInFront ? 1 : 0
+                text: root.torch.blinkRateText
+                z: root.torch.rateLabelInFront ? 1 : 0
             }
         }
 
-        DesignImage {
-            id: image6
-            objectName: "Image6"
+        Cloud {
+            objectName: "TitleCloud"
             designX: 72; designY: 456; designWidth: 177; designHeight: 25
             stretch: true
-            source: form1.form.artworkShared ? image1.source : ""
             PointerCatcher {}
         }
 
         DesignText {
-            id: tkAPP
-            objectName: "TkAPP"
+            objectName: "Title"
             designX: 88; designY: 458; designWidth: 145; designHeight: 20
-            text: form1.form.tkAppText
+            text: qsTr("LUMIKO")
             AccessibleButton {
-                accessibleName: form1.form.accessibleTexts[TForm1.SiteName]
-                accessibleDescription: form1.form.accessibleTexts[TForm1.SiteDescription]
-                onActivated: form1.form.TkAPPClick()
+                accessibleName: qsTr("Lumiko's web site")
+                accessibleDescription: qsTr("Opens the maker's web site in the browser.")
+                onActivated: root.menu.openWebSite()
             }
         }
 
         DesignImage {
-            id: iColor
-            objectName: "IColor"
+            id: palette
+            objectName: "Palette"
             designX: 0; designY: 422; designWidth: 320; designHeight: 34
             stretch: true
             smooth: false
-            source: "../gfx/ok/paleta.png"
+            source: "../gfx/ok/palette.png"
             Accessible.role: Accessible.ColorChooser
-            Accessible.name: form1.form.accessibleTexts[TForm1.PaletteName]
-            Accessible.description: form1.form.accessibleTexts[TForm1.PaletteDescription]
+            Accessible.name: qsTr("Colour palette")
+            Accessible.description: qsTr("A colour strip: the pointer moved along it, or the Left and Right arrow keys, pick the colour of the light.")
         }
     }
 }

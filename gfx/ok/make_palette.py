@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes paleta.png: the colour strip the user picks the screen light from.
+"""Writes palette.png: the colour strip the user picks the screen light from.
 
 740 x 50, every row the same:
   columns 0..639   a hue circle (HSL, saturation 0.9, lightness 0.5),
@@ -84,7 +84,7 @@ def main():
     assert all(13 <= v <= 242 for rgb in colours[:HUE_COLUMNS] for v in rgb)
 
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "paleta.png")
+        os.path.dirname(os.path.abspath(__file__)), "palette.png")
     write_png(out, WIDTH, HEIGHT, bytes(v for rgb in colours for v in rgb))
 
 

@@ -18,10 +18,10 @@ render() {  # name width height
 
 render on       72 104
 render off      72 104
-render chmura  146  77
-render duch     92 104
-render smag    104 202
+render cloud  146  77
+render ghost     92 104
+render phone    104 202
 render exit    149 104
-render knob120 120 120
+render knob 120 120
 
-python3 make_palette.py paleta.png
+python3 make_palette.py palette.png

@@ -33,9 +33,9 @@ struct FakeTorch final : Torch {
 };
 
 struct FakeLocale final : LocaleService {
-    explicit FakeLocale(QString id) : id(std::move(id)) {}
-    QString currentLangId() const override { return id; }
-    QString id;
+    explicit FakeLocale(QStringList languages) : languages(std::move(languages)) {}
+    QStringList uiLanguages() const override { return languages; }
+    QStringList languages;
 };
 
 struct FakeUrlOpener final : UrlOpener {
@@ -48,15 +48,16 @@ struct FakeSleepInhibitor final : SleepInhibitor {
     bool inhibitedNow = false;
 };
 
-// A platform on a virtual clock. The pointers stay valid while the form that took the
-// platform lives.
+// A platform on a virtual clock. The pointers stay valid while the controllers that took the
+// platform live.
 struct FakePlatform {
     VirtualClock clock;
     FakeTorch *torch = nullptr;
     FakeUrlOpener *urlOpener = nullptr;
     FakeSleepInhibitor *sleepInhibitor = nullptr;
 
-    // lang: the locale service's answer; a null string means the platform offers none.
+    // lang: the user's one interface language; a null string means the platform offers no
+    // locale service.
     Platform make(bool flash = true, const QString &lang = QStringLiteral("en"),
                   std::uint32_t seed = 1)
     {
@@ -66,7 +67,7 @@ struct FakePlatform {
         torch = t.get();
         p.torch = std::move(t);
         if (!lang.isNull())
-            p.locale = std::make_unique<FakeLocale>(lang);
+            p.locale = std::make_unique<FakeLocale>(QStringList{lang});
         auto u = std::make_unique<FakeUrlOpener>();
         urlOpener = u.get();
         p.urlOpener = std::move(u);

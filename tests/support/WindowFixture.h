@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Controllers.h"
 #include "FakePlatform.h"
 #include "MainWindow.h"
-#include "TForm1.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,7 +23,9 @@ struct WindowFixture {
     }
 
     QQuickWindow *window() const { return main.window(); }
-    TForm1 &form() { return main.form(); }
+    TorchController &torch() { return main.controllers().torch; }
+    ScreenLightController &light() { return main.controllers().light; }
+    MenuController &menu() { return main.controllers().menu; }
 
     QQuickItem *item(const char *name) const
     {

@@ -7,15 +7,15 @@
 
 namespace lumiko {
 
-class TForm1;
+class MenuController;
 
 // Serves the layout's pictures at the size they are shown (see Artwork.h): "fit/<name>" and
-// "stretch/<name>" for the artwork of gfx/ok, "exit/<revision>" for the signpost as lettered
-// by the creation sequence, each followed by "/<width>x<height>" in device pixels, else at the
+// "stretch/<name>" for the artwork of gfx/ok, "exit" for the signpost lettered in the
+// interface language, each followed by "/<width>x<height>" in device pixels, else at the
 // requested size. Without a size, or no larger than 1x, a picture is its 1x picture.
-class FormImageProvider final : public QQuickImageProvider {
+class PictureProvider final : public QQuickImageProvider {
 public:
-    explicit FormImageProvider(TForm1 *form);
+    explicit PictureProvider(MenuController *menu);
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
     // From now on each picture is read afresh: the start-up, which shows some pictures at
@@ -23,7 +23,7 @@ public:
     void forgetDecoded();
 
 private:
-    QPointer<TForm1> m_form;
+    QPointer<MenuController> m_menu;
     bool m_keepDecoded = true;
     DecodedPictures m_decoded;
 };

@@ -1,20 +1,20 @@
-#include "FormImageProvider.h"
+#include "PictureProvider.h"
 
 #include "Artwork.h"
-#include "TForm1.h"
+#include "MenuController.h"
 
 #include <QRegularExpression>
 
 namespace lumiko {
 
-FormImageProvider::FormImageProvider(TForm1 *form)
-    : QQuickImageProvider(QQuickImageProvider::Image), m_form(form)
+PictureProvider::PictureProvider(MenuController *menu)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_menu(menu)
 {
 }
 
-QImage FormImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    // The layout names the size a picture is shown at as the id's last part, "fit/chmura/
+    // The layout names the size a picture is shown at as the id's last part, "fit/cloud/
     // 331x175"; without it the requested size counts.
     QString name = id;
     QSize pixels = requestedSize;
@@ -27,8 +27,8 @@ QImage FormImageProvider::requestImage(const QString &id, QSize *size, const QSi
     QImage image;
     if (name.startsWith(QLatin1String("exit"))) {
         // Shown larger than 1x, the sign is drawn again at that size, lettering included.
-        if (m_form)
-            image = letteredExitSign(m_form->exitWord(), pixels, decoded);
+        if (m_menu)
+            image = letteredExitSign(m_menu->exitWord(), pixels, decoded);
     } else if (name.startsWith(QLatin1String("fit/"))) {
         image = artworkAt(name.mid(4), pixels, false, decoded);
     } else if (name.startsWith(QLatin1String("stretch/"))) {
@@ -39,7 +39,7 @@ QImage FormImageProvider::requestImage(const QString &id, QSize *size, const QSi
     return image;
 }
 
-void FormImageProvider::forgetDecoded()
+void PictureProvider::forgetDecoded()
 {
     m_keepDecoded = false;
     m_decoded.clear();

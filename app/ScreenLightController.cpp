@@ -1,0 +1,205 @@
+#include "ScreenLightController.h"
+
+#include "Artwork.h"
+#include "EffectFolds.h"
+#include "Timer.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
+
+namespace lumiko {
+
+namespace {
+const QString kPaletteArtwork = QStringLiteral(":/qt/qml/Lumiko/gfx/ok/palette.png");
+const QString kEffectShaders = QStringLiteral("qrc:/qt/qml/Lumiko/ui/effects/%1.frag.qsb");
+
+// Narrowing a double beyond float's range is undefined; such a point is on no strip anyway,
+// and NaN fails every inside test.
+float coordinate(qreal v)
+{
+    return std::abs(v) <= std::numeric_limits<float>::max()
+               ? float(v)
+               : std::numeric_limits<float>::quiet_NaN();
+}
+
+// Stores now in shown; true when it differed.
+template <typename T> bool update(T &shown, const T &now)
+{
+    if (shown == now)
+        return false;
+    shown = now;
+    return true;
+}
+
+// Element by element: a handful of values, where a call to memcmp costs more than the compare.
+template <typename T, std::size_t N>
+bool update(std::array<T, N> &shown, const std::array<T, N> &now)
+{
+    bool differs = false;
+    for (std::size_t i = 0; i < N; ++i)
+        differs |= shown[i] != now[i];
+    if (differs)
+        shown = now;
+    return differs;
+}
+} // namespace
+
+ScreenLightController::ScreenLightController(std::unique_ptr<Timer> effectTimer, std::uint32_t seed,
+                                             QObject *parent)
+    : QObject(parent), m_effectTimer(std::move(effectTimer)), m_light(*m_effectTimer, seed),
+      m_palette(readPicture(kPaletteArtwork))
+{
+    // Not started at 60 ms: in plain light the tick changes nothing, and a light left on for
+    // hours should not wake the phone 16 times a second for it. The first mode change starts it.
+    m_effectTimer->setInterval(60);
+    m_effectTimer->setOnTimeout([this] {
+        const PublishOnReturn publishing{*this};
+        m_light.tick();
+    });
+    // What the layout reads when it binds first; later changes are announced.
+    const QSignalBlocker quiet(this);
+    publish();
+}
+
+ScreenLightController::~ScreenLightController() = default;
+
+QString ScreenLightController::modeName() const
+{
+    return QCoreApplication::translate("LightMode", m_light.modeSpec().name);
+}
+
+void ScreenLightController::nextLightMode()
+{
+    const PublishOnReturn publishing{*this};
+    m_light.advanceMode();
+}
+
+void ScreenLightController::setMenuShown(bool shown)
+{
+    const PublishOnReturn publishing{*this};
+    m_menuShown = shown;
+    m_light.showSecondPalette(shown);
+}
+
+// --- Colour picking ---
+
+void ScreenLightController::pickAt(QPointF onMainStrip, QPointF onSecondStrip, QSizeF stripSize)
+{
+    pick(coordinate(onMainStrip.x()), coordinate(onMainStrip.y()), coordinate(onSecondStrip.x()),
+         coordinate(onSecondStrip.y()), stripSize);
+}
+
+void ScreenLightController::stepAlongPalette(bool secondStrip, int steps, QSizeF stripSize)
+{
+    int &last = secondStrip ? m_secondKeyStep : m_mainKeyStep;
+    last = std::clamp(last + steps, 0, PaletteKeySteps - 1);
+    const float x = float((last + 0.5) * stripSize.width() / PaletteKeySteps);
+    const float y = float(stripSize.height() / 2);
+    const float away = -1; // off either strip: the other strip picks nothing
+    if (secondStrip)
+        pick(away, away, x, y, stripSize);
+    else
+        pick(x, y, away, away, stripSize);
+}
+
+void ScreenLightController::pick(float mainX, float mainY, float secondX, float secondY,
+                                 QSizeF stripSize)
+{
+    const PublishOnReturn publishing{*this};
+    if (!m_menuShown || m_sampling)
+        return;
+
+    const auto inside = [](float x, float y, QSizeF size) {
+        return 0 < x && x < size.width() && 0 < y && y < size.height();
+    };
+    if (inside(mainX, mainY, stripSize)) {
+        m_sampling = true;
+        if (const auto c = m_palette.colourAt(mainX, mainY, stripSize))
+            m_light.pickMain(*c);
+        m_sampling = false;
+    }
+
+    if (!m_light.secondPaletteOn())
+        return;
+    if (inside(secondX, secondY, stripSize)) {
+        m_sampling = true;
+        if (const auto c = m_palette.colourAt(secondX, secondY, stripSize))
+            m_light.pickSecond(*c);
+        m_sampling = false;
+    }
+}
+
+// --- The effect ---
+
+int ScreenLightController::activeEffect() const
+{
+    const auto id = m_light.effects().enabled();
+    return id ? int(*id) : -1;
+}
+
+QUrl ScreenLightController::effectShader() const
+{
+    // With none enabled the effect item is hidden; it keeps a real shader all the same, as
+    // Qt's default one would look for a source texture the item does not have.
+    const auto id = m_light.effects().enabled();
+    const EffectSpec &effect = id ? effectSpec(*id) : Effects.front();
+    return QUrl(kEffectShaders.arg(QLatin1String(effect.shader)));
+}
+
+bool ScreenLightController::effectBlends() const
+{
+    const auto id = m_light.effects().enabled();
+    return id && effectSpec(*id).leavesClear;
+}
+
+QVariantList ScreenLightController::effectFolds(int effect, QVector4D a, QVector4D b, qreal width,
+                                                qreal height) const
+{
+    QVariantList folds(4, QVariant::fromValue(QVector4D()));
+    if (effect < 0 || effect >= EffectCount)
+        return folds;
+    const EffectFolds f = lumiko::effectFolds(EffectId(effect), a, b, QSizeF(width, height));
+    for (std::size_t i = 0; i < f.size(); ++i)
+        folds[qsizetype(i)] = QVariant::fromValue(f[i]);
+    return folds;
+}
+
+QVector4D ScreenLightController::effectParameters(int first) const
+{
+    QVector4D v;
+    const auto id = m_light.effects().enabled();
+    if (!id)
+        return v;
+    const Effect &effect = m_light.effects()[*id];
+    for (int i = 0; i < 4 && first + i < effect.parameterCount(); ++i)
+        v[i] = effect.value(first + i);
+    return v;
+}
+
+// --- What the window shows ---
+
+void ScreenLightController::publish()
+{
+    const auto enabled = m_light.effects().enabled();
+    std::array<float, MaxParameters> parameters{};
+    if (enabled) {
+        const Effect &effect = m_light.effects()[*enabled];
+        for (int i = 0; i < effect.parameterCount(); ++i)
+            parameters[std::size_t(i)] = effect.value(i);
+    }
+
+    if (update(m_shown.mode, m_light.LightMode()))
+        Q_EMIT modeChanged();
+    if (update(m_shown.colors, {m_light.fillColor(), m_light.color(), m_light.color1()}))
+        Q_EMIT colorsChanged();
+    if (update(m_shown.secondPalette, {secondPaletteVisible(), secondPaletteInFront()}))
+        Q_EMIT secondPaletteChanged();
+    if (update(m_shown.activeEffect, enabled ? int(*enabled) : -1))
+        Q_EMIT activeEffectChanged();
+    if (update(m_shown.parameters, parameters))
+        Q_EMIT effectChanged();
+}
+
+} // namespace lumiko

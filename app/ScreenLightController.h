@@ -1,0 +1,132 @@
+#pragma once
+
+#include "PaletteSampler.h"
+#include "ScreenLight.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QVector4D>
+#include <QtQml/qqmlregistration.h>
+#include <array>
+#include <memory>
+
+namespace lumiko {
+
+class Timer;
+
+// The screen light as the window shows it: the light mode, the colours picked on the palette
+// strips, the effect drawn over the surface. Every handler ends by publishing: the change
+// signals of exactly the groups that differ from what was shown.
+class ScreenLightController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The screen light is created by the program")
+
+    // The light mode's name, in the interface language.
+    Q_PROPERTY(QString modeName READ modeName NOTIFY modeChanged)
+    // The window's fill (the last main-strip pick) and the surface's gradient, bottom to top.
+    Q_PROPERTY(QColor fillColor READ fillColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor bottomColor READ bottomColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor topColor READ topColor NOTIFY colorsChanged)
+    // The second palette strip: shown with the menu while a mode uses it, and whether it lies
+    // over the light surface.
+    Q_PROPERTY(bool secondPaletteVisible READ secondPaletteVisible NOTIFY secondPaletteChanged)
+    Q_PROPERTY(bool secondPaletteInFront READ secondPaletteInFront NOTIFY secondPaletteChanged)
+    // The enabled effect (-1: none), its compiled shader and whether its output is blended.
+    Q_PROPERTY(int activeEffect READ activeEffect NOTIFY activeEffectChanged)
+    Q_PROPERTY(QUrl effectShader READ effectShader NOTIFY activeEffectChanged)
+    Q_PROPERTY(bool effectBlends READ effectBlends NOTIFY activeEffectChanged)
+    // The enabled effect's parameters 0-3 and 4-7.
+    Q_PROPERTY(QVector4D effectA READ effectA NOTIFY effectChanged)
+    Q_PROPERTY(QVector4D effectB READ effectB NOTIFY effectChanged)
+
+public:
+    // Keys pick along a strip in this many steps.
+    static constexpr int PaletteKeySteps = 32;
+
+    // effectTimer: the timer the modes animate on; seed: the DISCO colours' generator.
+    ScreenLightController(std::unique_ptr<Timer> effectTimer, std::uint32_t seed,
+                          QObject *parent = nullptr);
+    ~ScreenLightController() override;
+
+    Q_INVOKABLE void nextLightMode();
+    // The pointer at a point, in the local units of the main strip and of the second one, the
+    // strips being stripSize large (both alike): picks the colour under it where it lies on a
+    // strip, while the menu is shown.
+    Q_INVOKABLE void pickAt(QPointF onMainStrip, QPointF onSecondStrip, QSizeF stripSize);
+    // Picks the colour so many steps along a strip (the second one or the main one), at the
+    // middle of the step, as the pointer there would.
+    Q_INVOKABLE void stepAlongPalette(bool secondStrip, int steps, QSizeF stripSize);
+
+    // The menu shown or hidden: the strips are part of it.
+    void setMenuShown(bool shown);
+
+    QString modeName() const;
+    QColor fillColor() const { return QColor::fromRgba(m_light.fillColor()); }
+    QColor bottomColor() const { return QColor::fromRgba(m_light.color()); }
+    QColor topColor() const { return QColor::fromRgba(m_light.color1()); }
+    bool secondPaletteVisible() const { return m_light.secondPaletteShown(); }
+    bool secondPaletteInFront() const { return m_light.secondPaletteInFront(); }
+    int activeEffect() const;
+    QUrl effectShader() const;
+    bool effectBlends() const;
+    QVector4D effectA() const { return effectParameters(0); }
+    QVector4D effectB() const { return effectParameters(4); }
+    // The effect's four folded values (EffectFolds.h), as vector4d. The layout passes in
+    // everything they depend on, so that its binding follows each of them.
+    Q_INVOKABLE QVariantList effectFolds(int effect, QVector4D a, QVector4D b, qreal width,
+                                         qreal height) const;
+
+    const ScreenLight &light() const { return m_light; }
+    const Timer &effectTimer() const { return *m_effectTimer; }
+
+    // Poses the surface from outside the handlers (picture tests, benchmarks), then shows the
+    // result as a handler would.
+    template <typename Change> void pose(Change &&change)
+    {
+        change(m_light);
+        publish();
+    }
+
+Q_SIGNALS:
+    void modeChanged();
+    void colorsChanged();
+    void secondPaletteChanged();
+    void effectChanged();       // a parameter of the enabled effect
+    void activeEffectChanged(); // another effect, or none
+
+private:
+    // What the window showed after the last handler, in the groups that share a signal.
+    struct Shown {
+        int mode = 0;
+        std::array<QRgb, 3> colors{};
+        std::array<bool, 2> secondPalette{};
+        int activeEffect = -1;
+        std::array<float, MaxParameters> parameters{};
+    };
+    // Runs on every pointer move: it compares in place and copies only what changed.
+    void publish();
+    struct PublishOnReturn {
+        ScreenLightController &light;
+        ~PublishOnReturn() { light.publish(); }
+    };
+    void pick(float mainX, float mainY, float secondX, float secondY, QSizeF stripSize);
+    QVector4D effectParameters(int first) const;
+
+    std::unique_ptr<Timer> m_effectTimer;
+    ScreenLight m_light;
+    PaletteSampler m_palette;
+    bool m_menuShown = true;
+    bool m_sampling = false; // a palette sample is being taken
+    // The steps the keys picked last on the main and the second strip; none yet.
+    int m_mainKeyStep = -1;
+    int m_secondKeyStep = -1;
+    Shown m_shown;
+};
+
+} // namespace lumiko

@@ -1,0 +1,61 @@
+#include "TorchController.h"
+
+#include "Timer.h"
+#include "Torch.h"
+
+#include <QCoreApplication>
+
+namespace lumiko {
+
+TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer, QObject *parent)
+    : QObject(parent), m_torch(torch), m_blinkTimer(std::move(blinkTimer)), m_switch(torch),
+      m_blink(*m_blinkTimer, torch, m_switch)
+{
+    // Stopped at 1000 ms until the knob is turned to a rate.
+    m_blinkTimer->setInterval(1000);
+    m_blinkTimer->setOnTimeout([this] {
+        const PublishOnReturn publishing{*this};
+        m_blink.tick();
+    });
+    m_shown = {lit(), blinkPosition(), m_rateLabelInFront};
+}
+
+TorchController::~TorchController() = default;
+
+bool TorchController::available() const
+{
+    return m_torch.hasFlash();
+}
+
+QString TorchController::blinkRateText() const
+{
+    return QCoreApplication::translate("BlinkRate", BlinkSequencer::rateLabel(blinkPosition()));
+}
+
+void TorchController::toggleTorch()
+{
+    const PublishOnReturn publishing{*this};
+    m_switch.click();
+}
+
+void TorchController::nextBlinkRate()
+{
+    const PublishOnReturn publishing{*this};
+    m_blink.turnKnob();
+    m_rateLabelInFront = true;
+}
+
+void TorchController::publish()
+{
+    const Shown now{lit(), blinkPosition(), m_rateLabelInFront};
+    const bool litDiffers = now.lit != m_shown.lit;
+    const bool rateDiffers =
+        now.position != m_shown.position || now.rateLabelInFront != m_shown.rateLabelInFront;
+    m_shown = now;
+    if (litDiffers)
+        Q_EMIT litChanged();
+    if (rateDiffers)
+        Q_EMIT blinkRateChanged();
+}
+
+} // namespace lumiko

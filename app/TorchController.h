@@ -1,0 +1,77 @@
+#pragma once
+
+#include "BlinkSequencer.h"
+#include "TorchSwitch.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace lumiko {
+
+class Timer;
+class Torch;
+
+// The torch as the menu shows it: the bulb that switches it, and the blink knob with its rate.
+// Every handler ends by publishing: the change signals of what differs from what was shown.
+class TorchController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The torch is created by the program")
+
+    // Whether the device has a torch at all; its controls are drawn unavailable without one.
+    Q_PROPERTY(bool available READ available CONSTANT)
+    // The switch, as the bulb shows it.
+    Q_PROPERTY(bool lit READ lit NOTIFY litChanged)
+    // The knob's position (0: steady, then six rates, then SOS), its angle in degrees and the
+    // rate written on it, in the interface language.
+    Q_PROPERTY(int blinkPosition READ blinkPosition NOTIFY blinkRateChanged)
+    Q_PROPERTY(qreal knobAngle READ knobAngle NOTIFY blinkRateChanged)
+    Q_PROPERTY(QString blinkRateText READ blinkRateText NOTIFY blinkRateChanged)
+    // The rate is written over the knob once the knob has been turned; before, under it.
+    Q_PROPERTY(bool rateLabelInFront READ rateLabelInFront NOTIFY blinkRateChanged)
+
+public:
+    // blinkTimer: the timer the knob's rates run on.
+    TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer, QObject *parent = nullptr);
+    ~TorchController() override;
+
+    Q_INVOKABLE void toggleTorch();
+    Q_INVOKABLE void nextBlinkRate();
+
+    bool available() const;
+    bool lit() const { return m_switch.TorchOn(); }
+    int blinkPosition() const { return m_blink.KnobPosition(); }
+    qreal knobAngle() const { return m_blink.KnobPosition() * 45.0; }
+    QString blinkRateText() const;
+    bool rateLabelInFront() const { return m_rateLabelInFront; }
+
+    const Timer &blinkTimer() const { return *m_blinkTimer; }
+    const BlinkSequencer &blink() const { return m_blink; }
+
+Q_SIGNALS:
+    void litChanged();
+    void blinkRateChanged();
+
+private:
+    struct Shown {
+        bool lit = false;
+        int position = 0;
+        bool rateLabelInFront = false;
+    };
+    void publish();
+    struct PublishOnReturn {
+        TorchController &torch;
+        ~PublishOnReturn() { torch.publish(); }
+    };
+
+    Torch &m_torch;
+    std::unique_ptr<Timer> m_blinkTimer;
+    TorchSwitch m_switch;
+    BlinkSequencer m_blink;
+    bool m_rateLabelInFront = false;
+    Shown m_shown;
+};
+
+} // namespace lumiko

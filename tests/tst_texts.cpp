@@ -1,0 +1,167 @@
+#include "Language.h"
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(LumikoPlugin)
+
+using namespace lumiko;
+
+// What the window says, in every language: its labels on their clouds, and what it tells
+// assistive technology.
+class TestTexts : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void labelsFitTheirClouds_data();
+    void labelsFitTheirClouds();
+    void accessibleTextsTellTheState_data();
+    void accessibleTextsTellTheState();
+};
+
+namespace {
+// Below this the capitals on a 320 x 480 window are hard to read; the layout's own size there
+// is 11 pixels.
+constexpr int kReadablePixels = 8;
+
+QStringList everyLanguage()
+{
+    return QStringList{QStringLiteral("en")} + translatedLanguages();
+}
+
+// The labels the window shows now, by object name, each checked where it stands.
+void checkLabels(WindowFixture &w, const QString &lang, const QList<const char *> &names)
+{
+    for (const char *name : names) {
+        const QQuickItem *label = w.item(name);
+        QVERIFY(label);
+        const QString text = label->property("text").toString();
+        const QString where = QStringLiteral("%1 %2 \"%3\"").arg(lang, QLatin1String(name), text);
+        QVERIFY2(!text.isEmpty(), qPrintable(where));
+        QVERIFY2(label->property("shownPixelSize").toInt() >= kReadablePixels, qPrintable(where));
+        // Within its box, on one or two lines: never cut off at its sides or its foot.
+        QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5,
+                 qPrintable(where));
+        QVERIFY2(label->property("contentHeight").toReal() <= label->height() + 0.5,
+                 qPrintable(where));
+        // Every letter is in the font the window draws with, none a stand-in box.
+        const QFontMetrics metrics(label->childItems().value(0)->property("font").value<QFont>());
+        for (const QChar c : text)
+            QVERIFY2(c.isSpace() || metrics.inFont(c), qPrintable(where + u' ' + c));
+    }
+}
+} // namespace
+
+void TestTexts::labelsFitTheirClouds_data()
+{
+    QTest::addColumn<QString>("lang");
+    for (const QString &lang : everyLanguage())
+        QTest::newRow(qPrintable(lang)) << lang;
+}
+
+// Every label each language shows, in every state, at the layout's own 320 x 480.
+void TestTexts::labelsFitTheirClouds()
+{
+    QFETCH(QString, lang);
+    // The texts are the program's, in one language at a time: English's drawing first.
+    QImage english;
+    {
+        WindowFixture w({320, 480});
+        english = w.grab().copy(w.rect("HideLabel").toRect());
+    }
+    WindowFixture w({320, 480}, lang);
+    checkLabels(w, lang, {"HideLabel", "BlinkLabel", "Title", "TorchLabel"});
+    // Drawn in the language: the menu's hiding label shows other pixels than in English.
+    const QImage drawn = w.grab().copy(w.rect("HideLabel").toRect());
+    QCOMPARE(drawn.size(), english.size());
+    QCOMPARE(drawn != english, lang != u"en");
+    w.torch().toggleTorch();
+    checkLabels(w, lang, {"TorchLabel"});
+    for (int i = 0; i < 8; ++i) {
+        w.torch().nextBlinkRate();
+        checkLabels(w, lang, {"RateLabel"});
+    }
+    for (int i = 0; i < 21; ++i) {
+        w.light().nextLightMode();
+        checkLabels(w, lang, {"ModeLabel"});
+    }
+}
+
+void TestTexts::accessibleTextsTellTheState_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<int>("clicks"); // on the bulb, the knob and the phone each
+    QTest::addColumn<QString>("torch");
+    QTest::addColumn<QString>("knob");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("torchName");
+    QTest::newRow("en at start")
+        << "en" << true << 0 << "Off. Switches the camera's torch on or off."
+        << "Now: 0 s.; turns to the next rate: steady (0 s.), every 0.5 to 5 s., or SOS."
+        << "Now: LIGHT; switches the screen light to the next mode."
+        << "Torch";
+    QTest::newRow("en after a click each")
+        << "en" << true << 1 << "On. Switches the camera's torch on or off."
+        << "Now: 0.5 s.; turns to the next rate: steady (0 s.), every 0.5 to 5 s., or SOS."
+        << "Now: DISCO; switches the screen light to the next mode."
+        << "Torch";
+    QTest::newRow("pl after two clicks each")
+        << "pl" << true << 2 << QString::fromUtf8("Wyłączona. Włącza lub wyłącza latarkę aparatu.")
+        << QString::fromUtf8(
+               "Teraz: 1 s.; przełącza na następne tempo: ciągłe (0 s.), co 0,5 do 5 s. albo SOS.")
+        << QString::fromUtf8("Teraz: SPIRALA; przełącza światło ekranu na następny tryb.")
+        << "Latarka";
+    // Without a torch the bulb does nothing and says so; the knob turns, and says there is
+    // nothing to blink.
+    QTest::newRow("en without a torch")
+        << "en" << false << 1 << "Unavailable: this device has no torch."
+        << "Unavailable: this device has no torch. Now: 0.5 s.; turns to the next rate: steady "
+           "(0 s.), every 0.5 to 5 s., or SOS."
+        << "Now: DISCO; switches the screen light to the next mode."
+        << "Torch";
+    QTest::newRow("pl without a torch")
+        << "pl" << false << 0 << QString::fromUtf8("Niedostępne: to urządzenie nie ma latarki.")
+        << QString::fromUtf8("Niedostępne: to urządzenie nie ma latarki. Teraz: 0 s.; przełącza "
+                             "na następne tempo: ciągłe (0 s.), co 0,5 do 5 s. albo SOS.")
+        << QString::fromUtf8("Teraz: ŚWIATŁO; przełącza światło ekranu na następny tryb.")
+        << "Latarka";
+    QTest::newRow("de after a click each")
+        << "de" << true << 1
+        << QString::fromUtf8("Eingeschaltet. Schaltet die Taschenlampe der Kamera ein oder aus.")
+        << QString() << QString() << "Taschenlampe";
+}
+
+void TestTexts::accessibleTextsTellTheState()
+{
+    QFETCH(QString, lang);
+    QFETCH(bool, flash);
+    QFETCH(int, clicks);
+    QFETCH(QString, torch);
+    QFETCH(QString, knob);
+    QFETCH(QString, mode);
+    QFETCH(QString, torchName);
+    WindowFixture w({320, 480}, lang, flash);
+    for (int i = 0; i < clicks; ++i) {
+        w.torch().toggleTorch();
+        w.torch().nextBlinkRate();
+        w.light().nextLightMode();
+    }
+    // The buttons are the click catchers of the bulb, the knob and the phone.
+    const auto told = [&](const char *control, QAccessible::Text what) {
+        QQuickItem *button = w.item(control)->childItems().value(1);
+        QAccessibleInterface *a = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+        return a ? a->text(what) : QString();
+    };
+    QCOMPARE(told("Bulb", QAccessible::Description), torch);
+    if (!knob.isEmpty())
+        QCOMPARE(told("Knob", QAccessible::Description), knob);
+    if (!mode.isEmpty())
+        QCOMPARE(told("Phone", QAccessible::Description), mode);
+    QCOMPARE(told("Bulb", QAccessible::Name), torchName);
+}
+
+QTEST_MAIN(TestTexts)
+#include "tst_texts.moc"

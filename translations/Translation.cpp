@@ -1,0 +1,24 @@
+#include "Translation.h"
+
+#include <QCoreApplication>
+
+namespace lumiko {
+
+Translation::Translation(const QString &language) : m_language(QStringLiteral("en"))
+{
+    if (language == u"en" || language.isEmpty())
+        return;
+    if (!m_translator.load(QStringLiteral(":/i18n/lumiko_%1.qm").arg(language)))
+        return;
+    m_installed = QCoreApplication::installTranslator(&m_translator);
+    if (m_installed)
+        m_language = language;
+}
+
+Translation::~Translation()
+{
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+}
+
+} // namespace lumiko

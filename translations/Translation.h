@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+namespace lumiko {
+
+// The interface's texts in one language, from the translations built into the program, for as
+// long as this lives: Qt's tr() and QML's qsTr() answer in it. English, the source language,
+// needs none.
+class Translation {
+public:
+    explicit Translation(const QString &language);
+    ~Translation();
+    Translation(const Translation &) = delete;
+    Translation &operator=(const Translation &) = delete;
+
+    // The language the texts are in: the one asked for, or "en" where it is not built in.
+    const QString &language() const { return m_language; }
+
+private:
+    QString m_language;
+    QTranslator m_translator;
+    bool m_installed = false;
+};
+
+} // namespace lumiko
