@@ -95,8 +95,8 @@ void ScreenLightController::stepAlongPalette(bool secondStrip, int steps, QSizeF
 {
     int &last = secondStrip ? m_secondKeyStep : m_mainKeyStep;
     last = std::clamp(last + steps, 0, PaletteKeySteps - 1);
-    const float x = float((last + 0.5) * stripSize.width() / PaletteKeySteps);
-    const float y = float(stripSize.height() / 2);
+    const float x = coordinate((last + 0.5) * stripSize.width() / PaletteKeySteps);
+    const float y = coordinate(stripSize.height() / 2);
     const float away = -1; // off either strip: the other strip picks nothing
     if (secondStrip)
         pick(away, away, x, y, stripSize);

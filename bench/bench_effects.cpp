@@ -13,11 +13,11 @@
 // again too (a colour pick while an effect runs). It prints ms per frame and the ratio to the plain
 // surface for both. The "(floor)" row is a shader that only reads the picture at a computed
 // place: what any effect costs before it does anything.
+#include "Controllers.h"
 #include "FakePlatform.h"
 #include "LightCatalogue.h"
 #include "LightEffects.h"
 #include "MainWindow.h"
-#include "TForm1.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -69,7 +69,7 @@ struct Bench {
     // Moves the picture on by one step: the effect's animated parameter, or a redraw.
     void step(int effect, int frame, bool recolour)
     {
-        main.form().changeLight([&](ScreenLight &light) {
+        main.controllers().light.pose([&](ScreenLight &light) {
             if (recolour) {
                 const int shade = 96 + frame % 64;
                 light.paint(qRgb(32, shade, 255), qRgb(255, shade, 32), light.fillColor());
@@ -99,9 +99,9 @@ struct Bench {
         if (floor)
             effect = int(EffectId::BandsEffect1);
         // Off first, so that the effect item takes its own shader again after the floor case.
-        main.form().changeLight([](ScreenLight &light) { light.effects() = LightEffects(); });
+        main.controllers().light.pose([](ScreenLight &light) { light.effects() = LightEffects(); });
         if (effect >= 0) {
-            main.form().changeLight(
+            main.controllers().light.pose(
                 [&](ScreenLight &light) { light.effects()[EffectId(effect)].setEnabled(true); });
         }
         if (floor) {
@@ -152,8 +152,8 @@ int main(int argc, char *argv[])
     }
     window->setGeometry(QRect(QPoint(0, 0), kScreen));
     window->show();
-    main.form().CHideClick();
-    main.form().changeLight(
+    main.controllers().menu.hideMenu();
+    main.controllers().light.pose(
         [](ScreenLight &light) { light.paint(0xFF2080FF, 0xFFFF8020, light.fillColor()); });
 
     Bench bench{main, frames};

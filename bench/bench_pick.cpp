@@ -3,10 +3,10 @@
 // renders the strip into a fresh picture on every move and reads that.
 //
 //   build/bench/bench_pick            (no display needed)
+#include "Controllers.h"
 #include "PaletteSampler.h"
 #include "Platform.h"
 #include "QtTimer.h"
-#include "TForm1.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -72,7 +72,7 @@ std::vector<QPointF> pointsAlong(QSizeF strip)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    const QImage palette(QStringLiteral(":/qt/qml/Lumiko/gfx/ok/paleta.png"));
+    const QImage palette(QStringLiteral(":/qt/qml/Lumiko/gfx/ok/palette.png"));
     if (palette.isNull()) {
         std::fprintf(stderr, "palette picture not found\n");
         return 1;
@@ -80,8 +80,8 @@ int main(int argc, char *argv[])
 
     Platform platform;
     platform.createTimer = [] { return std::make_unique<QtTimer>(); };
-    TForm1 form(std::move(platform));
-    form.FormCreate();
+    Controllers controllers(std::move(platform));
+    ScreenLightController &light = controllers.light;
 
     std::printf("%-12s %-34s %14s %18s\n", "strip", "path", "ns per move", "allocs per move");
     for (const QSizeF strip : {QSizeF(320, 34), QSizeF(1080, 114.75), QSizeF(1440, 153)}) {
@@ -92,8 +92,8 @@ int main(int argc, char *argv[])
         const auto pointAt = [&points](int i, QSizeF) { return points[std::size_t(i) & 4095]; };
 
         const Result ours = measure(2'000'000, [&](int i) {
-            form.FormMouseMove(pointAt(i, strip), strip, away, strip);
-            sink = form.light().fillColor();
+            light.pickAt(pointAt(i, strip), away, strip);
+            sink = light.light().fillColor();
         });
         const PaletteSampler sampler(palette);
         const Result readOnly = measure(2'000'000, [&](int i) {

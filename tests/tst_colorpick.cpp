@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "ControllersFixture.h"
 
 #include <QImage>
 #include <QTest>
@@ -21,7 +21,7 @@ private Q_SLOTS:
     void emptyPictureOrStripPicksNothing();
 
 private:
-    static QImage palette() { return QImage(":/qt/qml/Lumiko/gfx/ok/paleta.png"); }
+    static QImage palette() { return QImage(":/qt/qml/Lumiko/gfx/ok/palette.png"); }
 };
 
 namespace {
@@ -32,20 +32,20 @@ const QPointF kAway(-5, -5);  // a point on neither strip
 // the strip pixel under it (the window tests check this against the drawn strip).
 QRgb stripColour(qreal x, qreal y)
 {
-    static const QImage palette(":/qt/qml/Lumiko/gfx/ok/paleta.png");
+    static const QImage palette(":/qt/qml/Lumiko/gfx/ok/palette.png");
     const int px = int((std::floor(x) + 0.5) * palette.width() / kStrip.width());
     const int py = int((std::floor(y) + 0.5) * palette.height() / kStrip.height());
     return palette.pixel(px, py);
 }
 
-void moveOnMain(TForm1 &form, QPointF p, QSizeF size = kStrip)
+void moveOnMain(ScreenLightController &light, QPointF p, QSizeF size = kStrip)
 {
-    form.FormMouseMove(p, size, kAway, size);
+    light.pickAt(p, kAway, size);
 }
 
-void moveOnSecond(TForm1 &form, QPointF p, QSizeF size = kStrip)
+void moveOnSecond(ScreenLightController &light, QPointF p, QSizeF size = kStrip)
 {
-    form.FormMouseMove(kAway, size, p, size);
+    light.pickAt(kAway, p, size);
 }
 } // namespace
 
@@ -63,12 +63,12 @@ void TestColorPick::movesPickFromEachStrip()
 {
     QFETCH(int, mode);
     QFETCH(bool, secondPicks);
-    FormFixture f;
-    f.clickModeTo(mode);
-    const ScreenLight &l = f.form.light();
+    ControllersFixture f;
+    f.switchModeTo(mode);
+    const ScreenLight &l = f.light().light();
 
     const QPointF onMain(100.5, 10.2);
-    moveOnMain(f.form, onMain);
+    moveOnMain(f.light(), onMain);
     const QRgb c = stripColour(onMain.x(), onMain.y());
     QCOMPARE(l.fillColor(), c);
     QCOMPARE(l.color(), c);
@@ -77,7 +77,7 @@ void TestColorPick::movesPickFromEachStrip()
     const QRgb c2 = stripColour(onSecond.x(), onSecond.y());
     QVERIFY(c2 != c);
     const QRgb top = l.color1();
-    moveOnSecond(f.form, onSecond);
+    moveOnSecond(f.light(), onSecond);
     QCOMPARE(l.color1(), secondPicks ? c2 : top);
     QCOMPARE(l.fillColor(), c);
 }
@@ -96,28 +96,28 @@ void TestColorPick::boundsAreStrict_data()
 void TestColorPick::boundsAreStrict()
 {
     QFETCH(QPointF, point);
-    FormFixture f;
-    f.clickModeTo(2);
-    moveOnMain(f.form, point);
-    moveOnSecond(f.form, point);
-    QCOMPARE(f.form.light().fillColor(), 0xFFFFFFFFu);
-    QCOMPARE(f.form.light().color(), 0xFFFFFFFFu);
-    QCOMPARE(f.form.light().color1(), 0xFFFFFFFFu);
+    ControllersFixture f;
+    f.switchModeTo(2);
+    moveOnMain(f.light(), point);
+    moveOnSecond(f.light(), point);
+    QCOMPARE(f.light().light().fillColor(), 0xFFFFFFFFu);
+    QCOMPARE(f.light().light().color(), 0xFFFFFFFFu);
+    QCOMPARE(f.light().light().color1(), 0xFFFFFFFFu);
     // Just inside the first column and row picks.
-    moveOnMain(f.form, QPointF(0.01, 0.01));
-    QCOMPARE(f.form.light().fillColor(), stripColour(0, 0));
+    moveOnMain(f.light(), QPointF(0.01, 0.01));
+    QCOMPARE(f.light().light().fillColor(), stripColour(0, 0));
 }
 
 void TestColorPick::greyRampGivesBlackThroughWhite()
 {
-    FormFixture f;
+    ControllersFixture f;
     // The ramp is the last 100 of 740 columns. On a strip twice the picture's width every
     // column shows, so both ends can be picked.
     const QSizeF wide(1480, 68);
     QList<int> greys;
     for (qreal x = 1280.5; x < 1480; x += 1) {
-        moveOnMain(f.form, QPointF(x, 17), wide);
-        const QRgb c = f.form.light().fillColor();
+        moveOnMain(f.light(), QPointF(x, 17), wide);
+        const QRgb c = f.light().light().fillColor();
         QCOMPARE(qRed(c), qGreen(c));
         QCOMPARE(qGreen(c), qBlue(c));
         greys << qRed(c);
@@ -125,55 +125,55 @@ void TestColorPick::greyRampGivesBlackThroughWhite()
     QCOMPARE(greys.first(), 0);
     QCOMPARE(greys.last(), 255);
     QVERIFY(std::is_sorted(greys.begin(), greys.end()));
-    QCOMPARE(f.form.color(), f.form.color1()); // mode 0: an even light
+    QCOMPARE(f.light().bottomColor(), f.light().topColor()); // mode 0: an even light
 }
 
 void TestColorPick::nothingWhileTheMenuIsHidden()
 {
-    FormFixture f;
-    f.clickModeTo(3);
-    f.form.CHideClick();
-    moveOnMain(f.form, QPointF(100, 10));
-    moveOnSecond(f.form, QPointF(100, 10));
-    QCOMPARE(f.form.light().fillColor(), 0xFFFFFFFFu);
-    QCOMPARE(f.form.light().color1(), 0xFFFFFFFFu);
-    f.form.FormMouseDown(); // a tap brings the menu back, and picking with it
-    moveOnMain(f.form, QPointF(100, 10));
-    QVERIFY(f.form.light().fillColor() != 0xFFFFFFFFu);
+    ControllersFixture f;
+    f.switchModeTo(3);
+    f.menu().hideMenu();
+    moveOnMain(f.light(), QPointF(100, 10));
+    moveOnSecond(f.light(), QPointF(100, 10));
+    QCOMPARE(f.light().light().fillColor(), 0xFFFFFFFFu);
+    QCOMPARE(f.light().light().color1(), 0xFFFFFFFFu);
+    f.menu().showMenu(); // a tap brings the menu back, and picking with it
+    moveOnMain(f.light(), QPointF(100, 10));
+    QVERIFY(f.light().light().fillColor() != 0xFFFFFFFFu);
 }
 
 void TestColorPick::modeZeroFollowsThePointerAndComesBack()
 {
-    FormFixture f;
+    ControllersFixture f;
     QRgb last = 0;
     for (qreal x = 5; x < 270; x += 20) {
-        moveOnMain(f.form, QPointF(x, 17));
-        QCOMPARE(f.form.light().color(), stripColour(x, 17));
-        QCOMPARE(f.form.light().color1(), stripColour(x, 17));
-        QVERIFY(f.form.light().color() != last);
-        last = f.form.light().color();
+        moveOnMain(f.light(), QPointF(x, 17));
+        QCOMPARE(f.light().light().color(), stripColour(x, 17));
+        QCOMPARE(f.light().light().color1(), stripColour(x, 17));
+        QVERIFY(f.light().light().color() != last);
+        last = f.light().light().color();
     }
     for (int i = 0; i < 21; ++i) {
-        f.form.CScreenClick();
+        f.light().nextLightMode();
         f.fake.clock.advance(500);
     }
-    QCOMPARE(f.form.light().LightMode(), 0);
-    QCOMPARE(f.form.light().color(), last);
-    QCOMPARE(f.form.light().color1(), last);
+    QCOMPARE(f.light().light().LightMode(), 0);
+    QCOMPARE(f.light().light().color(), last);
+    QCOMPARE(f.light().light().color1(), last);
 }
 
 void TestColorPick::secondPaletteStillInUseAfterModeTwo()
 {
-    FormFixture f;
-    f.clickModeTo(12);
-    QVERIFY(f.form.iColor2Visible());
-    moveOnSecond(f.form, QPointF(60, 5));
-    QCOMPARE(f.form.light().color1(), stripColour(60, 5));
-    f.clickModeTo(20);
-    moveOnSecond(f.form, QPointF(200, 5));
-    QCOMPARE(f.form.light().secondaryColor(), stripColour(200, 5));
+    ControllersFixture f;
+    f.switchModeTo(12);
+    QVERIFY(f.light().secondPaletteVisible());
+    moveOnSecond(f.light(), QPointF(60, 5));
+    QCOMPARE(f.light().light().color1(), stripColour(60, 5));
+    f.switchModeTo(20);
+    moveOnSecond(f.light(), QPointF(200, 5));
+    QCOMPARE(f.light().light().secondaryColor(), stripColour(200, 5));
     f.fake.clock.advance(1000); // red, then the picked second colour
-    QCOMPARE(f.form.light().color(), stripColour(200, 5));
+    QCOMPARE(f.light().light().color(), stripColour(200, 5));
 }
 
 void TestColorPick::emptyPictureOrStripPicksNothing()

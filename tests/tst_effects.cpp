@@ -1,8 +1,8 @@
+#include "Controllers.h"
 #include "FakePlatform.h"
 #include "LightCatalogue.h"
 #include "LightEffects.h"
 #include "MainWindow.h"
-#include "TForm1.h"
 
 #include <QDir>
 #include <QMetaEnum>
@@ -143,8 +143,8 @@ void TestEffects::initTestCase()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(window->size(), kWindow);
-    m_main->form().CHideClick();
-    QVERIFY(!m_main->form().menuVisible());
+    m_main->controllers().menu.hideMenu();
+    QVERIFY(!m_main->controllers().menu.shown());
     QVERIFY(surface());
 }
 
@@ -177,11 +177,11 @@ void TestEffects::fadeChangesAnEvenLightWithinASecond_data()
 void TestEffects::fadeChangesAnEvenLightWithinASecond()
 {
     QFETCH(QRgb, colour);
-    TForm1 &form = m_main->form();
+    ScreenLightController &light = m_main->controllers().light;
     // Into the mode afresh, as a click brings it.
     do
-        form.CScreenClick();
-    while (form.light().modeSpec().effect != EffectId::SaturateTransitionEffect1);
+        light.nextLightMode();
+    while (light.light().modeSpec().effect != EffectId::SaturateTransitionEffect1);
     setLight(colour, colour, colour);
     const QImage start = grab();
     m_fake.clock.advance(1000);
@@ -195,17 +195,17 @@ void TestEffects::fadeChangesAnEvenLightWithinASecond()
 
 void TestEffects::setLight(QRgb top, QRgb bottom, QRgb fill)
 {
-    m_main->form().changeLight([&](ScreenLight &light) { light.paint(top, bottom, fill); });
+    m_main->controllers().light.pose([&](ScreenLight &light) { light.paint(top, bottom, fill); });
 }
 
 void TestEffects::clearEffects()
 {
-    m_main->form().changeLight([](ScreenLight &light) { light.effects() = LightEffects(); });
+    m_main->controllers().light.pose([](ScreenLight &light) { light.effects() = LightEffects(); });
 }
 
 void TestEffects::setEffect(EffectId id, float value)
 {
-    m_main->form().changeLight([&](ScreenLight &light) {
+    m_main->controllers().light.pose([&](ScreenLight &light) {
         LightEffects &effects = light.effects();
         effects = LightEffects();
         Effect &effect = effects[id];
@@ -224,7 +224,7 @@ QImage TestEffects::grab()
 
 QQuickItem *TestEffects::surface() const
 {
-    return m_main->window()->findChild<QQuickItem *>(QStringLiteral("Rectangle1"));
+    return m_main->window()->findChild<QQuickItem *>(QStringLiteral("Surface"));
 }
 
 QQuickItem *TestEffects::effectItem() const
@@ -244,7 +244,7 @@ void TestEffects::keep(const QImage &image, const QString &name) const
 
 void TestEffects::plainSurfaceIsTheGradientWithNoEffect()
 {
-    QCOMPARE(m_main->form().activeEffect(), -1);
+    QCOMPARE(m_main->controllers().light.activeEffect(), -1);
     QVERIFY(!effectItem()->isVisible());
 
     const QImage shot = grab();
@@ -307,7 +307,7 @@ void TestEffects::eachEffectVisiblyChangesTheLight()
     QList<QImage> shots;
     for (float value : values) {
         setEffect(EffectId(index), value);
-        QCOMPARE(m_main->form().activeEffect(), index);
+        QCOMPARE(m_main->controllers().light.activeEffect(), index);
         shots.append(grab());
 
         QQuickItem *effect = effectItem();

@@ -21,16 +21,6 @@ const QSizeF kOddSizes[] = {{0, 0},       {0, 34},         {320, 0},   {1e5, 1e5
                             {kInf, kInf}, {-320, -34},     {1e300, 1}, {0.49999, 1e5}, {1e6, 1},
                             {999999, 2},  {1e-310, 1e-310}};
 
-constexpr AppEvent kAppEvents[] = {
-    AppEvent::FinishedLaunching, AppEvent::BecameActive,         AppEvent::WillBecomeInactive,
-    AppEvent::EnteredBackground, AppEvent::WillBecomeForeground, AppEvent::WillTerminate,
-    AppEvent::LowMemory,         AppEvent::TimeChange,           AppEvent::OpenURL};
-
-const char *const kAppEventNames[] = {
-    "FinishedLaunching", "BecameActive",         "WillBecomeInactive",
-    "EnteredBackground", "WillBecomeForeground", "WillTerminate",
-    "LowMemory",         "TimeChange",           "OpenURL"};
-
 int pick(std::mt19937_64 &rng, int count)
 {
     return int(std::uniform_int_distribution<int>(0, count - 1)(rng));
@@ -99,8 +89,8 @@ FuzzEvent FuzzEvent::random(std::mt19937_64 &rng)
     };
     static constexpr Weighted kinds[] = {
         {K::PointerMove, 30}, {K::Advance, 25},  {K::ScreenClick, 10}, {K::KnobClick, 8},
-        {K::LightClick, 6},   {K::HideClick, 4}, {K::PointerDown, 4},  {K::ShowMenu, 3},
-        {K::Stall, 3},        {K::App, 3},       {K::TitleClick, 1},   {K::ExitClick, 1},
+        {K::LightClick, 6},   {K::HideClick, 4}, {K::PointerDown, 4},  {K::ToggleMenu, 3},
+        {K::Stall, 3},        {K::KeyStep, 3},   {K::TitleClick, 1},   {K::ExitClick, 1},
     };
     static constexpr int total = [] {
         int sum = 0;
@@ -120,29 +110,34 @@ FuzzEvent FuzzEvent::random(std::mt19937_64 &rng)
     }
 
     switch (e.kind) {
-    case K::PointerMove: {
-        e.mainSize = randomSize(rng);
-        e.secondSize = pick(rng, 4) ? e.mainSize : randomSize(rng); // the strips share a size
+    case K::PointerMove:
+    case K::PointerDown: {
+        e.stripSize = randomSize(rng);
         const QPointF away(-5, -5);
         switch (pick(rng, 3)) {
         case 0: // over the main strip
-            e.inMain = randomPoint(rng, e.mainSize);
+            e.inMain = randomPoint(rng, e.stripSize);
             e.inSecond = away;
             break;
         case 1: // over the second strip
             e.inMain = away;
-            e.inSecond = randomPoint(rng, e.secondSize);
+            e.inSecond = randomPoint(rng, e.stripSize);
             break;
         default: // anywhere, each strip's point drawn on its own
-            e.inMain = randomPoint(rng, e.mainSize);
-            e.inSecond = randomPoint(rng, e.secondSize);
+            e.inMain = randomPoint(rng, e.stripSize);
+            e.inSecond = randomPoint(rng, e.stripSize);
             break;
         }
         break;
     }
-    case K::ShowMenu:
+    case K::KeyStep: {
+        e.stripSize = randomSize(rng);
         e.flag = pick(rng, 2);
+        // Mostly a key at a time; now and then a held key, far past either end.
+        const int r = pick(rng, 10);
+        e.steps = r < 4 ? 1 : r < 8 ? -1 : pick(rng, 201) - 100;
         break;
+    }
     case K::Advance: {
         const int t = pick(rng, 100);
         if (t < 10)
@@ -160,9 +155,6 @@ FuzzEvent FuzzEvent::random(std::mt19937_64 &rng)
     case K::Stall:
         e.ms = pick(rng, 2) ? pick(rng, 6000) + 1 : pick(rng, 600000) + 1;
         break;
-    case K::App:
-        e.app = oneOf(rng, kAppEvents);
-        break;
     default:
         break;
     }
@@ -173,73 +165,78 @@ QString FuzzEvent::describe() const
 {
     switch (kind) {
     case Kind::ExitClick:
-        return QStringLiteral("click CExit");
+        return QStringLiteral("click the exit sign (menu.quit)");
     case Kind::TitleClick:
-        return QStringLiteral("click TkAPP");
+        return QStringLiteral("click the title (menu.openWebSite)");
     case Kind::HideClick:
-        return QStringLiteral("click CHide");
+        return QStringLiteral("click the ghost (menu.hideMenu)");
     case Kind::LightClick:
-        return QStringLiteral("click CLight");
+        return QStringLiteral("click the bulb (torch.toggleTorch)");
     case Kind::KnobClick:
-        return QStringLiteral("click CMig");
+        return QStringLiteral("click the knob (torch.nextBlinkRate)");
     case Kind::ScreenClick:
-        return QStringLiteral("click CScreen");
+        return QStringLiteral("click the phone (light.nextLightMode)");
     case Kind::PointerDown:
-        return QStringLiteral("pointer down");
+        return QStringLiteral("press on the light: main %1, second %2")
+            .arg(point(inMain, stripSize), point(inSecond, stripSize));
     case Kind::PointerMove:
         return QStringLiteral("pointer move: main %1, second %2")
-            .arg(point(inMain, mainSize), point(inSecond, secondSize));
-    case Kind::ShowMenu:
-        return QStringLiteral("ShowMenu(%1)").arg(flag ? "true" : "false");
+            .arg(point(inMain, stripSize), point(inSecond, stripSize));
+    case Kind::ToggleMenu:
+        return QStringLiteral("key H (menu.toggleMenu)");
+    case Kind::KeyStep:
+        return QStringLiteral("%1 steps along the %2 strip, %3 x %4 (light.stepAlongPalette)")
+            .arg(steps)
+            .arg(QLatin1String(flag ? "second" : "main"), number(stripSize.width()),
+                 number(stripSize.height()));
     case Kind::Advance:
         return QStringLiteral("advance %1 ms").arg(ms);
     case Kind::Stall:
         return QStringLiteral("stall %1 ms").arg(ms);
-    case Kind::App:
-        return QStringLiteral("app event %1").arg(QLatin1String(kAppEventNames[int(app)]));
     }
     return {};
 }
 
 void FuzzEvent::applyTo(FuzzHarness &h) const
 {
+    Controllers &c = h.controllers;
     switch (kind) {
     case Kind::ExitClick:
-        h.form.CExitClick();
+        c.menu.quit();
         break;
     case Kind::TitleClick:
-        h.form.TkAPPClick();
+        c.menu.openWebSite();
         break;
     case Kind::HideClick:
-        h.form.CHideClick();
+        c.menu.hideMenu();
         break;
     case Kind::LightClick:
-        h.form.CLightClick();
+        c.torch.toggleTorch();
         break;
     case Kind::KnobClick:
-        h.form.CMigClick();
+        c.torch.nextBlinkRate();
         break;
     case Kind::ScreenClick:
-        h.form.CScreenClick();
+        c.light.nextLightMode();
         break;
-    case Kind::PointerDown:
-        h.form.FormMouseDown();
+    case Kind::PointerDown: // as the layout's press: a pick first, as a tap has no move before
+        c.light.pickAt(inMain, inSecond, stripSize);
+        c.menu.showMenu();
         break;
     case Kind::PointerMove:
-        h.form.FormMouseMove(inMain, mainSize, inSecond, secondSize);
+        c.light.pickAt(inMain, inSecond, stripSize);
         break;
-    case Kind::ShowMenu:
-        h.form.ShowMenu(flag);
+    case Kind::ToggleMenu:
+        c.menu.toggleMenu();
+        break;
+    case Kind::KeyStep:
+        c.light.stepAlongPalette(flag, steps, stripSize);
         break;
     case Kind::Advance:
         h.fake.clock.advance(ms);
         break;
     case Kind::Stall:
         h.fake.clock.stall(ms);
-        break;
-    case Kind::App:
-        if (h.appEvents->handler)
-            h.appEvents->handler(app);
         break;
     }
 }

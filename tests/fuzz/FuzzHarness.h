@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Controllers.h"
 #include "FakePlatform.h"
-#include "TForm1.h"
 
 #include <QString>
-#include <memory>
 
 namespace lumiko {
 
@@ -24,30 +23,46 @@ struct FuzzCase {
     }
 };
 
-// The app-event service of a platform that has one: keeps the handler the window registers.
-struct FuzzAppEvents final : AppEventService {
-    void setHandler(Handler h) override { handler = std::move(h); }
-    Handler handler;
+// How often each change signal the layout binds to has been emitted.
+struct FuzzSignals {
+    // The torch.
+    int lit = 0, blinkRate = 0;
+    // The screen light.
+    int mode = 0, colors = 0, secondPalette = 0, activeEffect = 0, effect = 0;
+    // The menu.
+    int shown = 0;
 };
 
-// The window's logic on a fake platform with a virtual clock, created as the program creates
-// it, with the platform's app-event service attached.
+// The torch, the screen light and the menu on a fake platform with a virtual clock, made as
+// the program makes them, their change signals counted.
 struct FuzzHarness {
-    explicit FuzzHarness(const FuzzCase &c) : form(makePlatform(c)) { form.FormCreate(); }
+    explicit FuzzHarness(const FuzzCase &c) : controllers(fake.make(c.flash, c.lang, c.randomSeed))
+    {
+        const auto counting = [](int &count) { return [&count] { ++count; }; };
+        TorchController &torch = controllers.torch;
+        QObject::connect(&torch, &TorchController::litChanged, &torch, counting(emitted.lit));
+        QObject::connect(&torch, &TorchController::blinkRateChanged, &torch,
+                         counting(emitted.blinkRate));
+        ScreenLightController &light = controllers.light;
+        QObject::connect(&light, &ScreenLightController::modeChanged, &light,
+                         counting(emitted.mode));
+        QObject::connect(&light, &ScreenLightController::colorsChanged, &light,
+                         counting(emitted.colors));
+        QObject::connect(&light, &ScreenLightController::secondPaletteChanged, &light,
+                         counting(emitted.secondPalette));
+        QObject::connect(&light, &ScreenLightController::activeEffectChanged, &light,
+                         counting(emitted.activeEffect));
+        QObject::connect(&light, &ScreenLightController::effectChanged, &light,
+                         counting(emitted.effect));
+        MenuController &menu = controllers.menu;
+        QObject::connect(&menu, &MenuController::shownChanged, &menu, counting(emitted.shown));
+    }
+    FuzzHarness(const FuzzHarness &) = delete;
+    FuzzHarness &operator=(const FuzzHarness &) = delete;
 
     FakePlatform fake;
-    FuzzAppEvents *appEvents = nullptr;
-    TForm1 form;
-
-private:
-    Platform makePlatform(const FuzzCase &c)
-    {
-        Platform p = fake.make(c.flash, c.lang, c.randomSeed);
-        auto events = std::make_unique<FuzzAppEvents>();
-        appEvents = events.get();
-        p.appEvents = std::move(events);
-        return p;
-    }
+    Controllers controllers;
+    FuzzSignals emitted;
 };
 
 } // namespace lumiko

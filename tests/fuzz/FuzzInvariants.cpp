@@ -1,19 +1,29 @@
 #include "FuzzInvariants.h"
 
 #include "FuzzHarness.h"
-#include "Phrases.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace lumiko {
 
 namespace {
-// The knob's positions: label key and half-period in ms (SOS: its first, a dot).
-constexpr const char *kKnobKeys[BlinkSequencer::Positions] = {"0S", "05S", "1S", "2S",
-                                                              "3S", "4S",  "5S", "SOS"};
+// The knob's positions: half-period in ms (SOS: its first, a dot).
 constexpr int kKnobMs[BlinkSequencer::Positions] = {0, 500, 1000, 2000, 3000, 4000, 5000, 500};
 constexpr int kDotMs = 500, kDashMs = 1200, kGapMs = 500, kPassGapMs = 1200;
 constexpr int kPatternLength = int(BlinkSequencer::SosPattern.size());
+
+// The interface language each locale answer of the runs selects: English without an answer
+// or with one Lumiko has no translation for, Polish by either of its codes.
+QString languageFor(const QString &lang)
+{
+    const QString l = lang.toLower();
+    if (l == u"pl" || l == u"po")
+        return QStringLiteral("pl");
+    if (l == u"de")
+        return QStringLiteral("de");
+    return QStringLiteral("en");
+}
 
 FuzzFailure fail(const char *rule, const QString &detail)
 {
@@ -34,28 +44,26 @@ bool inside(QPointF p, QSizeF size)
 } // namespace
 
 FuzzInvariants::FuzzInvariants(const FuzzCase &c, const FuzzHarness &h)
-    : m_flash(c.flash),
-      m_lang(c.lang == QLatin1String("pl") || c.lang == QLatin1String("po") ? QStringLiteral("pl")
-                                                                            : QStringLiteral("en"))
+    : m_flash(c.flash), m_lang(languageFor(c.lang))
 {
+    // In the language the controllers installed when they were made.
     for (int m = 0; m < LightModeCount; ++m)
         m_modeNames[std::size_t(m)] =
-            h.form.TranslateLang(QLatin1String(LightModes[std::size_t(m)].nameKey));
+            QCoreApplication::translate("LightMode", LightModes[std::size_t(m)].name);
     for (int k = 0; k < BlinkSequencer::Positions; ++k)
-        m_knobLabels[std::size_t(k)] = h.form.TranslateLang(QLatin1String(kKnobKeys[k]));
-    m_on = h.form.TranslateLang(QStringLiteral("ON"));
-    m_off = h.form.TranslateLang(QStringLiteral("OFF"));
+        m_knobLabels[std::size_t(k)] =
+            QCoreApplication::translate("BlinkRate", BlinkSequencer::rateLabel(k));
     m_seen = read(h);
 }
 
 FuzzInvariants::Seen FuzzInvariants::read(const FuzzHarness &h)
 {
-    const ScreenLight &light = h.form.light();
+    const ScreenLight &light = h.controllers.light.light();
     Seen s;
     s.mode = light.LightMode();
-    s.knob = h.form.blink().KnobPosition();
-    s.switchOn = h.form.torchSwitch().TorchOn();
-    s.menu = h.form.menuVisible();
+    s.knob = h.controllers.torch.blink().KnobPosition();
+    s.switchOn = h.controllers.torch.lit();
+    s.menu = h.controllers.menu.shown();
     s.secondPaletteOn = light.secondPaletteOn();
     s.fill = light.fillColor();
     s.color = light.color();
@@ -63,24 +71,40 @@ FuzzInvariants::Seen FuzzInvariants::read(const FuzzHarness &h)
     s.primary = light.primaryColor();
     s.secondary = light.secondaryColor();
     s.commands = h.fake.torch->commands.size();
+    const ScreenLightController &shown = h.controllers.light;
+    s.rateLabelInFront = h.controllers.torch.rateLabelInFront();
+    s.secondShown = shown.secondPaletteVisible();
+    s.secondInFront = shown.secondPaletteInFront();
+    s.activeEffect = shown.activeEffect();
+    s.effectA = shown.effectA();
+    s.effectB = shown.effectB();
+    s.emitted = h.emitted;
     return s;
 }
 
 std::optional<FuzzFailure> FuzzInvariants::checkStart(const FuzzHarness &h)
 {
-    if (h.form.phrases()->lang() != m_lang)
-        return fail("language", QStringLiteral("the phrases are in \"%1\", not \"%2\"")
-                                    .arg(h.form.phrases()->lang(), m_lang));
-    if (m_modeNames[0].isEmpty() || m_on.isEmpty())
+    const QString &language = h.controllers.translation.language();
+    if (language != m_lang)
+        return fail("language",
+                    QStringLiteral("the texts are in \"%1\", not \"%2\"").arg(language, m_lang));
+    if (m_modeNames[0].isEmpty() || m_knobLabels[0].isEmpty())
         return fail("language", QStringLiteral("a label has no text"));
+    // A translated run reads its labels from its translation, not in English.
+    if (m_lang != u"en" && m_modeNames[0] == QLatin1String(LightModes[0].name))
+        return fail(
+            "language",
+            QStringLiteral("the first mode reads \"%1\" in \"%2\"").arg(m_modeNames[0], m_lang));
     return checkState(h);
 }
 
 std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzHarness &h)
 {
     const Seen now = read(h);
-    if (e.kind == FuzzEvent::Kind::HideClick || e.kind == FuzzEvent::Kind::PointerDown ||
-        e.kind == FuzzEvent::Kind::ShowMenu || e.kind == FuzzEvent::Kind::ScreenClick)
+    const bool menuEvent = e.kind == FuzzEvent::Kind::HideClick ||
+                           e.kind == FuzzEvent::Kind::PointerDown ||
+                           e.kind == FuzzEvent::Kind::ToggleMenu;
+    if (menuEvent || e.kind == FuzzEvent::Kind::ScreenClick)
         m_pristine = false;
 
     std::optional<FuzzFailure> f = checkState(h);
@@ -91,18 +115,16 @@ std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzH
             menu = false;
         else if (e.kind == FuzzEvent::Kind::PointerDown)
             menu = true;
-        else if (e.kind == FuzzEvent::Kind::ShowMenu)
-            menu = e.flag;
+        else if (e.kind == FuzzEvent::Kind::ToggleMenu)
+            menu = !m_seen.menu;
         if (now.menu != menu)
             f = fail("menu", QStringLiteral("menu %1 after the event").arg(now.menu));
         // Showing or hiding the menu takes the second strip along while it is in use.
-        const bool menuEvent = e.kind == FuzzEvent::Kind::HideClick ||
-                               e.kind == FuzzEvent::Kind::PointerDown ||
-                               e.kind == FuzzEvent::Kind::ShowMenu;
-        if (!f && menuEvent && h.form.iColor2Visible() != (now.menu && now.secondPaletteOn))
-            f = fail("menu", QStringLiteral("the second strip is %1 with the menu %2")
-                                 .arg(h.form.iColor2Visible() ? "shown" : "hidden",
-                                      now.menu ? "shown" : "hidden"));
+        const bool secondShown = h.controllers.light.secondPaletteVisible();
+        if (!f && menuEvent && secondShown != (now.menu && now.secondPaletteOn))
+            f = fail("menu",
+                     QStringLiteral("the second strip is %1 with the menu %2")
+                         .arg(secondShown ? "shown" : "hidden", now.menu ? "shown" : "hidden"));
     }
     if (!f && e.kind == FuzzEvent::Kind::ScreenClick && now.mode != (m_seen.mode + 1) % 21)
         f = fail("mode cycle", QStringLiteral("mode %1 after %2").arg(now.mode).arg(m_seen.mode));
@@ -114,34 +136,37 @@ std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzH
         f = checkTorch(e, h, now);
     if (!f)
         f = checkModel(h, now);
+    if (!f)
+        f = checkPublished(e, now);
     m_seen = now;
     return f;
 }
 
 std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) const
 {
-    const TForm1 &form = h.form;
-    const ScreenLight &light = form.light();
+    const TorchController &torch = h.controllers.torch;
+    const ScreenLightController &shown = h.controllers.light;
+    const ScreenLight &light = shown.light();
     const int mode = light.LightMode();
-    const int knob = form.blink().KnobPosition();
+    const int knob = torch.blink().KnobPosition();
     if (mode < 0 || mode >= LightModeCount)
         return fail("mode range", QStringLiteral("light mode %1").arg(mode));
     if (knob < 0 || knob >= BlinkSequencer::Positions)
         return fail("knob range", QStringLiteral("knob position %1").arg(knob));
-    if (form.knobAngle() != knob * 45.0)
-        return fail("knob angle",
-                    QStringLiteral("angle %1 at position %2").arg(form.knobAngle()).arg(knob));
+    if (torch.blinkPosition() != knob || torch.knobAngle() != knob * 45.0)
+        return fail("knob angle", QStringLiteral("position %1, angle %2 at position %3")
+                                      .arg(torch.blinkPosition())
+                                      .arg(torch.knobAngle())
+                                      .arg(knob));
     const LightModeSpec &modeRow = LightModes[std::size_t(mode)];
 
     // Labels in the run's language, naming the state they stand for.
-    if (form.tkScreenText() != m_modeNames[std::size_t(mode)])
+    if (shown.modeName() != m_modeNames[std::size_t(mode)])
         return fail("labels",
-                    QStringLiteral("mode %1 reads \"%2\"").arg(mode).arg(form.tkScreenText()));
-    if (form.tkSMigText() != m_knobLabels[std::size_t(knob)])
+                    QStringLiteral("mode %1 reads \"%2\"").arg(mode).arg(shown.modeName()));
+    if (torch.blinkRateText() != m_knobLabels[std::size_t(knob)])
         return fail("labels",
-                    QStringLiteral("knob %1 reads \"%2\"").arg(knob).arg(form.tkSMigText()));
-    if (form.tkLightText() != (form.torchSwitch().TorchOn() ? m_on : m_off))
-        return fail("labels", QStringLiteral("the bulb reads \"%1\"").arg(form.tkLightText()));
+                    QStringLiteral("knob %1 reads \"%2\"").arg(knob).arg(torch.blinkRateText()));
 
     // At most one effect on, the mode's own; every parameter in its range, fixed ones fixed.
     int enabled = 0;
@@ -173,11 +198,11 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
     }
     if (enabled != (modeRow.effect ? 1 : 0))
         return fail("effects", QStringLiteral("%1 effects on in mode %2").arg(enabled).arg(mode));
-    if (form.activeEffect() != (modeRow.effect ? int(*modeRow.effect) : -1))
+    if (shown.activeEffect() != (modeRow.effect ? int(*modeRow.effect) : -1))
         return fail("effects", QStringLiteral("the layout shows effect %1 in mode %2")
-                                   .arg(form.activeEffect())
+                                   .arg(shown.activeEffect())
                                    .arg(mode));
-    for (const QVector4D &v : {form.effectA(), form.effectB()}) {
+    for (const QVector4D &v : {shown.effectA(), shown.effectB()}) {
         for (int i = 0; i < 4; ++i) {
             if (std::isnan(v[i]))
                 return fail("parameter range", QStringLiteral("the layout gets NaN"));
@@ -185,27 +210,28 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
     }
 
     // Timers armed as the mode and the knob say.
-    const Timer &efekt = form.efekt();
-    if (efekt.isActive() != modeRow.timerRuns || efekt.interval() != modeRow.intervalMs)
+    const Timer &effectTimer = shown.effectTimer();
+    if (effectTimer.isActive() != modeRow.timerRuns || effectTimer.interval() != modeRow.intervalMs)
         return fail("timers", QStringLiteral("effect timer %1 at %2 ms in mode %3")
-                                  .arg(efekt.isActive() ? "running" : "stopped")
-                                  .arg(efekt.interval())
+                                  .arg(effectTimer.isActive() ? "running" : "stopped")
+                                  .arg(effectTimer.interval())
                                   .arg(mode));
-    const Timer &mig = form.mig();
-    const bool migRight =
-        knob == 0 ? !mig.isActive()
-                  : mig.isActive() && (knob == BlinkSequencer::SosPosition
-                                           ? mig.interval() == kDotMs || mig.interval() == kDashMs
-                                           : mig.interval() == kKnobMs[knob]);
-    if (!migRight)
+    const Timer &blinkTimer = torch.blinkTimer();
+    const bool blinkTimerRight =
+        knob == 0 ? !blinkTimer.isActive()
+                  : blinkTimer.isActive() &&
+                        (knob == BlinkSequencer::SosPosition
+                             ? blinkTimer.interval() == kDotMs || blinkTimer.interval() == kDashMs
+                             : blinkTimer.interval() == kKnobMs[knob]);
+    if (!blinkTimerRight)
         return fail("timers", QStringLiteral("blink timer %1 at %2 ms at knob %3")
-                                  .arg(mig.isActive() ? "running" : "stopped")
-                                  .arg(mig.interval())
+                                  .arg(blinkTimer.isActive() ? "running" : "stopped")
+                                  .arg(blinkTimer.interval())
                                   .arg(knob));
 
     // The second strip shows only while in use, once a menu or mode change has touched it (it
     // starts shown, under the light).
-    if (!m_pristine && form.iColor2Visible() && !light.secondPaletteOn())
+    if (!m_pristine && shown.secondPaletteVisible() && !light.secondPaletteOn())
         return fail("menu", QStringLiteral("the second strip shows with its palette off"));
 
     // Plain light is even in the picked colour; DISCO is even.
@@ -217,15 +243,15 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
         return fail(
             "colours",
             QStringLiteral("DISCO uneven: %1 / %2").arg(hex(light.color1()), hex(light.color())));
-    if (form.fillColor().rgba() != light.fillColor() || form.color().rgba() != light.color() ||
-        form.color1().rgba() != light.color1())
+    if (shown.fillColor().rgba() != light.fillColor() ||
+        shown.bottomColor().rgba() != light.color() || shown.topColor().rgba() != light.color1())
         return fail("colours", QStringLiteral("the layout's colours differ from the light's"));
     return std::nullopt;
 }
 
 std::optional<FuzzFailure> FuzzInvariants::checkColours(const FuzzEvent &e, const Seen &now) const
 {
-    const bool picks = e.kind == FuzzEvent::Kind::PointerMove;
+    const bool picks = e.picks();
     const std::array<QRgb, 5> before{m_seen.fill, m_seen.color, m_seen.color1, m_seen.primary,
                                      m_seen.secondary};
     const std::array<QRgb, 5> after{now.fill, now.color, now.color1, now.primary, now.secondary};
@@ -236,7 +262,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkColours(const FuzzEvent &e, cons
     };
     if (picks && !m_seen.menu && before != after)
         return fail("no pick while hidden", change());
-    if (picks && !inside(e.inMain, e.mainSize) && !inside(e.inSecond, e.secondSize) &&
+    if (e.isPointer() && !inside(e.inMain, e.stripSize) && !inside(e.inSecond, e.stripSize) &&
         before != after)
         return fail("pick outside the strips", change());
     // The fill records main-strip picks only.
@@ -251,10 +277,6 @@ std::optional<FuzzFailure> FuzzInvariants::checkTorch(const FuzzEvent &e, const 
                                                       const Seen &now)
 {
     const auto &commands = h.fake.torch->commands;
-    if (h.form.torchLit() != now.switchOn)
-        return fail("torch", QStringLiteral("the bulb shows %1 with the switch %2")
-                                 .arg(h.form.torchLit())
-                                 .arg(now.switchOn));
     if (!m_flash && (now.switchOn || !commands.isEmpty()))
         return fail(
             "torch",
@@ -369,7 +391,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkBlinkEdge(qint64 atMs, bool on, 
 
 std::optional<FuzzFailure> FuzzInvariants::checkModel(const FuzzHarness &h, const Seen &now) const
 {
-    const BlinkSequencer &blink = h.form.blink();
+    const BlinkSequencer &blink = h.controllers.torch.blink();
     if (!m_flash)
         return std::nullopt; // no edges to follow; the phase stays unseen
     if (blink.phase() != m_phase)
@@ -380,6 +402,50 @@ std::optional<FuzzFailure> FuzzInvariants::checkModel(const FuzzHarness &h, cons
         return fail("blink timing", QStringLiteral("SOS at symbol %1, its edges say %2")
                                         .arg(blink.PatternPos())
                                         .arg(m_patternPos));
+    return std::nullopt;
+}
+
+// What the layout shows follows the state: every change is announced by its group's signal. A
+// handler publishes once, so it announces nothing that did not change; the clock may change a
+// value and change it back within one step (a blink of two colours), announcing both.
+std::optional<FuzzFailure> FuzzInvariants::checkPublished(const FuzzEvent &e, const Seen &now) const
+{
+    const Seen &was = m_seen;
+    struct Group {
+        const char *signal;
+        bool changed;
+        int emitted;
+        bool onlyWhenChanged; // the values read here cover all the group announces
+    };
+    const Group groups[] = {
+        {"litChanged", now.switchOn != was.switchOn, now.emitted.lit - was.emitted.lit, true},
+        {"blinkRateChanged", now.knob != was.knob || now.rateLabelInFront != was.rateLabelInFront,
+         now.emitted.blinkRate - was.emitted.blinkRate, true},
+        {"modeChanged", now.mode != was.mode, now.emitted.mode - was.emitted.mode, true},
+        {"colorsChanged",
+         now.fill != was.fill || now.color != was.color || now.color1 != was.color1,
+         now.emitted.colors - was.emitted.colors, true},
+        {"secondPaletteChanged",
+         now.secondShown != was.secondShown || now.secondInFront != was.secondInFront,
+         now.emitted.secondPalette - was.emitted.secondPalette, true},
+        {"activeEffectChanged", now.activeEffect != was.activeEffect,
+         now.emitted.activeEffect - was.emitted.activeEffect, true},
+        // The parameters past the eighth are not read here.
+        {"effectChanged", now.effectA != was.effectA || now.effectB != was.effectB,
+         now.emitted.effect - was.emitted.effect, false},
+        {"shownChanged", now.menu != was.menu, now.emitted.shown - was.emitted.shown, true},
+    };
+    for (const Group &g : groups) {
+        if (g.changed && g.emitted == 0)
+            return fail("published", QStringLiteral("%1 not emitted for a change after %2")
+                                         .arg(QLatin1String(g.signal), e.describe()));
+        if (!g.changed && g.emitted != 0 && g.onlyWhenChanged && !e.isTimeStep())
+            return fail("published",
+                        QStringLiteral("%1 emitted %2 times, nothing changed, after %3")
+                            .arg(QLatin1String(g.signal))
+                            .arg(g.emitted)
+                            .arg(e.describe()));
+    }
     return std::nullopt;
 }
 

@@ -2,17 +2,16 @@
 
 #include "BlinkSequencer.h"
 #include "FuzzEvent.h"
+#include "FuzzHarness.h"
 
 #include <QRgb>
 #include <QString>
+#include <QVector4D>
 #include <array>
 #include <limits>
 #include <optional>
 
 namespace lumiko {
-
-struct FuzzCase;
-struct FuzzHarness;
 
 // A broken rule: which one (the shortening keeps a sequence only while the same rule
 // breaks) and what was seen.
@@ -21,8 +20,9 @@ struct FuzzFailure {
     QString detail;
 };
 
-// The rules the window's logic keeps after every event, read through its public state and
-// the fake platform. Blink edges are checked against a small model of the knob's timing.
+// The rules the torch, the screen light and the menu keep after every event, read through
+// their public state and the fake platform. Blink edges are checked against a small model of
+// the knob's timing.
 class FuzzInvariants {
 public:
     FuzzInvariants(const FuzzCase &c, const FuzzHarness &h);
@@ -42,6 +42,12 @@ private:
         bool secondPaletteOn = false;
         QRgb fill = 0, color = 0, color1 = 0, primary = 0, secondary = 0;
         qsizetype commands = 0;
+        // What the layout binds to besides, and the change signals emitted so far.
+        bool rateLabelInFront = false;
+        bool secondShown = false, secondInFront = false;
+        int activeEffect = -1;
+        QVector4D effectA, effectB;
+        FuzzSignals emitted;
     };
     static Seen read(const FuzzHarness &h);
 
@@ -51,13 +57,13 @@ private:
                                           const Seen &now);
     std::optional<FuzzFailure> checkBlinkEdge(qint64 atMs, bool on, const Seen &now);
     std::optional<FuzzFailure> checkModel(const FuzzHarness &h, const Seen &now) const;
+    std::optional<FuzzFailure> checkPublished(const FuzzEvent &e, const Seen &now) const;
 
     bool m_flash;
-    QString m_lang; // "en" or "pl", as the locale's answer selects
+    QString m_lang; // the interface language the locale's answer selects
     // The labels in the run's language, by mode and by knob position.
     std::array<QString, 21> m_modeNames;
     std::array<QString, BlinkSequencer::Positions> m_knobLabels;
-    QString m_on, m_off;
 
     Seen m_seen;
     bool m_pristine = true; // no menu or mode change yet: the second strip may still be shown

@@ -9,7 +9,7 @@
 
 namespace lumiko {
 
-// One episode: a case and the events driven into a fresh window logic.
+// One episode: a case and the events driven into fresh controllers.
 struct FuzzEpisode {
     FuzzCase fuzzCase;
     FuzzSequence events;

@@ -1,6 +1,7 @@
-// The event fuzzer: long random sequences of every handler driven into the window's logic on
-// a virtual clock and a fake platform, every rule checked after each event. A broken rule is
-// reported with the seed, the episode and a shortened sequence that still breaks it.
+// The event fuzzer: long random sequences of every handler driven into the torch, the screen
+// light and the menu on a virtual clock and a fake platform, every rule checked after each
+// event. A broken rule is reported with the seed, the episode and a shortened sequence that
+// still breaks it.
 //
 //   tst_eventfuzz [--seed N] [--events N] [--seconds S] [--length N] [--episode I]
 //
@@ -62,7 +63,7 @@ quint64 option(const QCommandLineParser &args, const QString &name, const char *
 
 int main(int argc, char **argv)
 {
-    // The logic draws the exit sign's letters: fonts, but no display.
+    // The screen light reads its palette picture: a GUI application, but no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

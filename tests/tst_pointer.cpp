@@ -1,0 +1,224 @@
+#include "WindowFixture.h"
+#include "WindowPixels.h"
+
+#include <QtQml/QQmlExtensionPlugin>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(LumikoPlugin)
+
+using namespace lumiko;
+
+// The pointer on the real window: which controls catch it and which let it through to the
+// light, taps and drags that pick the colour drawn under them, the hidden menu brought back.
+class TestPointer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void catchingAndPassThroughControls_data();
+    void catchingAndPassThroughControls();
+    void hiddenMenuComesBackOnATap();
+    void anyButtonBringsTheHiddenMenuBack_data();
+    void anyButtonBringsTheHiddenMenuBack();
+    void pickedColourIsTheColourDrawnUnderThePointer_data();
+    void pickedColourIsTheColourDrawnUnderThePointer();
+    void aTapOnAStripPicks();
+    void aTouchDragPicksAsItMoves();
+    void lightModesSwitchTheDrawnEffect();
+    void secondStripColoursTheTopOfTheEffect();
+};
+
+void TestPointer::catchingAndPassThroughControls_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("reachesWindow");
+    const auto row = [](const char *name, const char *control, Qt::MouseButton button,
+                        bool reaches) {
+        QTest::newRow(name) << QByteArray(control) << button << reaches;
+    };
+    row("torch's cloud", "TorchCloud", Qt::LeftButton, false);
+    row("exit's cloud", "ExitCloud", Qt::LeftButton, false);
+    row("knob's cloud", "KnobCloud", Qt::LeftButton, false);
+    row("title's cloud", "TitleCloud", Qt::LeftButton, false);
+    row("blink label", "BlinkLabel", Qt::LeftButton, false);
+    row("torch label", "TorchLabel", Qt::LeftButton, false);
+    row("main strip", "Palette", Qt::LeftButton, true);
+    row("second strip's place", "SecondPalette", Qt::LeftButton, true);
+    row("bare light", "Surface", Qt::LeftButton, true);
+    // Every button reaches the window's handler, and every button is caught by a control;
+    // only the left one (a tap) works a control.
+    row("bare light, right button", "Surface", Qt::RightButton, true);
+    row("bare light, middle button", "Surface", Qt::MiddleButton, true);
+    row("torch's cloud, right button", "TorchCloud", Qt::RightButton, false);
+    row("bulb, right button", "Bulb", Qt::RightButton, false);
+    row("knob, middle button", "Knob", Qt::MiddleButton, false);
+    row("phone, right button", "Phone", Qt::RightButton, false);
+}
+
+void TestPointer::catchingAndPassThroughControls()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, reachesWindow);
+    WindowFixture w({640, 960});
+    QPoint p = w.rect(control.constData()).center().toPoint();
+    if (control == "Surface")
+        p = QPoint(600, 200); // a bare spot of the light
+    // A tap that reaches the window shows the menu, which hides the unused second strip.
+    QVERIFY(w.light().secondPaletteVisible());
+    QTest::mouseClick(w.window(), button, {}, p);
+    QTRY_COMPARE(w.light().secondPaletteVisible(), !reachesWindow);
+    QVERIFY(w.menu().shown());
+    QCOMPARE(w.light().light().LightMode(), 0);
+    QCOMPARE(w.torch().blink().KnobPosition(), 0);
+    QVERIFY(!w.torch().lit());
+}
+
+void TestPointer::hiddenMenuComesBackOnATap()
+{
+    WindowFixture w({640, 960});
+    // The knob's number lets the click through to the knob.
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("RateLabel").center().toPoint());
+    QCOMPARE(w.torch().blink().KnobPosition(), 1);
+
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Ghost").center().toPoint());
+    QVERIFY(!w.menu().shown());
+    QTRY_VERIFY(!w.item("ExitSign")->isVisible());
+    // A tap where a catching cloud was: invisible controls catch nothing.
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("TorchCloud").center().toPoint());
+    QVERIFY(w.menu().shown());
+    QTRY_VERIFY(w.item("ExitSign")->isVisible());
+    QCOMPARE(w.torch().blinkRateText(), QStringLiteral("0.5 s."));
+    QCOMPARE(w.item("Knob")->rotation(), 45.0);
+}
+
+void TestPointer::anyButtonBringsTheHiddenMenuBack_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestPointer::anyButtonBringsTheHiddenMenuBack()
+{
+    QFETCH(Qt::MouseButton, button);
+    WindowFixture w;
+    w.menu().hideMenu();
+    QVERIFY(!w.menu().shown());
+    QTest::mouseClick(w.window(), button, {}, w.rect("ExitSign").center().toPoint());
+    QVERIFY(w.menu().shown());
+    QVERIFY(w.window()->isVisible()); // the sign came back; the click was not on it
+}
+
+void TestPointer::pickedColourIsTheColourDrawnUnderThePointer_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("320x480") << QSize(320, 480);
+    QTest::newRow("700x900") << QSize(700, 900);
+    QTest::newRow("1000x1000") << QSize(1000, 1000);
+}
+
+void TestPointer::pickedColourIsTheColourDrawnUnderThePointer()
+{
+    QFETCH(QSize, size);
+    WindowFixture w(size);
+    const QImage before = w.grab();
+    const QRect strip = w.rect("Palette").toRect();
+    QTest::mouseMove(w.window(), QPoint(size.width() / 2, size.height() / 2)); // enter
+    for (int x = strip.left() + 1; x < strip.right(); x += 7) {
+        const QPoint p(x, strip.center().y());
+        QTest::mouseMove(w.window(), p);
+        QTRY_COMPARE(w.light().fillColor().rgba(), before.pixel(p) | 0xFF000000u);
+    }
+    // Mode 0: the whole surface takes the last pick.
+    const QRgb last = w.light().fillColor().rgba();
+    QTRY_VERIFY(near(w.grab().pixel(size.width() - 3, size.height() / 4), last, 1));
+}
+
+void TestPointer::aTapOnAStripPicks()
+{
+    WindowFixture w({640, 960});
+    const QImage before = w.grab();
+    const QPoint p = w.rect("Palette").center().toPoint() + QPoint(-150, 0);
+    const QRgb drawn = before.pixel(p) | 0xFF000000u;
+    QVERIFY(drawn != 0xFFFFFFFFu);
+
+    // While the menu is hidden a tap only brings it back.
+    w.menu().hideMenu();
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, p);
+    QVERIFY(w.menu().shown());
+    QCOMPARE(w.light().fillColor().rgba(), 0xFFFFFFFFu);
+
+    // With the menu shown, a press with no move before it picks what is drawn under it.
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, p);
+    QCOMPARE(w.light().fillColor().rgba(), drawn);
+    QTRY_VERIFY(near(w.grab().pixel(600, 200), drawn, 1));
+}
+
+void TestPointer::aTouchDragPicksAsItMoves()
+{
+    WindowFixture w({640, 960});
+    const QImage before = w.grab();
+    const QRect strip = w.rect("Palette").toRect();
+    // Made for this test, and unregistered again when it ends.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice *finger = device.get();
+    QPoint p(strip.left() + 20, strip.center().y());
+    QTest::touchEvent(w.window(), finger).press(0, p, w.window());
+    QTRY_COMPARE(w.light().fillColor().rgba(), before.pixel(p) | 0xFF000000u);
+    for (int step = 0; step < 5; ++step) {
+        p += QPoint(110, 0);
+        QTest::touchEvent(w.window(), finger).move(0, p, w.window());
+        QTRY_COMPARE(w.light().fillColor().rgba(), before.pixel(p) | 0xFF000000u);
+    }
+    QTest::touchEvent(w.window(), finger).release(0, p, w.window());
+}
+
+void TestPointer::lightModesSwitchTheDrawnEffect()
+{
+    WindowFixture w;
+    QQuickItem *effect = w.item("LightEffect");
+    QVERIFY(effect);
+    QVERIFY(!effect->isVisible());
+    const QString firstShader = effect->property("fragmentShader").toString();
+    for (int mode = 1; mode <= 3; ++mode)
+        QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Phone").center().toPoint());
+    QCOMPARE(w.light().modeName(), QStringLiteral("BLINDS"));
+    QTRY_VERIFY(effect->isVisible());
+    QVERIFY(effect->property("fragmentShader").toString().endsWith("bands.frag.qsb"));
+    QVERIFY(effect->property("fragmentShader").toString() != firstShader);
+    // The second strip came in front of the light at mode 2 and stays there.
+    QVERIFY(w.item("SecondPalette")->isVisible());
+    QVERIFY(w.item("SecondPalette")->z() > w.item("Surface")->z());
+    while (w.light().light().LightMode() != 0)
+        QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Phone").center().toPoint());
+    QTRY_VERIFY(!effect->isVisible());
+    QVERIFY(!w.item("SecondPalette")->isVisible());
+}
+
+void TestPointer::secondStripColoursTheTopOfTheEffect()
+{
+    WindowFixture w;
+    for (int mode = 1; mode <= 3; ++mode)
+        QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Phone").center().toPoint());
+    QCOMPARE(w.light().light().LightMode(), 3); // bands at density 0: the plain gradient
+    const QImage before = w.grab();
+    const QRect strip = w.rect("SecondPalette").toRect();
+    QVERIFY(w.item("SecondPalette")->z() > w.item("Surface")->z());
+    QTest::mouseMove(w.window(), QPoint(160, 200)); // enter
+    for (const int x : {40, 150, 260}) {
+        const QPoint p(x, strip.center().y());
+        const QRgb drawn = before.pixel(p) | 0xFF000000u;
+        QTest::mouseMove(w.window(), p);
+        QTRY_COMPARE(w.light().topColor().rgba(), drawn);
+        // The effect draws the new top colour, the bottom keeps the main palette's white.
+        const QImage shot = w.grab();
+        QVERIFY2(near(shot.pixel(300, 1), drawn, 3),
+                 qPrintable(QString::number(shot.pixel(300, 1), 16)));
+        QVERIFY(near(shot.pixel(300, 478), 0xFFFFFFFF, 3));
+    }
+}
+
+QTEST_MAIN(TestPointer)
+#include "tst_pointer.moc"
