@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "FormImageProvider.h"
+#include "ScreenAsLight.h"
 #include "TForm1.h"
 
 #include <QQmlComponent>
@@ -11,10 +12,9 @@ namespace lumiko {
 
 MainWindow::MainWindow(Platform platform, QSize size)
     : m_sleepInhibitor(std::move(platform.sleepInhibitor)),
+      m_backlight(std::move(platform.backlight)), m_motion(std::move(platform.motion)),
       m_form(std::make_unique<TForm1>(std::move(platform)))
 {
-    if (!m_sleepInhibitor)
-        m_sleepInhibitor = std::make_unique<NoSleepInhibitor>();
     auto *pictures = new FormImageProvider(m_form.get());
     m_engine.addImageProvider(QStringLiteral("lumiko"), pictures);
 
@@ -40,7 +40,9 @@ MainWindow::MainWindow(Platform platform, QSize size)
         m_window->contentItem()->setSize(size);
     QObject::connect(m_form.get(), &TForm1::closeRequested, m_window.get(),
                      [w = m_window.get()] { w->close(); });
-    keepAwakeWhileInFront();
+    m_screenAsLight = std::make_unique<ScreenAsLight>(m_window.get(), std::move(m_sleepInhibitor),
+                                                      std::move(m_backlight));
+    followMotionPreference();
     // The controls exist; their bindings are worked out next, so they show the state the
     // form's creation leaves, and ask for no picture that it replaces at once.
     m_form->FormCreate();
@@ -52,24 +54,23 @@ MainWindow::MainWindow(Platform platform, QSize size)
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-void MainWindow::keepAwakeWhileInFront()
+void MainWindow::followMotionPreference()
 {
-    QQuickWindow *window = m_window.get();
-    const auto update = [this, window] {
-        const bool inFront =
-            window->isVisible() && window->isActive() && window->visibility() != QWindow::Minimized;
-        m_sleepInhibitor->setInhibited(inFront);
+    if (!m_motion)
+        return;
+    const auto apply = [this](bool reduced) {
+        m_form->changeLight([reduced](ScreenLight &light) { light.setReducedMotion(reduced); });
     };
-    m_activeChanged = QObject::connect(window, &QWindow::activeChanged, window, update);
-    m_visibilityChanged = QObject::connect(window, &QWindow::visibilityChanged, window, update);
+    m_motion->setOnChange(apply);
+    apply(m_motion->reduced());
 }
 
 MainWindow::~MainWindow()
 {
-    // The inhibitor's own destructor releases the display, waiting a moment for the desktop
-    // to take it; a release sent while the window goes down might not leave before the end.
-    QObject::disconnect(m_activeChanged);
-    QObject::disconnect(m_visibilityChanged);
+    // Given back before the window goes, which would first report it hidden.
+    m_screenAsLight.reset();
+    if (m_motion)
+        m_motion->setOnChange({});
     // The layout binds to the form: take it down first.
     m_window.reset();
 }

@@ -142,6 +142,17 @@ void TForm1::CMigClick()
     m_tkSMigInFront = true;
 }
 
+void TForm1::switchTorchOn(bool sos)
+{
+    const PublishOnReturn publishing{*this};
+    const int position = sos ? BlinkSequencer::SosPosition : 0;
+    for (int turns = 0; turns < BlinkSequencer::Positions && m_blink.KnobPosition() != position;
+         ++turns)
+        CMigClick();
+    if (!m_torchSwitch.TorchOn())
+        CLightClick();
+}
+
 void TForm1::migTimer()
 {
     const PublishOnReturn publishing{*this};

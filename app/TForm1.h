@@ -103,6 +103,9 @@ public:
     Q_INVOKABLE void CLightClick();
     Q_INVOKABLE void CMigClick();
     Q_INVOKABLE void CScreenClick();
+    // The torch on, steady or sending SOS, as a launch option or desktop action asks: the
+    // knob turned to its place and the bulb switched on, as the clicks would.
+    void switchTorchOn(bool sos);
 
     // Pointer events that reach the window. Move points are in the local units of the main
     // (IColor) and second (IColor2) palette strips, with the strips' current sizes.

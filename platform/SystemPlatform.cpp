@@ -1,6 +1,8 @@
 #include "DBusSleepInhibitor.h"
 #include "LinuxLedTorch.h"
+#include "LogindBacklight.h"
 #include "Platform.h"
+#include "PortalMotionPreference.h"
 #include "QtAppEventService.h"
 #include "QtLocaleService.h"
 #include "QtTimer.h"
@@ -41,6 +43,8 @@ Platform makeSystemPlatform()
     p.urlOpener = std::make_unique<QtUrlOpener>();
     p.appEvents = std::make_unique<QtAppEventService>();
     p.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
+    p.backlight = std::make_unique<LogindBacklight>();
+    p.motion = std::make_unique<PortalMotionPreference>();
     // Runs differ: the clock and the system's entropy together.
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     p.randomSeed = std::random_device{}() ^ std::uint32_t(ticks);
