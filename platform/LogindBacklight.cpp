@@ -4,11 +4,14 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <array>
+#include <limits>
 
 namespace lumiko {
 
@@ -46,6 +49,15 @@ bool serviceGone(const QDBusError &error)
 {
     return error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoServer ||
            error.type() == QDBusError::Disconnected;
+}
+
+// Waits up to timeoutMs for an answer without entering the event loop.
+void waitForAnswer(const QDBusPendingCall &call, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!call.isFinished() && waited.elapsed() < timeoutMs)
+        QThread::msleep(2);
 }
 
 } // namespace
@@ -169,9 +181,13 @@ void LogindBacklight::giveBack(bool wait)
         return;
     const QDBusMessage call = setBrightnessCall(before);
     if (wait) {
-        const QDBusMessage reply = m_bus->call(call, QDBus::Block, m_options.busTimeoutMs);
-        if (reply.type() != QDBusMessage::ReplyMessage)
-            reportFailure(reply.errorMessage());
+        // With no D-Bus timeout of its own: at exit() Qt can no longer start the timer one
+        // needs, and such a call would fail at once. The wait is bounded here instead.
+        const QDBusPendingCall answer = m_bus->asyncCall(call, std::numeric_limits<int>::max());
+        waitForAnswer(answer, m_options.busTimeoutMs);
+        if (!answer.isFinished() || answer.isError())
+            reportFailure(answer.isFinished() ? answer.error().message()
+                                              : QStringLiteral("no answer"));
         return;
     }
     auto *watcher =
@@ -189,10 +205,16 @@ void LogindBacklight::giveBackAtEnd()
     m_wanted = false;
     if (m_pending) {
         // A raise still on its way would land after the give-back: wait for it first.
-        QDBusPendingCall call = *m_pending;
+        const QDBusPendingCall call = *m_pending;
         m_pending.reset();
-        call.waitForFinished();
-        raiseAnswered(call, m_pendingBefore, m_pendingRaised);
+        waitForAnswer(call, m_options.busTimeoutMs);
+        if (call.isFinished()) {
+            raiseAnswered(call, m_pendingBefore, m_pendingRaised);
+        } else if (readLevel("brightness") == m_pendingRaised) {
+            // Unanswered, yet the level is the one asked for: give it back all the same.
+            m_before = m_pendingBefore;
+            m_raised = m_pendingRaised;
+        }
     }
     if (m_before)
         giveBack(true);

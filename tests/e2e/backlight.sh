@@ -46,6 +46,7 @@ export DBUS_SYSTEM_BUS_ADDRESS=$(head -n 1 "$work/address")
 PIDS+=("$(cat "$work/bus-pid")")
 "$HELPERS/standin_logind" "$DBUS_SYSTEM_BUS_ADDRESS" /sys/class/backlight >"$work/logind" &
 PIDS+=("$!")
+disown
 for _ in $(seq 50); do grep -q ready "$work/logind" && break; sleep 0.1; done
 grep -q ready "$work/logind" || { echo "the stand-in logind did not start"; exit 1; }
 
@@ -112,6 +113,7 @@ saved=$DISPLAY
 Xvfb -displayfd 3 -nolisten tcp -screen 0 640x960x24 3>"$work/display" >/dev/null 2>&1 &
 server=$!
 PIDS+=("$server")
+disown
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 start || exit 1
@@ -133,7 +135,7 @@ expect_level 25 "ended"
 [ "$(tr -d '[:space:]' <"$RAW/brightness")" = 4800 ] || fail "the raw interface was touched"
 lines=$(grep -c '^lumiko\.backlight' "$work/err")
 [ "$lines" -eq 0 ] || fail "$lines log lines about the backlight"
-echo "logind was asked: $(grep -c '^backlight' "$work/logind") times"
+echo "logind was asked:" $(grep "^backlight" "$work/logind" | cut -d" " -f3)
 if [ ${#FAILED[@]} -gt 0 ]; then
     printf 'failed: %s\n' "${FAILED[@]}"
     exit 1
