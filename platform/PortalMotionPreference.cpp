@@ -41,7 +41,7 @@ PortalMotionPreference::PortalMotionPreference(PortalMotionPreferenceOptions opt
     if (!m_bus.isConnected())
         return;
     m_bus.connect(kPortalService, kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
-                  SLOT(settingChanged(QString, QString, QDBusVariant)));
+                  SLOT(settingChanged(QDBusMessage)));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettings, "ReadAll");
     call << QStringList{kGnomeGroup, kKdeGroup};
@@ -83,11 +83,13 @@ bool PortalMotionPreference::take(const QString &group, const QString &key, cons
     return false;
 }
 
-void PortalMotionPreference::settingChanged(const QString &group, const QString &key,
-                                            const QDBusVariant &value)
+void PortalMotionPreference::settingChanged(const QDBusMessage &message)
 {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 3)
+        return;
     const bool before = reduced();
-    if (take(group, key, value.variant()))
+    if (take(arguments[0].toString(), arguments[1].toString(), arguments[2]))
         announceIfChanged(before);
 }
 

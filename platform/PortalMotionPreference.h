@@ -3,7 +3,7 @@
 #include "MotionPreference.h"
 
 #include <QDBusConnection>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
@@ -30,7 +30,8 @@ public:
     void setOnChange(std::function<void(bool reduced)> onChange) override;
 
 private Q_SLOTS:
-    void settingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+    // SettingChanged(group, key, value).
+    void settingChanged(const QDBusMessage &message);
 
 private:
     // Takes one setting's value; true when it is one of the two this follows.
