@@ -64,9 +64,12 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
 
     const QString program =
         arguments.isEmpty() ? QStringLiteral("lumiko") : QFileInfo(arguments.first()).fileName();
-    // Without an application object yet, Qt names the program by a placeholder.
+    // Qt names the program by the application object's arguments, or by a placeholder before
+    // there is one: the first line is this program's own.
     const auto usage = [&parser, &program] {
-        return parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+        const QString text = parser.helpText();
+        return tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program) +
+               text.mid(text.indexOf(QLatin1Char('\n')));
     };
 
     CommandLine result;
