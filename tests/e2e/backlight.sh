@@ -2,7 +2,7 @@
 # The display's backlight under the real program: a fake backlight class on a tmpfs over
 # /sys/class in a private mount namespace (root needed), a stand-in logind on a private system
 # bus that sets it. The window shown and active raises it to full; hidden, shown again, ended
-# by SIGTERM, by the signpost and by its X server going away, the level comes back; a level
+# by SIGTERM, SIGINT, SIGHUP, Ctrl+Q and by its X server going away, the level comes back; a level
 # the user set meanwhile stays; --keep-brightness leaves it alone. Prints the level at each step.
 #
 # backlight.sh BINARY HELPER_DIR
@@ -92,6 +92,17 @@ kill -TERM "$PID"
 wait_exit 10
 [ "$RC" = 0 ] || fail "SIGTERM: status $RC"
 expect_level 30 "ended by SIGTERM"
+
+for sig in INT HUP; do
+    echo "ended by SIG$sig (starting at 33):"
+    echo 33 >"$PANEL/brightness"
+    start || exit 1
+    expect_level 100 "shown"
+    kill -s "$sig" "$PID"
+    wait_exit 10
+    [ "$RC" = 0 ] || fail "SIG$sig: status $RC"
+    expect_level 33 "ended by SIG$sig"
+done
 
 echo "the user's own level while raised (starting at 45):"
 echo 45 >"$PANEL/brightness"
