@@ -2,6 +2,7 @@
 
 #include "Controllers.h"
 #include "PictureProvider.h"
+#include "ScreenAsLight.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -11,10 +12,9 @@ namespace lumiko {
 
 MainWindow::MainWindow(Platform platform, QSize size)
     : m_sleepInhibitor(std::move(platform.sleepInhibitor)),
+      m_backlight(std::move(platform.backlight)), m_motion(std::move(platform.motion)),
       m_controllers(std::make_unique<Controllers>(std::move(platform)))
 {
-    if (!m_sleepInhibitor)
-        m_sleepInhibitor = std::make_unique<NoSleepInhibitor>();
     auto *pictures = new PictureProvider(&m_controllers->menu);
     m_engine.addImageProvider(QStringLiteral("lumiko"), pictures);
 
@@ -44,7 +44,9 @@ MainWindow::MainWindow(Platform platform, QSize size)
         m_window->contentItem()->setSize(size);
     QObject::connect(&m_controllers->menu, &MenuController::quitRequested, m_window.get(),
                      [w = m_window.get()] { w->close(); });
-    keepAwakeWhileInFront();
+    m_screenAsLight = std::make_unique<ScreenAsLight>(m_window.get(), std::move(m_sleepInhibitor),
+                                                      std::move(m_backlight));
+    followMotionPreference();
     // The controls exist; their bindings are worked out next, once, at the window's size.
     layout.completeCreate();
     // The engine owns the provider, and this window the engine.
@@ -54,24 +56,21 @@ MainWindow::MainWindow(Platform platform, QSize size)
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
-void MainWindow::keepAwakeWhileInFront()
+void MainWindow::followMotionPreference()
 {
-    QQuickWindow *window = m_window.get();
-    const auto update = [this, window] {
-        const bool inFront =
-            window->isVisible() && window->isActive() && window->visibility() != QWindow::Minimized;
-        m_sleepInhibitor->setInhibited(inFront);
-    };
-    m_activeChanged = QObject::connect(window, &QWindow::activeChanged, window, update);
-    m_visibilityChanged = QObject::connect(window, &QWindow::visibilityChanged, window, update);
+    if (!m_motion)
+        return;
+    const auto apply = [this](bool reduced) { m_controllers->light.setReducedMotion(reduced); };
+    m_motion->setOnChange(apply);
+    apply(m_motion->reduced());
 }
 
 MainWindow::~MainWindow()
 {
-    // The inhibitor's own destructor releases the display, waiting a moment for the desktop
-    // to take it; a release sent while the window goes down might not leave before the end.
-    QObject::disconnect(m_activeChanged);
-    QObject::disconnect(m_visibilityChanged);
+    // Given back before the window goes, which would first report it hidden.
+    m_screenAsLight.reset();
+    if (m_motion)
+        m_motion->setOnChange({});
     // The layout binds to the controllers: take it down first.
     m_window.reset();
 }

@@ -10,6 +10,7 @@ class QQuickWindow;
 
 namespace lumiko {
 struct Controllers;
+class ScreenAsLight;
 
 // Creates the main window: the torch, the screen light and the menu, then the layout over
 // them. Tests build it with stand-in platform services. Given a size, the layout
@@ -24,15 +25,17 @@ public:
     QQmlEngine &engine() { return m_engine; }
 
 private:
-    // Keeps the display awake while the window is shown and active.
-    void keepAwakeWhileInFront();
+    // Slows the flashing modes where the desktop asks for less animation.
+    void followMotionPreference();
 
     QQmlEngine m_engine;
-    std::unique_ptr<SleepInhibitor> m_sleepInhibitor; // taken from the platform first
-    QMetaObject::Connection m_activeChanged;
-    QMetaObject::Connection m_visibilityChanged;
+    // Taken from the platform first; handed to m_screenAsLight once the window exists.
+    std::unique_ptr<SleepInhibitor> m_sleepInhibitor;
+    std::unique_ptr<Backlight> m_backlight;
+    std::unique_ptr<MotionPreference> m_motion;
     std::unique_ptr<Controllers> m_controllers;
     std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<ScreenAsLight> m_screenAsLight; // first to go: gives the display back
 };
 
 } // namespace lumiko

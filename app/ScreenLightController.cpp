@@ -76,6 +76,12 @@ void ScreenLightController::nextLightMode()
     m_light.advanceMode();
 }
 
+void ScreenLightController::setReducedMotion(bool reduced)
+{
+    const PublishOnReturn publishing{*this};
+    m_light.setReducedMotion(reduced);
+}
+
 void ScreenLightController::setMenuShown(bool shown)
 {
     const PublishOnReturn publishing{*this};

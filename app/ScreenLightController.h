@@ -65,6 +65,9 @@ public:
 
     // The menu shown or hidden: the strips are part of it.
     void setMenuShown(bool shown);
+    // Where the desktop asks for less animation, the modes that change the whole screen's
+    // colour slow down.
+    void setReducedMotion(bool reduced);
 
     QString modeName() const;
     QColor fillColor() const { return QColor::fromRgba(m_light.fillColor()); }

@@ -45,6 +45,16 @@ void TorchController::nextBlinkRate()
     m_rateLabelInFront = true;
 }
 
+void TorchController::switchOn(bool sos)
+{
+    const PublishOnReturn publishing{*this};
+    const int position = sos ? BlinkSequencer::SosPosition : 0;
+    for (int turns = 0; turns < BlinkSequencer::Positions && blinkPosition() != position; ++turns)
+        nextBlinkRate();
+    if (!lit())
+        toggleTorch();
+}
+
 void TorchController::publish()
 {
     const Shown now{lit(), blinkPosition(), m_rateLabelInFront};

@@ -39,6 +39,9 @@ public:
 
     Q_INVOKABLE void toggleTorch();
     Q_INVOKABLE void nextBlinkRate();
+    // The torch lit, steady or sending SOS, as asked from the command line or a desktop
+    // action: the knob turned there, the bulb switched on if it is off.
+    void switchOn(bool sos);
 
     bool available() const;
     bool lit() const { return m_switch.TorchOn(); }

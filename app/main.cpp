@@ -1,4 +1,6 @@
 #include "Artwork.h"
+#include "CommandLine.h"
+#include "Controllers.h"
 #include "MainWindow.h"
 #include "QuitOnSignal.h"
 #include "SingleInstance.h"
@@ -11,10 +13,32 @@
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <cstdio>
+
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Read before the window system is opened: --help works without a display, and a wrong
+    // option opens no window and leaves the torch alone.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const lumiko::CommandLine commandLine =
+        lumiko::CommandLine::parse(arguments, QStringLiteral(LUMIKO_VERSION));
+    switch (commandLine.outcome) {
+    case lumiko::CommandLine::Outcome::Run:
+        break;
+    case lumiko::CommandLine::Outcome::Help:
+    case lumiko::CommandLine::Outcome::Version:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case lumiko::CommandLine::Outcome::Error:
+        std::fputs(commandLine.text.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    // Qt takes the launcher's activation token out of the environment as it starts.
+    const QVariantMap launchData = lumiko::SingleInstance::launchPlatformData();
     // Qt Quick packs small pictures into an atlas texture as large as the screen rounded up to
     // powers of two: 16 MiB at 1080 x 1920, in main memory on a software renderer, for under
     // 2 MiB of pictures. Each picture gets a texture of its own size instead (unless the user
@@ -23,6 +47,7 @@ int main(int argc, char *argv[])
         qputenv("QSG_ATLAS_SIZE_LIMIT", "0");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumiko"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(LUMIKO_VERSION));
     // Lets compositors and task switchers match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMIKO_APP_ID));
     // A second launch brings the first window forward instead of starting a second program.
@@ -31,6 +56,8 @@ int main(int argc, char *argv[])
         QStringLiteral(LUMIKO_APP_ID), bus,
         bus.isConnected() ? QString()
                           : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    // A launch with --torch or --sos hands its action to the program already running.
+    instance.handOverAction(lumiko::actionName(commandLine.torch), launchData);
     if (instance.claim() == lumiko::SingleInstance::Role::Later)
         return 0;
     // Ctrl+C and `kill` leave through exec() too, so the window and the platform it owns
@@ -39,7 +66,21 @@ int main(int argc, char *argv[])
 
     // Made at the screen's size: the window opens full screen.
     QScreen *screen = QGuiApplication::primaryScreen();
-    lumiko::MainWindow mainWindow(lumiko::makeSystemPlatform(), screen->geometry().size());
+    lumiko::Platform platform = lumiko::makeSystemPlatform();
+    if (commandLine.keepBrightness)
+        platform.backlight = std::make_unique<lumiko::NoBacklight>();
+    lumiko::MainWindow mainWindow(std::move(platform), screen->geometry().size());
+    lumiko::TorchController &torch = mainWindow.controllers().torch;
+    if (commandLine.torch != lumiko::TorchRequest::None)
+        torch.switchOn(commandLine.torch == lumiko::TorchRequest::Sos);
+    // The desktop entry's actions, and --torch or --sos given to a later launch.
+    QObject::connect(&instance, &lumiko::SingleInstance::actionRequested, &torch,
+                     [&torch](const QString &action) {
+                         const lumiko::TorchRequest request =
+                             lumiko::torchRequestFromAction(action);
+                         if (request != lumiko::TorchRequest::None)
+                             torch.switchOn(request == lumiko::TorchRequest::Sos);
+                     });
     QQuickWindow *window = mainWindow.window();
     // Cover the screen even where no window manager honours the full-screen request.
     window->setGeometry(screen->geometry());

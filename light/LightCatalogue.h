@@ -84,7 +84,20 @@ struct LightModeSpec {
     TickRule rule = TickRule::None;
     long double step = 0; // added or subtracted per tick
     float top = 0;        // the turning value
+    // The interval where the desktop asks for less animation, for modes whose every tick
+    // changes the whole screen's colour; 0: the mode keeps its interval.
+    int calmIntervalMs = 0;
 };
+
+// At most this many changes of the whole screen a second where the desktop asks for less
+// animation: the general flash threshold for people with photosensitive epilepsy.
+inline constexpr int CalmChangesPerSecond = 3;
+
+// The effect timer's interval for a mode, with or without reduced animation.
+constexpr int modeInterval(const LightModeSpec &mode, bool reducedMotion)
+{
+    return reducedMotion && mode.calmIntervalMs > 0 ? mode.calmIntervalMs : mode.intervalMs;
+}
 
 namespace catalogue_detail {
 constexpr EffectSpec effect(EffectId id, const char *name, const char *shader,
@@ -193,7 +206,10 @@ inline constexpr std::array<LightModeSpec, LightModeCount> LightModes = [] {
     };
     return std::array<LightModeSpec, LightModeCount>{{
         {QT_TRANSLATE_NOOP("LightMode", "LIGHT"), 60, false, P::Off, std::nullopt, R::None, 0, 0},
-        {QT_TRANSLATE_NOOP("LightMode", "DISCO"), 120, true, P::Off, std::nullopt, R::Disco, 0, 0},
+        // Slowed to 2.5 changes a second where the desktop asks for less animation: the
+        // timer's own jitter then never brings a fourth change into one second.
+        {QT_TRANSLATE_NOOP("LightMode", "DISCO"), 120, true, P::Off, std::nullopt, R::Disco, 0, 0,
+         400},
         animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::SwirlEffect1, 70, 1, P::OnInFront,
                 R::Spiral),
         animate(QT_TRANSLATE_NOOP("LightMode", "BLINDS"), E::BandsEffect1, 150, 1, P::On),
@@ -220,7 +236,8 @@ inline constexpr std::array<LightModeSpec, LightModeCount> LightModes = [] {
     }};
 }();
 
-// Every effect is listed under its own id, and each mode's effect animates its own range.
+// Every effect is listed under its own id, each mode's effect animates its own range, and
+// no mode flashes the whole screen faster than the calm rate where less animation is asked.
 inline constexpr bool catalogueIsConsistent()
 {
     for (std::size_t i = 0; i < Effects.size(); ++i) {
@@ -231,6 +248,10 @@ inline constexpr bool catalogueIsConsistent()
     }
     for (const LightModeSpec &m : LightModes) {
         if (m.effect && !(effectSpec(*m.effect).parameters[0].max >= m.top))
+            return false;
+        // Whole-screen colour changes stay within the calm rate where it is asked for.
+        const bool flashes = m.rule == TickRule::Disco || m.rule == TickRule::TwoColourBlink;
+        if (flashes && modeInterval(m, true) * CalmChangesPerSecond <= 1000)
             return false;
     }
     return true;

@@ -38,7 +38,7 @@ void ScreenLight::advanceMode()
     ResetEffects();
 
     const LightModeSpec &mode = modeSpec();
-    m_efekt.setInterval(mode.intervalMs);
+    m_efekt.setInterval(modeInterval(mode, m_reducedMotion));
 
     switch (mode.secondPalette) {
     case SecondPalette::Unchanged:
@@ -83,6 +83,16 @@ void ScreenLight::advanceMode()
 
     if (mode.timerRuns)
         m_efekt.start();
+}
+
+void ScreenLight::setReducedMotion(bool reduced)
+{
+    if (reduced == m_reducedMotion)
+        return;
+    m_reducedMotion = reduced;
+    const LightModeSpec &mode = modeSpec();
+    if (mode.calmIntervalMs > 0)
+        m_efekt.setInterval(modeInterval(mode, reduced));
 }
 
 void ScreenLight::tick()

@@ -28,6 +28,11 @@ public:
     void pickMain(QRgb c);
     void pickSecond(QRgb c);
 
+    // Where the desktop asks for less animation, modes that change the whole screen's
+    // colour do it at their calm interval; applies at once to the mode running.
+    void setReducedMotion(bool reduced);
+    bool reducedMotion() const { return m_reducedMotion; }
+
     // The second strip follows the menu while the second palette is on.
     void showSecondPalette(bool shown) { m_secondPaletteShown = shown && m_secondPaletteOn; }
 
@@ -63,6 +68,7 @@ private:
     LightEffects m_effects;
 
     int m_mode = 0;
+    bool m_reducedMotion = false;
     int m_discoIndex = 0;
     QRgb m_primary = 0;
     QRgb m_secondary = 0;

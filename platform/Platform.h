@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Backlight.h"
 #include "LocaleService.h"
+#include "MotionPreference.h"
 #include "SleepInhibitor.h"
 #include "Timer.h"
 #include "Torch.h"
@@ -21,6 +23,10 @@ struct Platform {
     std::unique_ptr<UrlOpener> urlOpener;
     // Keeps the display awake while the window is in front; never null.
     std::unique_ptr<SleepInhibitor> sleepInhibitor = std::make_unique<NoSleepInhibitor>();
+    // Raised to full while the window is in front; never null.
+    std::unique_ptr<Backlight> backlight = std::make_unique<NoBacklight>();
+    // The desktop's wish for less animation; null where the platform tells none.
+    std::unique_ptr<MotionPreference> motion;
     std::uint32_t randomSeed = 0; // seeds the random colours once per run
 };
 

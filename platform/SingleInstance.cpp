@@ -52,10 +52,7 @@ SingleInstance::Role SingleInstance::claimOnBus()
     }
     if (!reply.isValid()) // a bus that refuses names: run alone rather than not at all
         return Role::First;
-    QDBusMessage activate = QDBusMessage::createMethodCall(
-        m_appId, objectPath(m_appId), QStringLiteral("org.freedesktop.Application"),
-        QStringLiteral("Activate"));
-    activate << QVariantMap();
+    const QDBusMessage activate = activationMessage();
     // A first program that does not answer still holds the session: end all the same.
     m_bus.call(activate, QDBus::Block, 2000);
     return Role::Later;
@@ -82,6 +79,50 @@ SingleInstance::Role SingleInstance::claimByLock()
 void SingleInstance::Activate(const QVariantMap &platformData)
 {
     Q_UNUSED(platformData);
+    Q_EMIT activationRequested();
+}
+
+// --- Desktop actions ---
+
+void SingleInstance::handOverAction(const QString &action, const QVariantMap &platformData)
+{
+    m_action = action;
+    m_platformData = platformData;
+}
+
+QVariantMap SingleInstance::launchPlatformData()
+{
+    QVariantMap data;
+    const QString wayland = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (!wayland.isEmpty())
+        data.insert(QStringLiteral("activation-token"), wayland);
+    const QString x11 = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    if (!x11.isEmpty())
+        data.insert(QStringLiteral("desktop-startup-id"), x11);
+    return data;
+}
+
+QDBusMessage SingleInstance::activationMessage() const
+{
+    const QString interface = QStringLiteral("org.freedesktop.Application");
+    if (m_action.isEmpty()) {
+        QDBusMessage activate = QDBusMessage::createMethodCall(
+            m_appId, objectPath(m_appId), interface, QStringLiteral("Activate"));
+        activate << m_platformData;
+        return activate;
+    }
+    QDBusMessage activate = QDBusMessage::createMethodCall(m_appId, objectPath(m_appId), interface,
+                                                           QStringLiteral("ActivateAction"));
+    activate << m_action << QVariantList() << m_platformData;
+    return activate;
+}
+
+void SingleInstance::ActivateAction(const QString &actionName, const QVariantList &parameter,
+                                    const QVariantMap &platformData)
+{
+    Q_UNUSED(parameter);
+    Q_UNUSED(platformData);
+    Q_EMIT actionRequested(actionName);
     Q_EMIT activationRequested();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -30,21 +31,38 @@ public:
     // The path org.freedesktop.Application expects for an id: dots become slashes.
     static QString objectPath(const QString &appId);
 
+    // A later launch hands this desktop action to the first program instead of only asking
+    // it to come forward (an empty action: only that); platformData carries the launcher's
+    // activation token, if any. Call before claim().
+    void handOverAction(const QString &action, const QVariantMap &platformData);
+    // The launcher's activation token from the environment, as org.freedesktop.Application
+    // carries it (Wayland's XDG_ACTIVATION_TOKEN, X11's DESKTOP_STARTUP_ID).
+    static QVariantMap launchPlatformData();
+
 public Q_SLOTS:
     Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
+    // A desktop action (the desktop entry's Actions, or a later launch's option).
+    Q_SCRIPTABLE void ActivateAction(const QString &actionName, const QVariantList &parameter,
+                                     const QVariantMap &platformData);
 
 Q_SIGNALS:
     void activationRequested();
+    // Comes before the activationRequested that brings the window forward for it.
+    void actionRequested(const QString &actionName);
 
 private:
     Role claimOnBus();
     Role claimByLock();
+    // What a later launch sends the first program: Activate, or ActivateAction.
+    QDBusMessage activationMessage() const;
 
     QString m_appId;
     QDBusConnection m_bus;
     QString m_runtimeDir;
     bool m_ownsName = false;
     int m_lockFd = -1;
+    QString m_action; // handed over by a later launch; empty: only Activate
+    QVariantMap m_platformData;
 };
 
 } // namespace lumiko

@@ -1,6 +1,8 @@
 #include "DBusSleepInhibitor.h"
 #include "LinuxLedTorch.h"
+#include "LogindBacklight.h"
 #include "Platform.h"
+#include "PortalMotionPreference.h"
 #include "QtLocaleService.h"
 #include "QtTimer.h"
 
@@ -39,6 +41,8 @@ Platform makeSystemPlatform()
     p.locale = std::make_unique<QtLocaleService>();
     p.urlOpener = std::make_unique<QtUrlOpener>();
     p.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
+    p.backlight = std::make_unique<LogindBacklight>();
+    p.motion = std::make_unique<PortalMotionPreference>();
     // Runs differ: the clock and the system's entropy together.
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     p.randomSeed = std::random_device{}() ^ std::uint32_t(ticks);

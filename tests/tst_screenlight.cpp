@@ -32,6 +32,9 @@ private Q_SLOTS:
     void pickByMode_data();
     void pickByMode();
     void parametersClampAndIgnoreEqualWrites();
+    void reducedMotion_data();
+    void reducedMotion();
+    void reducedMotionAppliesToTheModeRunning();
 };
 
 namespace {
@@ -465,6 +468,58 @@ void TestScreenLight::parametersClampAndIgnoreEqualWrites()
     LightEffects copy = effects;
     copy[EffectId::SwirlEffect1].setValue(0, 3);
     QCOMPARE(effects[EffectId::SwirlEffect1].value(0), -70.0f);
+}
+
+void TestScreenLight::reducedMotion_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("reduced");
+    QTest::addColumn<int>("ticksIn10s");
+    // DISCO recolours the whole screen on every tick: at most 3 a second when asked.
+    QTest::newRow("DISCO") << 1 << false << 83;
+    QTest::newRow("DISCO, reduced") << 1 << true << 25;
+    // Two-colour blinking is within the limit already; the effects do not flash the screen.
+    QTest::newRow("BLINKING, reduced") << 20 << true << 20;
+    QTest::newRow("SPIRAL, reduced") << 2 << true << 166;
+}
+
+void TestScreenLight::reducedMotion()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, reduced);
+    QFETCH(int, ticksIn10s);
+    Light l;
+    int ticks = 0;
+    l.efekt->setOnTimeout([&] {
+        ++ticks;
+        l.light.tick();
+    });
+    l.light.setReducedMotion(reduced);
+    l.clickModeTo(mode);
+    l.clock.advance(10000);
+    QCOMPARE(ticks, ticksIn10s);
+    if (reduced && l.light.modeSpec().rule == TickRule::Disco)
+        QVERIFY(l.efekt->interval() * CalmChangesPerSecond > 1000);
+}
+
+void TestScreenLight::reducedMotionAppliesToTheModeRunning()
+{
+    Light l;
+    l.clickModeTo(1); // DISCO
+    QCOMPARE(l.efekt->interval(), 120);
+    l.light.setReducedMotion(true);
+    QCOMPARE(l.efekt->interval(), 400);
+    QVERIFY(l.efekt->isActive());
+    // Stepping on and back keeps the slower rate; giving the wish up brings the old one.
+    l.clickModeTo(0);
+    l.clickModeTo(1);
+    QCOMPARE(l.efekt->interval(), 400);
+    l.light.setReducedMotion(false);
+    QCOMPARE(l.efekt->interval(), 120);
+    // A mode that does not flash keeps its own interval either way.
+    l.clickModeTo(2);
+    l.light.setReducedMotion(true);
+    QCOMPARE(l.efekt->interval(), 60);
 }
 
 QTEST_GUILESS_MAIN(TestScreenLight)

@@ -105,7 +105,7 @@ in_root "file /src/build-arm64/build/lumiko"
 # clone(CLONE_VM | CLONE_VFORK | CLONE_PIDFD) that Qt starts processes with. Real timers run
 # slow under emulation on a busy machine, so a failed test gets up to two more tries.
 step "tests (qemu-user)" in_root "ctest --test-dir /src/build-arm64/build --output-on-failure \
-    --repeat until-pass:3 -LE gui -E '^(tst_ledtorch|tst_sleepinhibitor|tst_quitonsignal|tst_singleinstance)\$'"
+    --repeat until-pass:3 -LE gui -E '^(tst_ledtorch|tst_sleepinhibitor|tst_quitonsignal|tst_singleinstance|tst_backlight|tst_motionpreference)\$'"
 
 if [ -d "$repo/debian" ]; then
     # dpkg-buildpackage writes next to the source and into debian/: build from a copy.

@@ -1,0 +1,129 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace lumiko {
+
+namespace {
+
+// The texts are marked where they are used, in the context "CommandLine".
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+// The options QGuiApplication takes for itself, accepted here and left to it.
+void acceptQtOptions(QCommandLineParser &parser)
+{
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "display",
+                             "geometry", "title", "name", "session", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList &arguments, const QString &version)
+{
+    QCommandLineParser parser;
+    // Qt's options are single-dash words (-platform wayland); so are -h and -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(tr(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "A torch and screen light: the camera's flash LED on, blinking or sending SOS, and "
+        "the whole screen as a light.")));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        tr(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends.")));
+    const QCommandLineOption showVersion(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        tr(QT_TRANSLATE_NOOP("CommandLine", "Shows the name and version and ends.")));
+    const QCommandLineOption torch(
+        QStringLiteral("torch"), tr(QT_TRANSLATE_NOOP("CommandLine", "Starts with the torch on.")));
+    const QCommandLineOption sos(
+        QStringLiteral("sos"),
+        tr(QT_TRANSLATE_NOOP("CommandLine", "Starts with the torch sending SOS.")));
+    const QCommandLineOption keepBrightness(
+        QStringLiteral("keep-brightness"),
+        tr(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "Leaves the display's backlight as it is, instead of raising it to full while the "
+            "screen is the light.")));
+    parser.addOptions({help, showVersion, torch, sos, keepBrightness});
+    acceptQtOptions(parser);
+
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("lumiko") : QFileInfo(arguments.first()).fileName();
+    // Qt names the program by the application object's arguments, or by a placeholder before
+    // there is one: the first line is this program's own.
+    const auto usage = [&parser, &program] {
+        const QString text = parser.helpText();
+        return tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program) +
+               text.mid(text.indexOf(QLatin1Char('\n')));
+    };
+
+    CommandLine result;
+    QString error;
+    if (!parser.parse(arguments))
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        error = tr(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                    .arg(parser.positionalArguments().first());
+    else if (parser.isSet(torch) && parser.isSet(sos))
+        error = tr(QT_TRANSLATE_NOOP("CommandLine", "--torch and --sos cannot be given together."));
+    if (!error.isEmpty()) {
+        result.outcome = Outcome::Error;
+        result.text = program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage();
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.outcome = Outcome::Help;
+        result.text = usage();
+        return result;
+    }
+    if (parser.isSet(showVersion)) {
+        result.outcome = Outcome::Version;
+        result.text = QStringLiteral("Lumiko %1\n").arg(version);
+        return result;
+    }
+    if (parser.isSet(torch))
+        result.torch = TorchRequest::Steady;
+    else if (parser.isSet(sos))
+        result.torch = TorchRequest::Sos;
+    result.keepBrightness = parser.isSet(keepBrightness);
+    return result;
+}
+
+QString actionName(TorchRequest request)
+{
+    switch (request) {
+    case TorchRequest::None:
+        break;
+    case TorchRequest::Steady:
+        return QStringLiteral("torch");
+    case TorchRequest::Sos:
+        return QStringLiteral("sos");
+    }
+    return {};
+}
+
+TorchRequest torchRequestFromAction(const QString &action)
+{
+    if (action == QLatin1String("torch"))
+        return TorchRequest::Steady;
+    if (action == QLatin1String("sos"))
+        return TorchRequest::Sos;
+    return TorchRequest::None;
+}
+
+} // namespace lumiko

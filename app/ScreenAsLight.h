@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Backlight.h"
+#include "SleepInhibitor.h"
+
+#include <QMetaObject>
+#include <memory>
+
+class QWindow;
+
+namespace lumiko {
+
+// The screen as the light: while the window is shown, active and not minimised, the display
+// stays awake and its backlight is at full; when the window leaves the front, and when this
+// object goes (the program ending), both are given back together.
+class ScreenAsLight {
+public:
+    // Null services stand for none.
+    ScreenAsLight(QWindow *window, std::unique_ptr<SleepInhibitor> sleepInhibitor,
+                  std::unique_ptr<Backlight> backlight);
+    ~ScreenAsLight();
+
+    ScreenAsLight(const ScreenAsLight &) = delete;
+    ScreenAsLight &operator=(const ScreenAsLight &) = delete;
+
+    // Whether the window is in front, as last seen.
+    bool inFront() const { return m_inFront; }
+
+private:
+    void update();
+
+    QWindow *m_window;
+    std::unique_ptr<SleepInhibitor> m_sleepInhibitor;
+    std::unique_ptr<Backlight> m_backlight;
+    QMetaObject::Connection m_activeChanged;
+    QMetaObject::Connection m_visibilityChanged;
+    bool m_inFront = false;
+};
+
+} // namespace lumiko

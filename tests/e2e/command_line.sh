@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The real program's command line: --help and --version print and end without a window (and
+# without a display), a wrong option or a stray argument ends with status 2, the usage on
+# stderr, no window and the LED untouched; --torch and --sos light the fake LED; and a launch
+# with either while a copy runs hands the action to it over a private session bus and ends.
+# The fake LED lives on a tmpfs over /sys/class in a private mount namespace (root needed).
+#
+# command_line.sh BINARY HELPER_DIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${LUMIKO_E2E_NAMESPACE:-}" != 1 ]; then
+    if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
+        echo "skipped: a private mount namespace for the fake LED needs root"
+        exit 77
+    fi
+    LUMIKO_E2E_NAMESPACE=1 exec unshare -m --propagation private "$0" "$@"
+fi
+
+. "$here/lib.sh"
+BIN=$1
+work=$(mktemp -d)
+PIDS=()
+trap 'for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+fake_leds || exit 1
+export XDG_RUNTIME_DIR=$work/session
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS
+
+FAILED=()
+fail() { FAILED+=("$*"); echo "FAIL: $*"; }
+led() { tr -d '[:space:]' <"$LED/brightness"; }
+windows() { xdotool search --all --onlyvisible --pid "$1" --name '^Lumiko$' 2>/dev/null | wc -l; }
+
+# wait_led VALUE SECONDS
+wait_led() {
+    for _ in $(seq $(( $2 * 10 ))); do
+        [ "$(led)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# blinking SECONDS: the LED seen both lit and dark.
+blinking() {
+    local lit=0 dark=0 value
+    for _ in $(seq $(( $1 * 20 ))); do
+        value=$(led)
+        [ "$value" = 255 ] && lit=1
+        [ "$value" = 0 ] && dark=1
+        [ $lit = 1 ] && [ $dark = 1 ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# run_briefly ARGS...: runs the program for up to 10 s; sets RC, OUT and ERR, and SEEN to
+# the number of its windows seen.
+run_briefly() {
+    "$BIN" "$@" >"$work/out" 2>"$work/err" &
+    PID=$!
+    PIDS+=("$PID")
+    SEEN=0
+    for _ in $(seq 100); do
+        [ "$(windows "$PID")" -gt 0 ] && SEEN=1
+        kill -0 "$PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$PID" 2>/dev/null; then
+        kill -9 "$PID"
+        RC=124
+    else
+        wait "$PID"
+        RC=$?
+    fi
+    OUT=$(cat "$work/out")
+    ERR=$(cat "$work/err")
+}
+
+# --- Printing and ending ---
+
+# Help and version need no display at all.
+DISPLAY= WAYLAND_DISPLAY= run_briefly --help
+[ "$RC" = 0 ] || fail "--help: status $RC"
+printf '%s\n' "$OUT" >"$work/help"
+for option in --torch --sos --keep-brightness --version --help; do
+    grep -q -- "$option" "$work/help" || fail "--help does not list $option"
+done
+grep -q '^Usage: lumiko' "$work/help" || fail "--help prints no usage line: $(head -n 1 "$work/help")"
+
+for option in --version -v; do
+    run_briefly "$option"
+    [ "$RC" = 0 ] || fail "$option: status $RC"
+    [ "$OUT" = "Lumiko 0.1" ] || fail "$option printed '$OUT'"
+    [ "$SEEN" = 0 ] || fail "$option opened a window"
+done
+run_briefly -h
+[ "$RC" = 0 ] && [ "$SEEN" = 0 ] && grep -q -- --torch <<<"$OUT" || fail "-h: status $RC, window $SEEN"
+
+# A LED someone else lit: a program that started would take it over and switch it off.
+for arguments in "--bogus" "-x" "stray" "--torch extra" "--torch --sos" "--keep-brightness=yes"; do
+    echo 255 >"$LED/brightness"
+    # shellcheck disable=SC2086
+    run_briefly $arguments
+    [ "$RC" = 2 ] || fail "'$arguments': status $RC, not 2"
+    [ -z "$OUT" ] || fail "'$arguments': printed on stdout: $OUT"
+    grep -q '^Usage: lumiko' <<<"$ERR" || fail "'$arguments': no usage on stderr"
+    grep -q '^lumiko: ' <<<"$ERR" || fail "'$arguments': no error line on stderr"
+    [ "$SEEN" = 0 ] || fail "'$arguments': a window appeared"
+    [ "$(led)" = 255 ] || fail "'$arguments': the LED was touched ($(led))"
+done
+echo "checked: help, version, wrong options"
+
+# --- The torch at the start ---
+
+# start ARGS...: the program with its window, left running (PID).
+start() {
+    echo 0 >"$LED/brightness"
+    "$BIN" "$@" 2>>"$work/log" &
+    PID=$!
+    PIDS+=("$PID")
+    for _ in $(seq 300); do
+        [ "$(windows "$PID")" -gt 0 ] && return 0
+        kill -0 "$PID" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+stop() {
+    kill -TERM "$PID" 2>/dev/null
+    wait_exit 10
+}
+
+start --torch || fail "--torch: no window"
+wait_led 255 5 || fail "--torch: the LED is not lit ($(led))"
+sleep 1
+[ "$(led)" = 255 ] || fail "--torch: the LED did not stay lit"
+stop
+[ "$(led)" = 0 ] || fail "--torch: the LED stayed lit after the end"
+
+start --sos || fail "--sos: no window"
+blinking 5 || fail "--sos: the LED does not blink"
+stop
+echo "checked: --torch, --sos"
+
+# --- Handed over to the running copy ---
+
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/address" 4>"$work/bus-pid"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/address")
+PIDS+=("$(cat "$work/bus-pid")")
+export DBUS_SESSION_BUS_ADDRESS
+
+start || fail "a plain start: no window"
+first=$PID
+sleep 0.5
+[ "$(led)" = 0 ] || fail "a plain start lit the LED"
+XDG_ACTIVATION_TOKEN=token-1 run_briefly --torch
+[ "$RC" = 0 ] || fail "--torch to the running copy: status $RC"
+[ "$SEEN" = 0 ] || fail "--torch to the running copy opened a second window"
+PID=$first
+wait_led 255 5 || fail "--torch handed over: the LED is not lit ($(led))"
+run_briefly --sos
+[ "$RC" = 0 ] || fail "--sos to the running copy: status $RC"
+PID=$first
+blinking 5 || fail "--sos handed over: the LED does not blink"
+kill -0 "$first" 2>/dev/null || fail "the running copy ended"
+stop
+[ "$(led)" = 0 ] || fail "the LED stayed lit after the end"
+echo "checked: --torch and --sos handed to a running copy"
+
+if [ ${#FAILED[@]} -gt 0 ]; then
+    printf 'failed: %s\n' "${FAILED[@]}"
+    exit 1
+fi
+echo "all command-line cases passed"

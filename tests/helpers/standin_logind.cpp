@@ -1,0 +1,72 @@
+// Stands in for logind on a test's own bus: answers Session.SetBrightness on the session
+// object "auto" by writing the value into the given backlight class folder, as logind does
+// in /sys/class/backlight, and prints each call ("backlight DEVICE VALUE") on stdout.
+//
+// standin_logind BUS_ADDRESS BACKLIGHT_DIR [refuse]
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+class Session final : public QDBusVirtualObject {
+public:
+    Session(QString dir, bool refuse) : m_dir(std::move(dir)), m_refuse(refuse) {}
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        const QVariantList args = message.arguments();
+        if (message.member() != QLatin1String("SetBrightness") || args.size() != 3) {
+            connection.send(message.createErrorReply(QDBusError::UnknownMethod, "unknown"));
+            return true;
+        }
+        const QString subsystem = args[0].toString();
+        const QString device = args[1].toString();
+        const uint value = args[2].toUInt();
+        std::printf("%s %s %u\n", qPrintable(subsystem), qPrintable(device), value);
+        std::fflush(stdout);
+        if (m_refuse) {
+            connection.send(message.createErrorReply(QDBusError::AccessDenied, "not allowed"));
+            return true;
+        }
+        QFile file(QDir(m_dir).filePath(device + QStringLiteral("/brightness")));
+        if (subsystem != QLatin1String("backlight") || !file.open(QIODevice::WriteOnly)) {
+            connection.send(message.createErrorReply(QDBusError::InvalidArgs, "no such device"));
+            return true;
+        }
+        file.write(QByteArray::number(value) + '\n');
+        file.close();
+        connection.send(message.createReply());
+        return true;
+    }
+
+private:
+    QString m_dir;
+    bool m_refuse;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3)
+        return 2;
+    QDBusConnection bus = QDBusConnection::connectToBus(args[1], QStringLiteral("logind"));
+    Session session(args[2], args.value(3) == QLatin1String("refuse"));
+    if (!bus.registerVirtualObject(QStringLiteral("/org/freedesktop/login1/session/auto"),
+                                   &session) ||
+        !bus.registerService(QStringLiteral("org.freedesktop.login1"))) {
+        std::fprintf(stderr, "standin_logind: %s\n", qPrintable(bus.lastError().message()));
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}

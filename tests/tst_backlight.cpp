@@ -1,0 +1,314 @@
+#include "LogindBacklight.h"
+#include "PrivateBus.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <sys/prctl.h>
+
+using namespace lumiko;
+
+namespace {
+
+// Counts this program's log lines about the backlight.
+int g_backlightLines = 0;
+QtMessageHandler g_previousHandler = nullptr;
+void countLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (context.category && QByteArray(context.category) == "lumiko.backlight")
+        ++g_backlightLines;
+    g_previousHandler(type, context, text);
+}
+
+// The stand-in logind (tests/helpers/standin_logind.cpp) on the private bus: sets the fake
+// backlight's level as logind would and reports every call.
+class StandInLogind {
+public:
+    StandInLogind(const QString &address, const QString &backlightDir, bool refuse = false)
+    {
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        QStringList args{address, backlightDir};
+        if (refuse)
+            args << QStringLiteral("refuse");
+        m_process.start(QStringLiteral(LUMIKO_STANDIN_LOGIND), args);
+        m_process.waitForStarted(5000);
+        while (!m_output.contains("ready\n") && m_process.waitForReadyRead(5000))
+            m_output += m_process.readAllStandardOutput();
+    }
+    ~StandInLogind()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(5000);
+    }
+    bool ready() const { return m_output.contains("ready\n"); }
+    // The values asked for so far, in order.
+    QList<uint> values()
+    {
+        m_output += m_process.readAllStandardOutput();
+        QList<uint> out;
+        for (const QByteArray &line : m_output.split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 3 && words[0] == "backlight")
+                out << words[2].toUInt();
+        }
+        return out;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace
+
+// The display's backlight through logind, against a stand-in logind on a private D-Bus
+// daemon and a fake backlight class folder.
+class TestBacklight : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void deviceChoice_data();
+    void deviceChoice();
+    void raisedAndGivenBack();
+    void aLevelSetMeanwhileIsLeftAlone();
+    void alreadyAtFullAsksNothing();
+    void changesOfMindWhileAnswering();
+    void endingGivesBack_data();
+    void endingGivesBack();
+    void refusedOrAbsentLogindLeavesTheLightAsItIs_data();
+    void refusedOrAbsentLogindLeavesTheLightAsItIs();
+
+private:
+    void makeDevice(const QString &name, const QByteArray &type, const QByteArray &max,
+                    const QByteArray &level);
+    uint level(const QString &name = QStringLiteral("panel")) const;
+    LogindBacklightOptions options() const
+    {
+        LogindBacklightOptions o;
+        o.backlightDir = m_dir->path();
+        o.bus = *m_client;
+        return o;
+    }
+
+    PrivateBus m_privateBus;
+    QString m_address;
+    std::optional<QDBusConnection> m_client;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestBacklight::initTestCase()
+{
+    m_address = m_privateBus.start();
+    QVERIFY2(!m_address.isEmpty(), "no private dbus-daemon (Debian package dbus)");
+    m_client = QDBusConnection::connectToBus(m_address, QStringLiteral("client"));
+    QVERIFY(m_client->isConnected());
+    g_previousHandler = qInstallMessageHandler(countLines);
+}
+
+void TestBacklight::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    g_backlightLines = 0;
+}
+
+void TestBacklight::cleanupTestCase()
+{
+    qInstallMessageHandler(g_previousHandler);
+    m_client.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+}
+
+void TestBacklight::makeDevice(const QString &name, const QByteArray &type, const QByteArray &max,
+                               const QByteArray &level)
+{
+    const QString dir = m_dir->filePath(name);
+    QVERIFY(QDir().mkpath(dir));
+    for (const auto &[file, text] : {std::pair{"type", type}, std::pair{"max_brightness", max},
+                                     std::pair{"brightness", level}}) {
+        QFile f(dir + QLatin1Char('/') + QLatin1String(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text + '\n');
+    }
+}
+
+uint TestBacklight::level(const QString &name) const
+{
+    QFile f(m_dir->filePath(name + QStringLiteral("/brightness")));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().trimmed().toUInt();
+}
+
+void TestBacklight::deviceChoice_data()
+{
+    QTest::addColumn<QStringList>("devices"); // name:type:max
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("firmware before raw")
+        << QStringList{"intel_backlight:raw:1000", "acpi_video0:firmware:255"} << "acpi_video0";
+    QTest::newRow("platform before raw")
+        << QStringList{"a_raw:raw:100", "b_platform:platform:100"} << "b_platform";
+    QTest::newRow("firmware before platform")
+        << QStringList{"p:platform:100", "z:firmware:10"} << "z";
+    QTest::newRow("raw alone") << QStringList{"panel:raw:4095"} << "panel";
+    QTest::newRow("no maximum is no backlight")
+        << QStringList{"dark:firmware:0", "panel:raw:100"} << "panel";
+    QTest::newRow("an unknown type is passed over")
+        << QStringList{"odd:gpio:100", "panel:raw:100"} << "panel";
+    QTest::newRow("none") << QStringList{} << "";
+}
+
+void TestBacklight::deviceChoice()
+{
+    QFETCH(QStringList, devices);
+    QFETCH(QString, chosen);
+    for (const QString &d : devices) {
+        const QStringList p = d.split(QLatin1Char(':'));
+        makeDevice(p[0], p[1].toLatin1(), p[2].toLatin1(), "1");
+    }
+    QCOMPARE(LogindBacklight::findDevice(m_dir->path()), chosen);
+    QCOMPARE(LogindBacklight(options()).deviceName(), chosen);
+}
+
+void TestBacklight::raisedAndGivenBack()
+{
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
+    StandInLogind logind(m_address, m_dir->path());
+    QVERIFY(logind.ready());
+    LogindBacklight backlight(options());
+    backlight.setRaised(true);
+    QTRY_COMPARE(level(), 1000u);
+    QTRY_VERIFY(backlight.holdsRaise());
+    backlight.setRaised(true); // asked again: nothing more
+    backlight.setRaised(false);
+    QTRY_COMPARE(level(), 300u);
+    QVERIFY(!backlight.holdsRaise());
+    QTRY_COMPARE(logind.values(), (QList<uint>{1000, 300}));
+    QCOMPARE(g_backlightLines, 0);
+}
+
+void TestBacklight::aLevelSetMeanwhileIsLeftAlone()
+{
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
+    StandInLogind logind(m_address, m_dir->path());
+    QVERIFY(logind.ready());
+    LogindBacklight backlight(options());
+    backlight.setRaised(true);
+    QTRY_VERIFY(backlight.holdsRaise());
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "700"); // the user's slider
+    backlight.setRaised(false);
+    QTest::qWait(200);
+    QCOMPARE(level(), 700u);
+    QCOMPARE(logind.values(), (QList<uint>{1000}));
+    // The next raise starts from the user's level and gives that back.
+    backlight.setRaised(true);
+    QTRY_COMPARE(level(), 1000u);
+    QTRY_VERIFY(backlight.holdsRaise());
+    backlight.setRaised(false);
+    QTRY_COMPARE(level(), 700u);
+}
+
+void TestBacklight::alreadyAtFullAsksNothing()
+{
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "1000");
+    StandInLogind logind(m_address, m_dir->path());
+    QVERIFY(logind.ready());
+    {
+        LogindBacklight backlight(options());
+        backlight.setRaised(true);
+        QTest::qWait(200);
+        QVERIFY(!backlight.holdsRaise());
+        // Lowered by the user while in front, then left: still theirs.
+        makeDevice(QStringLiteral("panel"), "raw", "1000", "400");
+        backlight.setRaised(false);
+    }
+    QTest::qWait(200);
+    QCOMPARE(level(), 400u);
+    QCOMPARE(logind.values(), QList<uint>{});
+}
+
+void TestBacklight::changesOfMindWhileAnswering()
+{
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
+    StandInLogind logind(m_address, m_dir->path());
+    QVERIFY(logind.ready());
+    LogindBacklight backlight(options());
+    // Faster than any answer: only the last wish counts, applied once the raise is answered.
+    backlight.setRaised(true);
+    backlight.setRaised(false);
+    backlight.setRaised(true);
+    backlight.setRaised(false);
+    QTRY_COMPARE(logind.values(), (QList<uint>{1000, 300}));
+    QCOMPARE(level(), 300u);
+    QVERIFY(!backlight.holdsRaise());
+}
+
+void TestBacklight::endingGivesBack_data()
+{
+    QTest::addColumn<bool>("answeredFirst");
+    QTest::newRow("held") << true;
+    // Ended before logind answered the raise: the give-back still comes after it.
+    QTest::newRow("raise on its way") << false;
+}
+
+void TestBacklight::endingGivesBack()
+{
+    QFETCH(bool, answeredFirst);
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
+    StandInLogind logind(m_address, m_dir->path());
+    QVERIFY(logind.ready());
+    {
+        LogindBacklight backlight(options());
+        backlight.setRaised(true);
+        if (answeredFirst)
+            QTRY_VERIFY(backlight.holdsRaise());
+    }
+    // Given back before the destructor returned, without the event loop.
+    QCOMPARE(level(), 300u);
+    QTRY_COMPARE(logind.values(), (QList<uint>{1000, 300}));
+}
+
+void TestBacklight::refusedOrAbsentLogindLeavesTheLightAsItIs_data()
+{
+    QTest::addColumn<int>("logind"); // 0: none on the bus, 1: refuses
+    QTest::newRow("no logind") << 0;
+    QTest::newRow("refused") << 1;
+}
+
+void TestBacklight::refusedOrAbsentLogindLeavesTheLightAsItIs()
+{
+    QFETCH(int, logind);
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
+    std::unique_ptr<StandInLogind> standIn;
+    if (logind == 1) {
+        standIn = std::make_unique<StandInLogind>(m_address, m_dir->path(), true);
+        QVERIFY(standIn->ready());
+    }
+    {
+        LogindBacklight backlight(options());
+        for (int i = 0; i < 3; ++i) {
+            backlight.setRaised(true);
+            QTest::qWait(100);
+            QVERIFY(!backlight.holdsRaise());
+            backlight.setRaised(false);
+        }
+    }
+    QCOMPARE(level(), 300u);
+    QCOMPARE(g_backlightLines, 1);
+    if (standIn) // asked each time, a refusal may be for this moment only
+        QCOMPARE(standIn->values(), (QList<uint>{1000, 1000, 1000}));
+}
+
+QTEST_GUILESS_MAIN(TestBacklight)
+#include "tst_backlight.moc"
