@@ -2,7 +2,6 @@
 
 #include "AccessiblePhrases.h"
 #include "Artwork.h"
-#include "EffectFolds.h"
 #include "Phrases.h"
 
 #include <QSignalBlocker>
@@ -182,18 +181,6 @@ bool TForm1::effectBlends() const
 {
     const auto id = m_light.effects().enabled();
     return id && effectSpec(*id).leavesClear;
-}
-
-QVariantList TForm1::effectFolds(int effect, QVector4D a, QVector4D b, qreal width,
-                                 qreal height) const
-{
-    QVariantList folds(4, QVariant::fromValue(QVector4D()));
-    if (effect < 0 || effect >= EffectCount)
-        return folds;
-    const EffectFolds f = lumiko::effectFolds(EffectId(effect), a, b, QSizeF(width, height));
-    for (std::size_t i = 0; i < f.size(); ++i)
-        folds[qsizetype(i)] = QVariant::fromValue(f[i]);
-    return folds;
 }
 
 QVector4D TForm1::effectParameters(int first) const

@@ -148,10 +148,6 @@ public:
     bool effectBlends() const;
     QVector4D effectA() const { return effectParameters(0); }
     QVector4D effectB() const { return effectParameters(4); }
-    // The effect's four folded values (EffectFolds.h), as vector4d. The layout passes in
-    // everything they depend on, so that its binding follows each of them.
-    Q_INVOKABLE QVariantList effectFolds(int effect, QVector4D a, QVector4D b, qreal width,
-                                         qreal height) const;
     QStringList accessibleTexts() const;
 
     const Timer &mig() const { return *m_mig; }

@@ -101,33 +101,17 @@ Window {
 
         // The enabled effect, drawn from the two colours by its shader. With none enabled the
         // item is not drawn at all.
-        ShaderEffect {
+        LightEffect {
             id: lightEffect
             objectName: "LightEffect"
             anchors.fill: parent
-            visible: form1.form.activeEffect >= 0
-            // Hands the uniforms on to the fragment shaders as inputs: cheaper to read there.
-            vertexShader: "effects/effect.vert.qsb"
+            effect: form1.form.activeEffect
             fragmentShader: form1.form.effectShader
             blending: form1.form.effectBlends
-            property vector4d effectA: form1.form.effectA
-            property vector4d effectB: form1.form.effectB
-            property vector2d size: Qt.vector2d(width, height)
-            // What the shader would otherwise work out for every pixel, worked out per frame,
-            // all four in one call.
-            readonly property var folds: form1.form.effectFolds(form1.form.activeEffect, effectA,
-                                                                effectB, width, height)
-            property vector4d foldA: folds[0]
-            property vector4d foldB: folds[1]
-            property vector4d foldC: folds[2]
-            property vector4d foldD: folds[3]
-            // Premultiplied top colour and the step to the bottom one, so a shader's read of
-            // the surface is one multiply-add.
-            property vector4d colorTop: premultiplied(form1.form.color1)
-            property vector4d colorStep: premultiplied(form1.form.color).minus(colorTop)
-            function premultiplied(c: color): vector4d {
-                return Qt.vector4d(c.r * c.a, c.g * c.a, c.b * c.a, c.a)
-            }
+            parametersA: form1.form.effectA
+            parametersB: form1.form.effectB
+            topColor: form1.form.color1
+            bottomColor: form1.form.color
         }
     }
 
