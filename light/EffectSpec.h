@@ -66,8 +66,7 @@ struct EffectFrame {
 // A field never straddles two vectors.
 using PackedValues = std::array<QVector4D, 4>;
 
-template <typename Values>
-PackedValues pack(const Values &values)
+template <typename Values> PackedValues pack(const Values &values)
 {
     static_assert(std::is_trivially_copyable_v<Values> && sizeof(Values) % sizeof(float) == 0 &&
                   sizeof(Values) <= sizeof(float) * 16);
@@ -79,8 +78,7 @@ PackedValues pack(const Values &values)
     return packed;
 }
 
-template <auto Compute>
-PackedValues packed(const EffectFrame &frame)
+template <auto Compute> PackedValues packed(const EffectFrame &frame)
 {
     return pack(Compute(frame));
 }

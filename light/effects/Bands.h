@@ -20,9 +20,8 @@ inline Values values(const EffectFrame &f)
     return {bands, 1.f - amount, 3.f * amount};
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::effect(EffectId::BandsEffect1, "BandsEffect1", "bands",
-                                                       &packed<values>,
-                                                       {{"BandDensity", 0, 150, 0},
-                                                        {"BandIntensity", -1, 1, 0.2f}});
+inline constexpr EffectSpec spec =
+    catalogue_detail::effect(EffectId::BandsEffect1, "BandsEffect1", "bands", &packed<values>,
+                             {{"BandDensity", 0, 150, 0}, {"BandIntensity", -1, 1, 0.2f}});
 
 } // namespace lumiko::effects::bands

@@ -7,8 +7,8 @@
 namespace lumiko::effects::crumple {
 
 struct Values {
-    Spot spot;        // the facets' grid point
-    float zoom;       // the picture's point as coordinate * zoom + zoomOffset
+    Spot spot;  // the facets' grid point
+    float zoom; // the picture's point as coordinate * zoom + zoomOffset
     float zoomOffset;
     float facetShift; // how far a facet moves the picture
     float seed;
@@ -27,8 +27,7 @@ inline Values values(const EffectFrame &f)
     const float shrink = 1.f - 0.85f * progress * progress;
     const float cell = 1.f / (0.11f * f.shortSide() * shrink);
     Values v{};
-    v.spot = {{f.width * cell, f.height * cell},
-              {-0.5f * f.width * cell, -0.5f * f.height * cell}};
+    v.spot = {{f.width * cell, f.height * cell}, {-0.5f * f.width * cell, -0.5f * f.height * cell}};
     v.zoom = 1.f / shrink;
     v.zoomOffset = 0.5f - 0.5f / shrink;
     v.facetShift = 0.06f * creased;

@@ -34,12 +34,12 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::effect(
-    EffectId::PinchEffect1, "PinchEffect1", "pinch", &packed<values>,
-    {{"Strength", 0, 20, 0},
-     {"Radius", 0, 1, 0.5f},
-     catalogue_detail::WideAspect,
-     catalogue_detail::CentreX,
-     catalogue_detail::CentreY});
+inline constexpr EffectSpec spec =
+    catalogue_detail::effect(EffectId::PinchEffect1, "PinchEffect1", "pinch", &packed<values>,
+                             {{"Strength", 0, 20, 0},
+                              {"Radius", 0, 1, 0.5f},
+                              catalogue_detail::WideAspect,
+                              catalogue_detail::CentreX,
+                              catalogue_detail::CentreY});
 
 } // namespace lumiko::effects::pinch

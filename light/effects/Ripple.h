@@ -32,13 +32,13 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::effect(EffectId::RippleEffect1, "RippleEffect1",
-                                                       "ripple", &packed<values>,
-                                                       {{"Frequency", 0, 100, 0},
-                                                        {"Amplitude", 0, 1, 1},
-                                                        {"Phase", -20, 20, 0},
-                                                        catalogue_detail::WideAspect,
-                                                        catalogue_detail::CentreX,
-                                                        catalogue_detail::CentreY});
+inline constexpr EffectSpec spec =
+    catalogue_detail::effect(EffectId::RippleEffect1, "RippleEffect1", "ripple", &packed<values>,
+                             {{"Frequency", 0, 100, 0},
+                              {"Amplitude", 0, 1, 1},
+                              {"Phase", -20, 20, 0},
+                              catalogue_detail::WideAspect,
+                              catalogue_detail::CentreX,
+                              catalogue_detail::CentreY});
 
 } // namespace lumiko::effects::ripple

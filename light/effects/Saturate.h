@@ -27,8 +27,8 @@ inline Values values(const EffectFrame &f)
             fading * 1.45f - 0.45f};
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::SaturateTransitionEffect1, "SaturateTransitionEffect1", "saturate",
-    &packed<values>, {catalogue_detail::Progress}));
+inline constexpr EffectSpec spec = catalogue_detail::clearing(
+    catalogue_detail::effect(EffectId::SaturateTransitionEffect1, "SaturateTransitionEffect1",
+                             "saturate", &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::saturate

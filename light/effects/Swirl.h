@@ -31,11 +31,11 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::effect(
-    EffectId::SwirlEffect1, "SwirlEffect1", "swirl", &packed<values>,
-    {{"SpiralStrength", -70, 70, 0},
-     {"AspectRatio", 0.5f, 2, 1},
-     catalogue_detail::CentreX,
-     catalogue_detail::CentreY});
+inline constexpr EffectSpec spec =
+    catalogue_detail::effect(EffectId::SwirlEffect1, "SwirlEffect1", "swirl", &packed<values>,
+                             {{"SpiralStrength", -70, 70, 0},
+                              {"AspectRatio", 0.5f, 2, 1},
+                              catalogue_detail::CentreX,
+                              catalogue_detail::CentreY});
 
 } // namespace lumiko::effects::swirl

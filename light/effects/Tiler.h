@@ -36,11 +36,11 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::effect(EffectId::TilerEffect1, "TilerEffect1", "tiler",
-                                                       &packed<values>,
-                                                       {{"VerticalTileCount", 0, 20, 0},
-                                                        {"HorizontalTileCount", 0, 20, 0},
-                                                        {"HorizontalOffset", 0, 100, 0},
-                                                        {"VerticalOffset", 0, 100, 0}});
+inline constexpr EffectSpec spec =
+    catalogue_detail::effect(EffectId::TilerEffect1, "TilerEffect1", "tiler", &packed<values>,
+                             {{"VerticalTileCount", 0, 20, 0},
+                              {"HorizontalTileCount", 0, 20, 0},
+                              {"HorizontalOffset", 0, 100, 0},
+                              {"VerticalOffset", 0, 100, 0}});
 
 } // namespace lumiko::effects::tiler

@@ -39,9 +39,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::effect(EffectId::WaveEffect1, "WaveEffect1", "wave",
-                                                       &packed<values>,
-                                                       {{"Time", 0, 2048, 0},
-                                                        {"WaveSize", 32, 256, 64}});
+inline constexpr EffectSpec spec =
+    catalogue_detail::effect(EffectId::WaveEffect1, "WaveEffect1", "wave", &packed<values>,
+                             {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}});
 
 } // namespace lumiko::effects::wave

@@ -32,8 +32,8 @@ inline Values values(const EffectFrame &f)
             0.7f * f.shortSide()};
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::WaveTransitionEffect1, "WaveTransitionEffect1", "wavetransition",
-    &packed<values>, {catalogue_detail::Progress}));
+inline constexpr EffectSpec spec = catalogue_detail::clearing(
+    catalogue_detail::effect(EffectId::WaveTransitionEffect1, "WaveTransitionEffect1",
+                             "wavetransition", &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::wavetransition

@@ -34,6 +34,10 @@ void main()
     float y = below - clamp(below, 0.0, max(fall * fall * longestDrip - halfWidth, 0.0));
     // Distance to the drip hanging from the edge: a column with a round end.
     float depth = min(below, sqrt(x * x + y * y + 1e-6) - halfWidth);
+    // Round the corners where a drip leaves the edge.
+    const float fillet = 8.0;
+    float h = max(1.0 - abs(depth - below) * (1.0 / fillet), 0.0);
+    depth -= h * h * fillet * 0.25;
 
     // Smooth bumps from polynomials: cheaper than exponentials on software renderers.
     float alpha = clamp(depth * 0.67 + 0.5, 0.0, 1.0);

@@ -12,21 +12,20 @@
 
 void main()
 {
-    // One layer of lattice noise on a turned grid, bent across by a wave so that no straight
-    // runs show.
+    // One layer of lattice noise, its grid turned so that no runs along the screen's edges
+    // show. (A wave bending it cost as much as the rest of the shading.)
     vec2 p = qt_TexCoord0.x * latticeAcross + qt_TexCoord0.y * latticeDown + seed;
-    p.x += 0.6 * roughSinTurns(p.y * 0.27056340);
     float above = latticeNoise(p) - threshold;
 
     // The edge fades in over 0.07 of the noise. Behind it, one parabola in the distance
     // makes both the glow (up to 1.55 at the edge) and the darker band after it (down to
-    // 0.88 at 0.045), where separate ramps would cost twice as much.
+    // 0.75 at 0.096), where separate ramps would cost twice as much.
     float alpha = clamp(above * (1.0 / 0.07), 0.0, 1.0);
     float near = clamp(1.0 - above * (1.0 / 0.15), 0.0, 1.0);
-    float k = 1.0 + near * (1.375 * near - 0.825);
+    float k = 1.0 + near * (1.944 * near - 1.394);
 
     vec4 color = surface(qt_TexCoord0);
-    // The factor stays above 0.87, so only the top needs a clamp.
+    // The factor stays above 0.75, so only the top needs a clamp.
     color.rgb = min(color.rgb * k, color.a);
     fragColor = color * (alpha * opacity);
 }

@@ -29,7 +29,8 @@ void main()
 
     // Dry land rises from the corners: the farther out, the sooner it dries.
     vec2 g = uv.x * latticeAcross + uv.y * latticeDown + seed;
-    float above = 0.6 * latticeNoise(g) - 0.4 * dot(uv - 0.5, uv - 0.5) * 2.0 + groundOffset;
+    vec2 out2 = uv - 0.5;
+    float above = 0.6 * latticeNoise(g) - 0.8 * dot(out2, out2) + groundOffset;
     // The shore fades in over 0.05; a wet rim peaks just inside it.
     float alpha = clamp(above * (1.0 / 0.05), 0.0, 1.0);
     float wet = max(1.0 - abs(above - 0.03) * (1.0 / 0.04), 0.0);
