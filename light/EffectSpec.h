@@ -91,6 +91,13 @@ struct Spot {
     QVector2D offset;
 };
 
+// The spot as the point's offset in pixels from (x, y), its x shrunk by the aspect: where the
+// centred distortions measure from.
+inline Spot offsetFrom(const EffectFrame &frame, float x, float y, float aspect = 1)
+{
+    return {{frame.width / aspect, frame.height}, {-x / aspect, -y}};
+}
+
 struct EffectSpec {
     EffectId id{};
     const char *name = nullptr;   // the effect's object name

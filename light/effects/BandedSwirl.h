@@ -24,7 +24,7 @@ inline Values values(const EffectFrame &f)
     const float aspect = std::max(f.parameters[2], 0.05f);
     const float reach = f.reach();
     Values v{};
-    v.spot = {{f.width / aspect, f.height}, {-f.parameters[3] / aspect, -f.parameters[4]}};
+    v.spot = offsetFrom(f, f.parameters[3], f.parameters[4], aspect);
     v.ringTurnsPerPixel = 1.6f * bands / reach * Turn;
     v.twist = 0.012f * f.parameters[1];
     v.fadeRate = 0.35f / reach;

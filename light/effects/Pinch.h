@@ -24,7 +24,7 @@ inline Values values(const EffectFrame &f)
     const float aspect = std::max(f.parameters[2], 0.05f);
     const float amount = strength * 0.05f;
     Values v{};
-    v.spot = {{f.width / aspect, f.height}, {-f.parameters[3] / aspect, -f.parameters[4]}};
+    v.spot = offsetFrom(f, f.parameters[3], f.parameters[4], aspect);
     v.overRadius = 1.f / radius;
     v.centreY = f.parameters[4] / f.height;
     v.overHeight = 1.f / f.height;

@@ -23,7 +23,7 @@ inline Values values(const EffectFrame &f)
     const float aspect = std::max(f.parameters[3], 0.05f);
     const float reach = f.reach();
     Values v{};
-    v.spot = {{f.width / aspect, f.height}, {-f.parameters[4] / aspect, -f.parameters[5]}};
+    v.spot = offsetFrom(f, f.parameters[4], f.parameters[5], aspect);
     v.ringTurnsPerPixel = frequency * 0.5f / reach * Turn;
     v.phaseTurns = -f.parameters[2] * Turn;
     v.fadeRate = 0.6f / reach;

@@ -22,7 +22,7 @@ inline Values values(const EffectFrame &f)
     const float aspect = std::max(f.parameters[1], 0.05f);
     const float reach = f.reach();
     Values v{};
-    v.spot = {{f.width / aspect, f.height}, {-f.parameters[2] / aspect, -f.parameters[3]}};
+    v.spot = offsetFrom(f, f.parameters[2], f.parameters[3], aspect);
     v.overReachSquared = 1.f / (reach * reach);
     v.twist = 0.1f * strength;
     v.spokeShading = 0.24f * std::min(std::abs(strength) * 0.125f, 1.f);

@@ -23,7 +23,7 @@ inline Values values(const EffectFrame &f)
     const float grow = 1.f + 3.f * progress * progress;
     const float reach = f.reach();
     Values v{};
-    v.spot = {{f.width, f.height}, {-0.5f * f.width, -0.5f * f.height}};
+    v.spot = offsetFrom(f, 0.5f * f.width, 0.5f * f.height);
     v.fadeRate = 0.6f / (reach * reach);
     v.twist = 0.6f * f.parameters[1] * progress;
     v.growth = {grow / f.width, grow / f.height};

@@ -31,7 +31,7 @@ inline Values values(const EffectFrame &f)
     const float reach = f.reach();
     const float g = 1.f / (0.13f * f.shortSide());
     Values v{};
-    v.spot = {{f.width, f.height}, {-0.5f * f.width, -0.5f * f.height}};
+    v.spot = offsetFrom(f, 0.5f * f.width, 0.5f * f.height);
     v.ringTurnsPerPixel = 18.f / reach * Turn;
     v.phaseTurns = -progress * 40.f * Turn;
     v.push = 0.025f * reach * swell / f.height;
