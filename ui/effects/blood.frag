@@ -1,6 +1,7 @@
 #version 440
 // Liquid: the clear window runs down over the light from the top, a wavy edge with drips of
-// uneven length and rounded tips hanging from it. Where it meets the light, a dark meniscus
+// uneven length and rounded tips hanging from it (their shoulders square: rounding them cost a
+// quarter of a plain frame on software renderers). Where it meets the light, a dark meniscus
 // with a glossy line just behind it.
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
@@ -34,11 +35,6 @@ void main()
     float y = below - clamp(below, 0.0, max(fall * fall * longestDrip - halfWidth, 0.0));
     // Distance to the drip hanging from the edge: a column with a round end.
     float depth = min(below, sqrt(x * x + y * y + 1e-6) - halfWidth);
-    // Round the corners where a drip leaves the edge.
-    const float fillet = 8.0;
-    float h = max(1.0 - abs(depth - below) * (1.0 / fillet), 0.0);
-    depth -= h * h * fillet * 0.25;
-
     // Smooth bumps from polynomials: cheaper than exponentials on software renderers.
     float alpha = clamp(depth * 0.67 + 0.5, 0.0, 1.0);
     float meniscus = clamp(1.0 - depth * 0.1, 0.0, 1.0);
