@@ -1,7 +1,6 @@
 #include "ScreenLightController.h"
 
 #include "Artwork.h"
-#include "EffectFolds.h"
 #include "Timer.h"
 
 #include <QCoreApplication>
@@ -158,18 +157,6 @@ bool ScreenLightController::effectBlends() const
 {
     const auto id = m_light.effects().enabled();
     return id && effectSpec(*id).leavesClear;
-}
-
-QVariantList ScreenLightController::effectFolds(int effect, QVector4D a, QVector4D b, qreal width,
-                                                qreal height) const
-{
-    QVariantList folds(4, QVariant::fromValue(QVector4D()));
-    if (effect < 0 || effect >= EffectCount)
-        return folds;
-    const EffectFolds f = lumiko::effectFolds(EffectId(effect), a, b, QSizeF(width, height));
-    for (std::size_t i = 0; i < f.size(); ++i)
-        folds[qsizetype(i)] = QVariant::fromValue(f[i]);
-    return folds;
 }
 
 QVector4D ScreenLightController::effectParameters(int first) const

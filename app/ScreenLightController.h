@@ -9,7 +9,6 @@
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
-#include <QVariant>
 #include <QVector4D>
 #include <QtQml/qqmlregistration.h>
 #include <array>
@@ -80,10 +79,6 @@ public:
     bool effectBlends() const;
     QVector4D effectA() const { return effectParameters(0); }
     QVector4D effectB() const { return effectParameters(4); }
-    // The effect's four folded values (EffectFolds.h), as vector4d. The layout passes in
-    // everything they depend on, so that its binding follows each of them.
-    Q_INVOKABLE QVariantList effectFolds(int effect, QVector4D a, QVector4D b, qreal width,
-                                         qreal height) const;
 
     const ScreenLight &light() const { return m_light; }
     const Timer &effectTimer() const { return *m_effectTimer; }

@@ -5,5 +5,5 @@
 
 void main()
 {
-    fragColor = surface(qt_TexCoord0 + vec2(ubuf.effectA.x * 1e-6, 0.0)) * opacity;
+    fragColor = surface(qt_TexCoord0 + vec2(ubuf.valueA.x * 1e-6, 0.0)) * opacity;
 }

@@ -1,61 +1,34 @@
 #pragma once
 
+#include "EffectSpec.h"
+#include "effects/AffineTransform.h"
+#include "effects/BandedSwirl.h"
+#include "effects/Bands.h"
+#include "effects/Blood.h"
+#include "effects/Crumple.h"
+#include "effects/Dissolve.h"
+#include "effects/Pinch.h"
+#include "effects/Ripple.h"
+#include "effects/RotateCrumple.h"
+#include "effects/Saturate.h"
+#include "effects/Swirl.h"
+#include "effects/SwirlTransition.h"
+#include "effects/Tiler.h"
+#include "effects/Water.h"
+#include "effects/Wave.h"
+#include "effects/WaveTransition.h"
+#include "effects/Wiggle.h"
+#include "effects/Wrap.h"
+
 #include <QtGlobal>
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 
 // The screen light's modes and effects, each written once: the mode cycle, the tick, the
 // layout's choice of shader, the tests and the benchmarks all read these tables.
 namespace lumiko {
-
-// The eighteen effects of the light surface, in the order they are switched off.
-enum class EffectId : std::uint8_t {
-    SwirlEffect1,
-    WrapEffect1,
-    BandsEffect1,
-    RippleEffect1,
-    WaveEffect1,
-    BandedSwirlEffect1,
-    PinchEffect1,
-    TilerEffect1,
-    BloodTransitionEffect1,
-    CrumpleTransitionEffect1,
-    DissolveTransitionEffect1,
-    WiggleTransitionEffect1,
-    RotateCrumpleTransitionEffect1,
-    SaturateTransitionEffect1,
-    SwirlTransitionEffect1,
-    WaterTransitionEffect1,
-    WaveTransitionEffect1,
-    AffineTransformEffect1,
-};
-inline constexpr int EffectCount = 18;
-// The most parameters an effect has (the wrap's four control points and four ends).
-inline constexpr int MaxParameters = 8;
-
-struct ParameterSpec {
-    const char *name = nullptr;
-    float min = 0;
-    float max = 0;
-    float initial = 0;
-};
-
-struct EffectSpec {
-    EffectId id{};
-    const char *name = nullptr;   // the effect's object name
-    const char *shader = nullptr; // ui/effects/<shader>.frag
-    std::array<ParameterSpec, MaxParameters> parameters{};
-    int parameterCount = 0;
-    // How many leading parameters the tick moves together (the wrap moves its four control
-    // points); the rest are fixed settings.
-    int animatedCount = 1;
-    // Whether the effect leaves parts of the surface clear, so the window's fill shows there
-    // and the shader's output has to be blended.
-    bool leavesClear = false;
-};
 
 // How the effect timer's tick animates a mode.
 enum class TickRule : std::uint8_t {
@@ -99,94 +72,29 @@ constexpr int modeInterval(const LightModeSpec &mode, bool reducedMotion)
     return reducedMotion && mode.calmIntervalMs > 0 ? mode.calmIntervalMs : mode.intervalMs;
 }
 
-namespace catalogue_detail {
-constexpr EffectSpec effect(EffectId id, const char *name, const char *shader,
-                            std::initializer_list<ParameterSpec> parameters, int animated = 1)
-{
-    EffectSpec entry{id, name, shader, {}, int(parameters.size()), animated, false};
-    std::size_t i = 0;
-    for (const ParameterSpec &p : parameters)
-        entry.parameters[i++] = p;
-    return entry;
-}
-
-// An effect that leaves parts of the surface clear (the transitions, the wrap, the turn).
-constexpr EffectSpec clearing(EffectSpec entry)
-{
-    entry.leavesClear = true;
-    return entry;
-}
-
-// Centre of the centred distortions, in pixels from the surface's top-left corner.
-inline constexpr float Centre = 150;
-inline constexpr float Far = 1e6f;
-inline constexpr ParameterSpec CentreX{"CenterX", -Far, Far, Centre};
-inline constexpr ParameterSpec CentreY{"CenterY", -Far, Far, Centre};
-inline constexpr ParameterSpec WideAspect{"AspectRatio", 0.5f, 2, 1.5f};
-inline constexpr ParameterSpec Progress{"Progress", 0, 100, 0};
-inline constexpr ParameterSpec RandomSeed{"RandomSeed", 0, 1, 0.3f};
-} // namespace catalogue_detail
-
 // Indexed by EffectId. Parameter 0 is the animated one (0 to 3 for the wrap); the ranges of
-// the fixed settings are generous bounds around the values they hold.
-inline constexpr std::array<EffectSpec, EffectCount> Effects = [] {
-    using namespace catalogue_detail;
-    using E = EffectId;
-    return std::array<EffectSpec, EffectCount>{{
-        effect(E::SwirlEffect1, "SwirlEffect1", "swirl",
-               {{"SpiralStrength", -70, 70, 0}, {"AspectRatio", 0.5f, 2, 1}, CentreX, CentreY}),
-        clearing(effect(E::WrapEffect1, "WrapEffect1", "wrap",
-                        {{"LeftControl1", 0, 1, 0},
-                         {"LeftControl2", 0, 1, 0},
-                         {"RightControl1", 0, 1, 0},
-                         {"RightControl2", 0, 1, 0},
-                         {"LeftStart", 0, 1, 0},
-                         {"LeftEnd", 0, 1, 0},
-                         {"RightStart", 0, 1, 1},
-                         {"RightEnd", 0, 1, 1}},
-                        4)),
-        effect(E::BandsEffect1, "BandsEffect1", "bands",
-               {{"BandDensity", 0, 150, 0}, {"BandIntensity", -1, 1, 0.2f}}),
-        effect(E::RippleEffect1, "RippleEffect1", "ripple",
-               {{"Frequency", 0, 100, 0},
-                {"Amplitude", 0, 1, 1},
-                {"Phase", -20, 20, 0},
-                WideAspect,
-                CentreX,
-                CentreY}),
-        effect(E::WaveEffect1, "WaveEffect1", "wave",
-               {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}}),
-        effect(E::BandedSwirlEffect1, "BandedSwirlEffect1", "bandedswirl",
-               {{"Bands", 0, 20, 0}, {"Strength", -100, 100, 70}, WideAspect, CentreX, CentreY}),
-        effect(E::PinchEffect1, "PinchEffect1", "pinch",
-               {{"Strength", 0, 20, 0}, {"Radius", 0, 1, 0.5f}, WideAspect, CentreX, CentreY}),
-        effect(E::TilerEffect1, "TilerEffect1", "tiler",
-               {{"VerticalTileCount", 0, 20, 0},
-                {"HorizontalTileCount", 0, 20, 0},
-                {"HorizontalOffset", 0, 100, 0},
-                {"VerticalOffset", 0, 100, 0}}),
-        clearing(effect(E::BloodTransitionEffect1, "BloodTransitionEffect1", "blood",
-                        {Progress, RandomSeed})),
-        clearing(effect(E::CrumpleTransitionEffect1, "CrumpleTransitionEffect1", "crumple",
-                        {Progress, RandomSeed})),
-        clearing(effect(E::DissolveTransitionEffect1, "DissolveTransitionEffect1", "dissolve",
-                        {Progress, RandomSeed})),
-        clearing(effect(E::WiggleTransitionEffect1, "WiggleTransitionEffect1", "wiggle",
-                        {Progress, RandomSeed})),
-        clearing(effect(E::RotateCrumpleTransitionEffect1, "RotateCrumpleTransitionEffect1",
-                        "rotatecrumple", {Progress, RandomSeed})),
-        clearing(effect(E::SaturateTransitionEffect1, "SaturateTransitionEffect1", "saturate",
-                        {Progress})),
-        clearing(effect(E::SwirlTransitionEffect1, "SwirlTransitionEffect1", "swirltransition",
-                        {Progress, {"Strength", -50, 50, 10}})),
-        clearing(effect(E::WaterTransitionEffect1, "WaterTransitionEffect1", "water",
-                        {Progress, RandomSeed})),
-        clearing(effect(E::WaveTransitionEffect1, "WaveTransitionEffect1", "wavetransition",
-                        {Progress})),
-        clearing(effect(E::AffineTransformEffect1, "AffineTransformEffect1", "affine",
-                        {{"Rotation", -180, 180, 0}, {"Scale", 0.05f, 4, 1}})),
-    }};
-}();
+// the fixed settings are generous bounds around the values they hold. Each row is written
+// beside the effect's values, in light/effects/.
+inline constexpr std::array<EffectSpec, EffectCount> Effects{{
+    effects::swirl::spec,
+    effects::wrap::spec,
+    effects::bands::spec,
+    effects::ripple::spec,
+    effects::wave::spec,
+    effects::bandedswirl::spec,
+    effects::pinch::spec,
+    effects::tiler::spec,
+    effects::blood::spec,
+    effects::crumple::spec,
+    effects::dissolve::spec,
+    effects::wiggle::spec,
+    effects::rotatecrumple::spec,
+    effects::saturate::spec,
+    effects::swirltransition::spec,
+    effects::water::spec,
+    effects::wavetransition::spec,
+    effects::affine::spec,
+}};
 
 inline constexpr const EffectSpec &effectSpec(EffectId id)
 {
@@ -243,7 +151,7 @@ inline constexpr bool catalogueIsConsistent()
     for (std::size_t i = 0; i < Effects.size(); ++i) {
         const EffectSpec &e = Effects[i];
         if (std::size_t(e.id) != i || e.parameterCount < e.animatedCount ||
-            e.parameterCount > MaxParameters)
+            e.parameterCount > MaxParameters || !e.values)
             return false;
     }
     for (const LightModeSpec &m : LightModes) {

@@ -3,6 +3,7 @@
 #include "ScreenLight.h"
 
 #include <QSet>
+#include <QSize>
 #include <QTest>
 
 using namespace lumiko;
@@ -35,6 +36,9 @@ private Q_SLOTS:
     void reducedMotion_data();
     void reducedMotion();
     void reducedMotionAppliesToTheModeRunning();
+    void effectValuesPackInOrder();
+    void effectValuesStayFinite_data();
+    void effectValuesStayFinite();
 };
 
 namespace {
@@ -520,6 +524,65 @@ void TestScreenLight::reducedMotionAppliesToTheModeRunning()
     l.clickModeTo(2);
     l.light.setReducedMotion(true);
     QCOMPARE(l.efekt->interval(), 60);
+// The shaders name an effect's values by where pack() puts them: field after field, four floats
+// to a vector.
+void TestScreenLight::effectValuesPackInOrder()
+{
+    struct Values {
+        QVector2D pair;
+        float third;
+        float fourth;
+        QVector4D whole;
+        float last;
+    };
+    const PackedValues packed = pack(Values{{1, 2}, 3, 4, {5, 6, 7, 8}, 9});
+    QCOMPARE(packed[0], QVector4D(1, 2, 3, 4));
+    QCOMPARE(packed[1], QVector4D(5, 6, 7, 8));
+    QCOMPARE(packed[2], QVector4D(9, 0, 0, 0));
+    QCOMPARE(packed[3], QVector4D(0, 0, 0, 0));
+}
+
+void TestScreenLight::effectValuesStayFinite_data()
+{
+    QTest::addColumn<int>("effect");
+    QTest::addColumn<QSize>("size");
+    // A surface of one pixel, the test window, a tall phone and a wide screen.
+    const QSize sizes[] = {{1, 1}, {320, 480}, {1080, 1920}, {3840, 1600}};
+    for (const EffectSpec &e : Effects) {
+        for (const QSize &size : sizes)
+            QTest::addRow("%s %dx%d", e.shader, size.width(), size.height()) << int(e.id) << size;
+    }
+}
+
+// Whatever its parameters within their ranges and whatever the surface's size, no effect hands
+// its shader a value that is not a number or infinite (a division by a parameter at 0, say).
+void TestScreenLight::effectValuesStayFinite()
+{
+    QFETCH(int, effect);
+    QFETCH(QSize, size);
+    const EffectSpec &spec = Effects[std::size_t(effect)];
+    EffectFrame frame;
+    frame.width = float(size.width());
+    frame.height = float(size.height());
+    for (int i = 0; i < spec.parameterCount; ++i)
+        frame.parameters[std::size_t(i)] = spec.parameters[std::size_t(i)].initial;
+    // Each parameter in turn at each end of its range and in the middle, the rest at their
+    // starting values.
+    for (int i = 0; i < spec.parameterCount; ++i) {
+        const ParameterSpec &p = spec.parameters[std::size_t(i)];
+        for (float value : {p.min, 0.5f * (p.min + p.max), p.max}) {
+            EffectFrame f = frame;
+            f.parameters[std::size_t(i)] = value;
+            const PackedValues packed = spec.values(f);
+            for (const QVector4D &v : packed) {
+                for (int c = 0; c < 4; ++c)
+                    QVERIFY2(std::isfinite(v[c]), qPrintable(QStringLiteral("%1 = %2: %3")
+                                                                 .arg(QLatin1String(p.name))
+                                                                 .arg(double(value))
+                                                                 .arg(double(v[c]))));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScreenLight)

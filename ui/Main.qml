@@ -88,33 +88,17 @@ Window {
 
         // The enabled effect, drawn from the two colours by its shader. With none enabled the
         // item is not drawn at all.
-        ShaderEffect {
+        LightEffect {
             id: lightEffect
             objectName: "LightEffect"
             anchors.fill: parent
-            visible: root.light.activeEffect >= 0
-            // Hands the uniforms on to the fragment shaders as inputs: cheaper to read there.
-            vertexShader: "effects/effect.vert.qsb"
+            effect: root.light.activeEffect
             fragmentShader: root.light.effectShader
             blending: root.light.effectBlends
-            property vector4d effectA: root.light.effectA
-            property vector4d effectB: root.light.effectB
-            property vector2d size: Qt.vector2d(width, height)
-            // What the shader would otherwise work out for every pixel, worked out per frame,
-            // all four in one call.
-            readonly property var folds: root.light.effectFolds(root.light.activeEffect, effectA,
-                                                                effectB, width, height)
-            property vector4d foldA: folds[0]
-            property vector4d foldB: folds[1]
-            property vector4d foldC: folds[2]
-            property vector4d foldD: folds[3]
-            // Premultiplied top colour and the step to the bottom one, so a shader's read of
-            // the surface is one multiply-add.
-            property vector4d colorTop: premultiplied(root.light.topColor)
-            property vector4d colorStep: premultiplied(root.light.bottomColor).minus(colorTop)
-            function premultiplied(c: color): vector4d {
-                return Qt.vector4d(c.r * c.a, c.g * c.a, c.b * c.a, c.a)
-            }
+            parametersA: root.light.effectA
+            parametersB: root.light.effectB
+            topColor: root.light.topColor
+            bottomColor: root.light.bottomColor
         }
     }
 

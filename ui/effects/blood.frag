@@ -1,52 +1,48 @@
 #version 440
 // Liquid: the clear window runs down over the light from the top, a wavy edge with drips of
-// uneven length and rounded tips hanging from it. Where it meets the light, a dark meniscus
+// uneven length and rounded tips hanging from it (their shoulders square: rounding them cost a
+// quarter of a plain frame on software renderers). Where it meets the light, a dark meniscus
 // with a glossy line just behind it.
-// effectA: Progress (0..100), RandomSeed (0..1)
-// foldA: width, height, edge wave in turns per coordinate and its phase
-// foldB: the edge's offset and wave depth in pixels, columns across, seed
-// foldC.x: the longest drip's length in pixels
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
-// Distance from a point to a drip hanging from the edge: a column with a round end.
-float drip(vec2 at, float halfWidth, float fall)
-{
-    vec2 d = vec2(at.x, at.y - clamp(at.y, 0.0, max(fall - halfWidth, 0.0)));
-    return sqrt(dot(d, d) + 1e-6) - halfWidth;
-}
+// The values light/effects/Blood.h works out once a frame, under its names.
+#define surfaceSize valueA.xy
+#define edgeTurns   valueA.z
+#define edgePhase   valueA.w
+#define edgeOffset  valueB.x
+#define edgeDepth   valueB.y
+#define columns     valueB.z
+#define seed        valueB.w
+#define longestDrip valueC.x
 
 void main()
 {
     vec2 uv = qt_TexCoord0;
     // The running edge: level, gently wavy, reaching past the bottom at the end.
-    float below = uv.y * foldA.y + foldB.x
-                + foldB.y * fastSinTurns(uv.x * foldA.z + foldA.w);
+    float below = uv.y * surfaceSize.y + edgeOffset
+                + edgeDepth * roughSinTurns(uv.x * edgeTurns + edgePhase);
 
-    // One drip per column, of random width and length, narrow enough that its meniscus and
-    // gloss stay within the column.
     const float column = 46.0;
-    float here = floor(uv.x * foldB.z);
-    float fall = hash(vec2(here, foldB.w));
+    float here = floor(uv.x * columns);
+    // One drip per column, of random width and length, narrow enough that its meniscus and
+    // gloss stay within the column. Its number comes from the column alone, so one hash of a
+    // single value does, half the cost of hash().
+    float fall = fract(here * 0.1031 + seed);
+    fall = fract(fall * (fall + 33.33) * 1.618);
     float halfWidth = column * (0.12 + 0.12 * fract(fall * 13.7));
-    fall *= fall * foldC.x;
-    float x = uv.x * foldA.x - (here + 0.5) * column;
-    float depth = min(below, drip(vec2(x, below), halfWidth, fall));
-    // Round the corners where a drip leaves the edge.
-    const float fillet = 8.0;
-    float h = max(1.0 - abs(depth - below) * (1.0 / fillet), 0.0);
-    depth -= h * h * fillet * 0.25;
-
-    float alpha = clamp(depth * 0.67 + 0.5, 0.0, 1.0);
+    float x = uv.x * surfaceSize.x - (here + 0.5) * column;
+    float y = below - clamp(below, 0.0, max(fall * fall * longestDrip - halfWidth, 0.0));
+    // Distance to the drip hanging from the edge: a column with a round end.
+    float depth = min(below, sqrt(x * x + y * y + 1e-6) - halfWidth);
     // Smooth bumps from polynomials: cheaper than exponentials on software renderers.
+    float alpha = clamp(depth * 0.67 + 0.5, 0.0, 1.0);
     float meniscus = clamp(1.0 - depth * 0.1, 0.0, 1.0);
     float gloss = max(1.0 - (depth - 7.0) * (depth - 7.0) * 0.04, 0.0);
-    float wet = clamp(1.0 - below * (1.0 / 60.0), 0.0, 1.0);
-    // The factor stays above 0.4, so only the top needs a clamp.
-    float k = 1.0 - 0.45 * meniscus * meniscus * meniscus + 0.35 * gloss * gloss
-            - 0.15 * wet * wet;
+    float k = 1.0 - 0.45 * meniscus * meniscus + 0.35 * gloss;
 
     vec4 color = surface(uv);
+    // The factor stays above 0.55, so only the top needs a clamp.
     color.rgb = min(color.rgb * k, color.a);
     fragColor = color * (alpha * opacity);
 }

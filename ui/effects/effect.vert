@@ -8,10 +8,10 @@ layout(location = 1) in vec2 qt_MultiTexCoord0;
 layout(location = 0) out vec2 qt_TexCoord0;
 layout(location = 1) out vec4 lightTop;
 layout(location = 2) out vec4 lightStep;
-layout(location = 3) out vec4 foldA;
-layout(location = 4) out vec4 foldB;
-layout(location = 5) out vec4 foldC;
-layout(location = 6) out vec4 foldD;
+layout(location = 3) out vec4 valueA;
+layout(location = 4) out vec4 valueB;
+layout(location = 5) out vec4 valueC;
+layout(location = 6) out vec4 valueD;
 layout(location = 7) out float opacity;
 layout(location = 8) out vec2 spot;
 #include "uniforms.glsl"
@@ -23,10 +23,10 @@ void main()
     lightTop = ubuf.colorTop;
     lightStep = ubuf.colorStep;
     opacity = ubuf.qt_Opacity;
-    spot = qt_MultiTexCoord0 * ubuf.foldA.xy + ubuf.foldA.zw;
-    foldA = ubuf.foldA;
-    foldB = ubuf.foldB;
-    foldC = ubuf.foldC;
-    foldD = ubuf.foldD;
+    spot = qt_MultiTexCoord0 * ubuf.valueA.xy + ubuf.valueA.zw;
+    valueA = ubuf.valueA;
+    valueB = ubuf.valueB;
+    valueC = ubuf.valueC;
+    valueD = ubuf.valueD;
     gl_Position = ubuf.qt_Matrix * qt_Vertex;
 }

@@ -2,22 +2,26 @@
 // A pinch: inside the radius the picture is drawn in towards the centre, as if the surface
 // were cloth pulled into a dimple. Radial folds gather towards the middle, which darkens,
 // so an even colour shows the pinch too.
-// effectA: Strength (0..20), Radius (share of the short side), AspectRatio, CenterX
-// effectB: CenterY (pixels)
-// foldA: the point's offset from the centre, aspect undone, as coordinate * xy + zw
-// foldB: 1 / radius, CenterY / height, 1 / height, 0.12 * strength / height
-// foldC: darkening, fold shading
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
+
+// The values light/effects/Pinch.h works out once a frame, under its names; the first of
+// them, its Spot, arrives as spot.
+#define overRadius  valueB.x
+#define centreY     valueB.y
+#define overHeight  valueB.z
+#define pull        valueB.w
+#define darkening   valueC.x
+#define foldShading valueC.y
 
 void main()
 {
     vec2 d = spot;
     float squared = dot(d, d) + 1e-6;
-    float f = clamp(1.0 - sqrt(squared) * foldB.x, 0.0, 1.0);
+    float f = clamp(1.0 - sqrt(squared) * overRadius, 0.0, 1.0);
     float f2 = f * f;
     // The surface varies down the screen only.
-    vec4 color = surface(vec2(0.0, foldB.y + d.y * (foldB.z + foldB.w * f2)));
+    vec4 color = surface(vec2(0.0, centreY + d.y * (overHeight + pull * f2)));
 
     // Ten folds: the sine of ten times the bearing, as the fifth power of the point's square
     // over its length squared.
@@ -27,7 +31,7 @@ void main()
     float folds = w4.x * w.y + w4.y * w.x;
 
     // The factor stays above 0.27, so only the top needs a clamp.
-    float k = 1.0 - foldC.x * f2 + foldC.y * f * (1.0 - f) * folds;
+    float k = 1.0 - darkening * f2 + foldShading * f * (1.0 - f) * folds;
     color.rgb = min(color.rgb * k, color.a);
     fragColor = color * opacity;
 }

@@ -12,13 +12,15 @@ layout(location = 0) out vec4 fragColor;
 // is interpolated, some nine instructions a component. So these stay plain copies.
 layout(location = 1) in vec4 lightTop;  // colorTop
 layout(location = 2) in vec4 lightStep; // colorStep
-layout(location = 3) in vec4 foldA;
-layout(location = 4) in vec4 foldB;
-layout(location = 5) in vec4 foldC;
-layout(location = 6) in vec4 foldD;
+// The effect's values (uniforms.glsl): each effect names their parts after its prelude.
+layout(location = 3) in vec4 valueA;
+layout(location = 4) in vec4 valueB;
+layout(location = 5) in vec4 valueC;
+layout(location = 6) in vec4 valueD;
 layout(location = 7) in float opacity;
-// The coordinate mapped by foldA, qt_TexCoord0 * foldA.xy + foldA.zw: linear, so the
-// rasteriser interpolates it instead of every pixel working it out.
+// The coordinate mapped by the effect's first values when it begins with a Spot (EffectSpec.h),
+// qt_TexCoord0 * valueA.xy + valueA.zw: linear, so the rasteriser interpolates it instead of
+// every pixel working it out.
 layout(location = 8) in vec2 spot;
 
 // The light surface is a vertical blend of two colours: computed here, not sampled from a
@@ -54,6 +56,22 @@ float fastSinTurns(float turns)
     return y + 0.225 * y * (abs(y) - 1.0);
 }
 
+// The sine of an angle given in turns, to within 0.06: the parabola alone, for shading that
+// only has to rise and fall like a sine.
+float roughSinTurns(float turns)
+{
+    float t = turns - floor(turns + 0.5);
+    return t * (8.0 - 16.0 * abs(t));
+}
+
+// The sine and cosine of an angle given in turns, to within 0.06: the parabolas alone.
+vec2 roughSinCosTurns(float turns)
+{
+    vec2 t = turns + vec2(0.0, 0.25);
+    t -= floor(t + 0.5);
+    return t * (8.0 - 16.0 * abs(t));
+}
+
 // sin(x) to within 0.001.
 float fastSin(float x)
 {
@@ -76,12 +94,19 @@ vec2 fastSinCos(float x)
     return fastSinCosTurns(x * 0.15915494);
 }
 
-// Smooth lattice noise in 0..1: the hashes of the four nearest lattice points, blended.
-float noise(vec2 p)
+// Smooth lattice noise in 0..1: the numbers of the four nearest lattice points, blended. A
+// point's number is the fractional part of the product of a number for its column and one for
+// its row, so the four corners share two of each instead of hashing a point apiece: under half
+// the cost of hash() four times.
+float latticeNoise(vec2 p)
 {
     vec2 i = floor(p);
-    vec2 f = fract(p);
+    vec2 f = p - i;
     vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x),
-               mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
+    // The two columns' and the two rows' numbers, spread over 17..51.
+    vec4 line = fract(vec4(i, i + 1.0) * vec4(0.1031, 0.1177, 0.1031, 0.1177));
+    line = line * (line + 33.33) + 17.0;
+    vec4 corner = fract(line.xzxz * line.yyww);
+    vec2 across = mix(corner.xz, corner.yw, u.x);
+    return mix(across.x, across.y, u.y);
 }

@@ -1,18 +1,24 @@
 #version 440
 // A wave sweeps across from the left and washes the light away. Its crest lifts the picture
 // ahead of it, bright on top with a shaded trough behind.
-// effectA: Progress (0..100)
-// foldA: each bend's phase in turns, then the distance ahead of the front in short sides
-//     as coordinate.x * z + w - each bend's depth (foldB.xy); foldB.z: pixels per short side
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
+
+// The values light/effects/WaveTransition.h works out once a frame, under its names.
+#define firstPhase  valueA.x
+#define secondPhase valueA.y
+#define aheadAcross valueA.z
+#define aheadOffset valueA.w
+#define firstBend   valueB.x
+#define secondBend  valueB.y
+#define sharpness   valueB.z
 
 void main()
 {
     vec2 uv = qt_TexCoord0;
-    float ahead = uv.x * foldA.z + foldA.w
-                + foldB.x * fastSinTurns(1.3 * uv.y + foldA.x)
-                + foldB.y * fastSinTurns(3.1 * uv.y + foldA.y);
+    float ahead = uv.x * aheadAcross + aheadOffset
+                + firstBend * fastSinTurns(1.3 * uv.y + firstPhase)
+                + secondBend * fastSinTurns(3.1 * uv.y + secondPhase);
 
     // Smooth bumps from polynomials: cheaper than exponentials on software renderers.
     float fall = max(1.0 - ahead * 4.0, 0.0);
@@ -26,6 +32,6 @@ void main()
     // The factor stays above 0.7, so only the top needs a clamp.
     float k = 1.0 + 0.4 * crest - 0.3 * trough;
     color.rgb = min(color.rgb * k, color.a);
-    float alpha = clamp(ahead * foldB.z, 0.0, 1.0);
+    float alpha = clamp(ahead * sharpness, 0.0, 1.0);
     fragColor = color * (alpha * opacity);
 }

@@ -2,12 +2,13 @@
 // The picture's left and right edges bent along two cubic Bezier curves running from top to
 // bottom. Outside them the surface is clear. Squeezed parts darken like gathered cloth and
 // the picture rolls off softly towards its bent edges, so an even colour shows the bend.
-// effectA: LeftControl1, LeftControl2, RightControl1, RightControl2 (0..1)
-// effectB: LeftStart, LeftEnd, RightStart, RightEnd (0..1)
-// foldA, foldB: the left and right curves as polynomials in y, constant term first
-// foldC.x: half the width in pixels
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
+
+// The values light/effects/Wrap.h works out once a frame, under its names.
+#define leftCurve  valueA
+#define rightCurve valueB
+#define sharpness  valueC.x
 
 float cubic(float t, vec4 c)
 {
@@ -17,13 +18,13 @@ float cubic(float t, vec4 c)
 void main()
 {
     vec2 uv = qt_TexCoord0;
-    float left = cubic(uv.y, foldA);
-    float right = cubic(uv.y, foldB);
+    float left = cubic(uv.y, leftCurve);
+    float right = cubic(uv.y, rightCurve);
     float width = right - left;
     float u = (uv.x - left) / (abs(width) < 1e-4 ? 1e-4 : width);
 
     // One pixel of soft edge on either side of the strip.
-    float pixels = foldC.x;
+    float pixels = sharpness;
     float inside = clamp((uv.x - min(left, right)) * pixels + 0.5, 0.0, 1.0)
                  * clamp((max(left, right) - uv.x) * pixels + 0.5, 0.0, 1.0);
 
