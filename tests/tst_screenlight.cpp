@@ -524,6 +524,8 @@ void TestScreenLight::reducedMotionAppliesToTheModeRunning()
     l.clickModeTo(2);
     l.light.setReducedMotion(true);
     QCOMPARE(l.efekt->interval(), 60);
+}
+
 // The shaders name an effect's values by where pack() puts them: field after field, four floats
 // to a vector.
 void TestScreenLight::effectValuesPackInOrder()
