@@ -183,9 +183,9 @@ void ScreenLightController::publish()
             parameters[std::size_t(i)] = effect.value(i);
     }
 
-    if (update(m_shown.mode, m_light.LightMode()))
+    if (update(m_shown.mode, m_light.mode()))
         Q_EMIT modeChanged();
-    if (update(m_shown.colors, {m_light.fillColor(), m_light.color(), m_light.color1()}))
+    if (update(m_shown.colors, {m_light.fillColor(), m_light.bottomColor(), m_light.topColor()}))
         Q_EMIT colorsChanged();
     if (update(m_shown.secondPalette, {secondPaletteVisible(), secondPaletteInFront()}))
         Q_EMIT secondPaletteChanged();

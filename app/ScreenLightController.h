@@ -70,8 +70,8 @@ public:
 
     QString modeName() const;
     QColor fillColor() const { return QColor::fromRgba(m_light.fillColor()); }
-    QColor bottomColor() const { return QColor::fromRgba(m_light.color()); }
-    QColor topColor() const { return QColor::fromRgba(m_light.color1()); }
+    QColor bottomColor() const { return QColor::fromRgba(m_light.bottomColor()); }
+    QColor topColor() const { return QColor::fromRgba(m_light.topColor()); }
     bool secondPaletteVisible() const { return m_light.secondPaletteShown(); }
     bool secondPaletteInFront() const { return m_light.secondPaletteInFront(); }
     int activeEffect() const;

@@ -97,7 +97,7 @@ struct Bench {
     {
         const bool floor = effect == kFloor;
         if (floor)
-            effect = int(EffectId::BandsEffect1);
+            effect = int(EffectId::Bands);
         // Off first, so that the effect item takes its own shader again after the floor case.
         main.controllers().light.pose([](ScreenLight &light) { light.effects() = LightEffects(); });
         if (effect >= 0) {

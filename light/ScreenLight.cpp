@@ -23,22 +23,25 @@ constexpr QRgb kBlinkBlack = 0xFF000000;
 constexpr int kRestIntervalMs = 60;
 } // namespace
 
-ScreenLight::ScreenLight(Timer &efekt, std::uint32_t seed) : m_efekt(efekt), m_random(seed) {}
-
-void ScreenLight::ResetEffects()
+ScreenLight::ScreenLight(Timer &effectTimer, std::uint32_t seed)
+    : m_effectTimer(effectTimer), m_random(seed)
 {
-    m_efekt.setInterval(kRestIntervalMs);
+}
+
+void ScreenLight::resetEffects()
+{
+    m_effectTimer.setInterval(kRestIntervalMs);
     m_effects.disableAll();
 }
 
 void ScreenLight::advanceMode()
 {
     m_mode = (m_mode + 1) % LightModeCount;
-    m_efekt.stop();
-    ResetEffects();
+    m_effectTimer.stop();
+    resetEffects();
 
     const LightModeSpec &mode = modeSpec();
-    m_efekt.setInterval(modeInterval(mode, m_reducedMotion));
+    m_effectTimer.setInterval(modeInterval(mode, m_reducedMotion));
 
     switch (mode.secondPalette) {
     case SecondPalette::Unchanged:
@@ -82,7 +85,7 @@ void ScreenLight::advanceMode()
     }
 
     if (mode.timerRuns)
-        m_efekt.start();
+        m_effectTimer.start();
 }
 
 void ScreenLight::setReducedMotion(bool reduced)
@@ -92,7 +95,7 @@ void ScreenLight::setReducedMotion(bool reduced)
     m_reducedMotion = reduced;
     const LightModeSpec &mode = modeSpec();
     if (mode.calmIntervalMs > 0)
-        m_efekt.setInterval(modeInterval(mode, reduced));
+        m_effectTimer.setInterval(modeInterval(mode, reduced));
 }
 
 void ScreenLight::tick()
@@ -158,17 +161,17 @@ void ScreenLight::stretch(Effect &effect, long double step, float top)
 
 void ScreenLight::setEvenLight(QRgb c)
 {
-    m_color = c;
-    m_color1 = c;
+    m_bottom = c;
+    m_top = c;
 }
 
 void ScreenLight::pickMain(QRgb c)
 {
     m_fill = c;
     if (modeSpec().rule != TickRule::Disco)
-        m_color = c;
+        m_bottom = c;
     if (modeSpec().rule == TickRule::None)
-        m_color1 = c;
+        m_top = c;
     if (modeSpec().rule == TickRule::TwoColourBlink)
         m_primary = c;
 }
@@ -177,14 +180,14 @@ void ScreenLight::pickSecond(QRgb c)
 {
     if (!m_secondPaletteOn)
         return;
-    m_color1 = c;
+    m_top = c;
     m_secondary = c;
 }
 
 void ScreenLight::paint(QRgb top, QRgb bottom, QRgb fill)
 {
-    m_color1 = top;
-    m_color = bottom;
+    m_top = top;
+    m_bottom = bottom;
     m_fill = fill;
 }
 

@@ -13,13 +13,13 @@ class Timer;
 // changes. Colours are ARGB as the palette stores them.
 class ScreenLight {
 public:
-    // efekt is the effect timer; seed starts the DISCO colour generator.
-    ScreenLight(Timer &efekt, std::uint32_t seed);
+    // effectTimer: the timer the modes animate on; seed starts the DISCO colour generator.
+    ScreenLight(Timer &effectTimer, std::uint32_t seed);
 
     // Steps to the next light mode and sets it up.
     void advanceMode();
     // Stops the effect timer's odd intervals and switches every effect off.
-    void ResetEffects();
+    void resetEffects();
     // One expiry of the effect timer.
     void tick();
 
@@ -36,12 +36,12 @@ public:
     // The second strip follows the menu while the second palette is on.
     void showSecondPalette(bool shown) { m_secondPaletteShown = shown && m_secondPaletteOn; }
 
-    int LightMode() const { return m_mode; } // 0 .. LightModeCount - 1
+    int mode() const { return m_mode; } // 0 .. LightModeCount - 1
     const LightModeSpec &modeSpec() const { return LightModes[std::size_t(m_mode)]; }
 
     QRgb fillColor() const { return m_fill; }       // the window's fill: the last main-palette pick
-    QRgb color() const { return m_color; }          // bottom edge of the surface
-    QRgb color1() const { return m_color1; }        // top edge
+    QRgb bottomColor() const { return m_bottom; }   // bottom edge of the surface
+    QRgb topColor() const { return m_top; }         // top edge
     QRgb primaryColor() const { return m_primary; } // first blink colour; last DISCO one
     QRgb secondaryColor() const { return m_secondary; } // second blink colour
     int discoIndex() const { return m_discoIndex; }
@@ -63,7 +63,7 @@ private:
     void pingPong(Effect &effect, float step, float top);
     void stretch(Effect &effect, long double step, float top);
 
-    Timer &m_efekt;
+    Timer &m_effectTimer;
     std::mt19937 m_random;
     LightEffects m_effects;
 
@@ -78,8 +78,8 @@ private:
     bool m_secondPaletteShown = true;
     bool m_secondPaletteInFront = false;
     QRgb m_fill = 0xFFFFFFFF;
-    QRgb m_color = 0xFFFFFFFF;
-    QRgb m_color1 = 0xFFFFFFFF;
+    QRgb m_bottom = 0xFFFFFFFF;
+    QRgb m_top = 0xFFFFFFFF;
 };
 
 } // namespace lumiko

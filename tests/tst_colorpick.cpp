@@ -71,14 +71,14 @@ void TestColorPick::movesPickFromEachStrip()
     moveOnMain(f.light(), onMain);
     const QRgb c = stripColour(onMain.x(), onMain.y());
     QCOMPARE(l.fillColor(), c);
-    QCOMPARE(l.color(), c);
+    QCOMPARE(l.bottomColor(), c);
 
     const QPointF onSecond(250.9, 20);
     const QRgb c2 = stripColour(onSecond.x(), onSecond.y());
     QVERIFY(c2 != c);
-    const QRgb top = l.color1();
+    const QRgb top = l.topColor();
     moveOnSecond(f.light(), onSecond);
-    QCOMPARE(l.color1(), secondPicks ? c2 : top);
+    QCOMPARE(l.topColor(), secondPicks ? c2 : top);
     QCOMPARE(l.fillColor(), c);
 }
 
@@ -101,8 +101,8 @@ void TestColorPick::boundsAreStrict()
     moveOnMain(f.light(), point);
     moveOnSecond(f.light(), point);
     QCOMPARE(f.light().light().fillColor(), 0xFFFFFFFFu);
-    QCOMPARE(f.light().light().color(), 0xFFFFFFFFu);
-    QCOMPARE(f.light().light().color1(), 0xFFFFFFFFu);
+    QCOMPARE(f.light().light().bottomColor(), 0xFFFFFFFFu);
+    QCOMPARE(f.light().light().topColor(), 0xFFFFFFFFu);
     // Just inside the first column and row picks.
     moveOnMain(f.light(), QPointF(0.01, 0.01));
     QCOMPARE(f.light().light().fillColor(), stripColour(0, 0));
@@ -136,7 +136,7 @@ void TestColorPick::nothingWhileTheMenuIsHidden()
     moveOnMain(f.light(), QPointF(100, 10));
     moveOnSecond(f.light(), QPointF(100, 10));
     QCOMPARE(f.light().light().fillColor(), 0xFFFFFFFFu);
-    QCOMPARE(f.light().light().color1(), 0xFFFFFFFFu);
+    QCOMPARE(f.light().light().topColor(), 0xFFFFFFFFu);
     f.menu().showMenu(); // a tap brings the menu back, and picking with it
     moveOnMain(f.light(), QPointF(100, 10));
     QVERIFY(f.light().light().fillColor() != 0xFFFFFFFFu);
@@ -148,18 +148,18 @@ void TestColorPick::modeZeroFollowsThePointerAndComesBack()
     QRgb last = 0;
     for (qreal x = 5; x < 270; x += 20) {
         moveOnMain(f.light(), QPointF(x, 17));
-        QCOMPARE(f.light().light().color(), stripColour(x, 17));
-        QCOMPARE(f.light().light().color1(), stripColour(x, 17));
-        QVERIFY(f.light().light().color() != last);
-        last = f.light().light().color();
+        QCOMPARE(f.light().light().bottomColor(), stripColour(x, 17));
+        QCOMPARE(f.light().light().topColor(), stripColour(x, 17));
+        QVERIFY(f.light().light().bottomColor() != last);
+        last = f.light().light().bottomColor();
     }
     for (int i = 0; i < 21; ++i) {
         f.light().nextLightMode();
         f.fake.clock.advance(500);
     }
-    QCOMPARE(f.light().light().LightMode(), 0);
-    QCOMPARE(f.light().light().color(), last);
-    QCOMPARE(f.light().light().color1(), last);
+    QCOMPARE(f.light().light().mode(), 0);
+    QCOMPARE(f.light().light().bottomColor(), last);
+    QCOMPARE(f.light().light().topColor(), last);
 }
 
 void TestColorPick::secondPaletteStillInUseAfterModeTwo()
@@ -168,12 +168,12 @@ void TestColorPick::secondPaletteStillInUseAfterModeTwo()
     f.switchModeTo(12);
     QVERIFY(f.light().secondPaletteVisible());
     moveOnSecond(f.light(), QPointF(60, 5));
-    QCOMPARE(f.light().light().color1(), stripColour(60, 5));
+    QCOMPARE(f.light().light().topColor(), stripColour(60, 5));
     f.switchModeTo(20);
     moveOnSecond(f.light(), QPointF(200, 5));
     QCOMPARE(f.light().light().secondaryColor(), stripColour(200, 5));
     f.fake.clock.advance(1000); // red, then the picked second colour
-    QCOMPARE(f.light().light().color(), stripColour(200, 5));
+    QCOMPARE(f.light().light().bottomColor(), stripColour(200, 5));
 }
 
 void TestColorPick::emptyPictureOrStripPicksNothing()

@@ -421,7 +421,7 @@ void TestControllers::nothingWakesAtRest()
     f.turnKnobTo(0); // steady light
     for (int i = 0; i < 21; ++i) {
         f.light().nextLightMode();
-        QCOMPARE(f.light().effectTimer().isActive(), f.light().light().LightMode() != 0);
+        QCOMPARE(f.light().effectTimer().isActive(), f.light().light().mode() != 0);
         f.fake.clock.advance(700);
     }
     QVERIFY(resting());

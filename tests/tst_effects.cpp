@@ -109,25 +109,25 @@ struct Settings {
 Settings settingsFor(EffectId id)
 {
     switch (id) {
-    case EffectId::SwirlEffect1:
+    case EffectId::Swirl:
         return {25, -60};
-    case EffectId::WrapEffect1:
+    case EffectId::Wrap:
         return {0.4f, 0.9f};
-    case EffectId::BandsEffect1:
+    case EffectId::Bands:
         return {20, 90};
-    case EffectId::RippleEffect1:
+    case EffectId::Ripple:
         return {30, 80};
-    case EffectId::WaveEffect1:
+    case EffectId::Wave:
         return {20, 60};
-    case EffectId::BandedSwirlEffect1:
+    case EffectId::BandedSwirl:
         return {5, 14};
-    case EffectId::PinchEffect1:
+    case EffectId::Pinch:
         return {6, 16};
-    case EffectId::TilerEffect1:
+    case EffectId::Tiler:
         return {2, 7};
-    case EffectId::SaturateTransitionEffect1:
+    case EffectId::SaturateTransition:
         return {25, 75};
-    case EffectId::AffineTransformEffect1:
+    case EffectId::AffineTransform:
         return {30, 75};
     default: // the transitions
         return {30, 65};
@@ -181,7 +181,7 @@ void TestEffects::fadeChangesAnEvenLightWithinASecond()
     // Into the mode afresh, as a click brings it.
     do
         light.nextLightMode();
-    while (light.light().modeSpec().effect != EffectId::SaturateTransitionEffect1);
+    while (light.light().modeSpec().effect != EffectId::SaturateTransition);
     setLight(colour, colour, colour);
     const QImage start = grab();
     m_fake.clock.advance(1000);
@@ -269,7 +269,7 @@ void TestEffects::plainSurfaceIsTheGradientWithNoEffect()
 void TestEffects::switchingTheEffectOffDrawsPlainAgain()
 {
     const QImage plain = grab();
-    setEffect(EffectId::RippleEffect1, 60);
+    setEffect(EffectId::Ripple, 60);
     QVERIFY(effectItem()->isVisible());
     QVERIFY(shareDiffering(plain, grab()) >= kVisibleShare);
 
@@ -375,12 +375,11 @@ void TestEffects::uncoveredPartsShowTheFill_data()
     QTest::addColumn<QPoint>("clear");
     QTest::addColumn<QPoint>("covered");
     // Wrap at rest: the right edge bows in to a quarter of the width at mid-height.
-    QTest::newRow("wrap") << int(EffectId::WrapEffect1) << 0.0f << QPoint(240, 240)
-                          << QPoint(40, 240);
+    QTest::newRow("wrap") << int(EffectId::Wrap) << 0.0f << QPoint(240, 240) << QPoint(40, 240);
     // A quarter turn of a tall surface leaves the top and bottom bands uncovered.
-    QTest::newRow("affine") << int(EffectId::AffineTransformEffect1) << 90.0f << QPoint(160, 20)
+    QTest::newRow("affine") << int(EffectId::AffineTransform) << 90.0f << QPoint(160, 20)
                             << QPoint(160, 240);
-    QTest::newRow("affine 45") << int(EffectId::AffineTransformEffect1) << 45.0f << QPoint(4, 4)
+    QTest::newRow("affine 45") << int(EffectId::AffineTransform) << 45.0f << QPoint(4, 4)
                                << QPoint(160, 240);
 }
 

@@ -75,7 +75,7 @@ void TestKeys::keysDoWhatTheirControlsDo()
 
     QCOMPARE(w.torch().lit(), torchLit);
     QCOMPARE(w.torch().blink().KnobPosition(), knob);
-    QCOMPARE(w.light().light().LightMode(), mode);
+    QCOMPARE(w.light().light().mode(), mode);
     QCOMPARE(w.menu().shown(), menuShown);
     QCOMPARE(w.fake.urlOpener->opened.size(), opened);
     QCOMPARE(quitRequests.size(), quit ? 1 : 0);

@@ -69,7 +69,7 @@ void TestPointer::catchingAndPassThroughControls()
     QTest::mouseClick(w.window(), button, {}, p);
     QTRY_COMPARE(w.light().secondPaletteVisible(), !reachesWindow);
     QVERIFY(w.menu().shown());
-    QCOMPARE(w.light().light().LightMode(), 0);
+    QCOMPARE(w.light().light().mode(), 0);
     QCOMPARE(w.torch().blink().KnobPosition(), 0);
     QVERIFY(!w.torch().lit());
 }
@@ -191,7 +191,7 @@ void TestPointer::lightModesSwitchTheDrawnEffect()
     // The second strip came in front of the light at mode 2 and stays there.
     QVERIFY(w.item("SecondPalette")->isVisible());
     QVERIFY(w.item("SecondPalette")->z() > w.item("Surface")->z());
-    while (w.light().light().LightMode() != 0)
+    while (w.light().light().mode() != 0)
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Phone").center().toPoint());
     QTRY_VERIFY(!effect->isVisible());
     QVERIFY(!w.item("SecondPalette")->isVisible());
@@ -202,7 +202,7 @@ void TestPointer::secondStripColoursTheTopOfTheEffect()
     WindowFixture w;
     for (int mode = 1; mode <= 3; ++mode)
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Phone").center().toPoint());
-    QCOMPARE(w.light().light().LightMode(), 3); // bands at density 0: the plain gradient
+    QCOMPARE(w.light().light().mode(), 3); // bands at density 0: the plain gradient
     const QImage before = w.grab();
     const QRect strip = w.rect("SecondPalette").toRect();
     QVERIFY(w.item("SecondPalette")->z() > w.item("Surface")->z());

@@ -44,23 +44,23 @@ private Q_SLOTS:
 namespace {
 // The effect timer and the light, wired as the window wires them.
 struct Light {
-    explicit Light(std::uint32_t seed = 1) : light(*efekt, seed)
+    explicit Light(std::uint32_t seed = 1) : light(*effectTimer, seed)
     {
-        efekt->setInterval(60);
-        efekt->setOnTimeout([this] { light.tick(); });
+        effectTimer->setInterval(60);
+        effectTimer->setOnTimeout([this] { light.tick(); });
     }
 
     void clickModeTo(int mode)
     {
         do
             light.advanceMode();
-        while (light.LightMode() != mode);
+        while (light.mode() != mode);
     }
 
     const Effect &enabledEffect() const { return light.effects()[*light.effects().enabled()]; }
 
     VirtualClock clock;
-    std::unique_ptr<Timer> efekt = clock.createTimer();
+    std::unique_ptr<Timer> effectTimer = clock.createTimer();
     ScreenLight light;
 };
 
@@ -77,13 +77,13 @@ void TestScreenLight::twentyOneClicksComeBackToLight()
         l.light.advanceMode();
         l.clock.advance(130);
     }
-    QCOMPARE(l.light.LightMode(), 0);
+    QCOMPARE(l.light.mode(), 0);
     QCOMPARE(modeName(l.light), QStringLiteral("LIGHT"));
     QVERIFY(!l.light.effects().enabled());
     for (const Effect &e : l.light.effects())
         QVERIFY(!e.isEnabled());
-    QVERIFY(!l.efekt->isActive());
-    QCOMPARE(l.efekt->interval(), 60);
+    QVERIFY(!l.effectTimer->isActive());
+    QCOMPARE(l.effectTimer->interval(), 60);
 }
 
 void TestScreenLight::modeZeroPaintsTheFillColour()
@@ -91,27 +91,27 @@ void TestScreenLight::modeZeroPaintsTheFillColour()
     Light l;
     l.clickModeTo(1);
     l.clock.advance(1000); // DISCO colours the surface
-    QVERIFY(l.light.color() != 0xFFFFFFFF);
+    QVERIFY(l.light.bottomColor() != 0xFFFFFFFF);
     l.clickModeTo(0);
-    QCOMPARE(l.light.color(), 0xFFFFFFFFu);
-    QCOMPARE(l.light.color1(), 0xFFFFFFFFu);
+    QCOMPARE(l.light.bottomColor(), 0xFFFFFFFFu);
+    QCOMPARE(l.light.topColor(), 0xFFFFFFFFu);
 
     l.light.pickMain(0xFF123456);
     l.clickModeTo(1);
     l.clock.advance(1000);
     l.clickModeTo(0);
-    QCOMPARE(l.light.color(), 0xFF123456u);
-    QCOMPARE(l.light.color1(), 0xFF123456u);
+    QCOMPARE(l.light.bottomColor(), 0xFF123456u);
+    QCOMPARE(l.light.topColor(), 0xFF123456u);
 }
 
 void TestScreenLight::firstClickGivesDisco()
 {
     Light l;
     l.light.advanceMode();
-    QCOMPARE(l.light.LightMode(), 1);
+    QCOMPARE(l.light.mode(), 1);
     QCOMPARE(modeName(l.light), QStringLiteral("DISCO"));
-    QCOMPARE(l.efekt->interval(), 120);
-    QVERIFY(l.efekt->isActive());
+    QCOMPARE(l.effectTimer->interval(), 120);
+    QVERIFY(l.effectTimer->isActive());
     QVERIFY(!l.light.secondPaletteShown());
 }
 
@@ -127,8 +127,8 @@ void TestScreenLight::discoColoursComeFromTheTable()
         const ScreenLight &s = l.light;
         QVERIFY(s.discoIndex() >= 0 && s.discoIndex() <= 9);
         QCOMPARE(s.primaryColor(), table[s.discoIndex()]);
-        QCOMPARE(s.color(), s.primaryColor());
-        QCOMPARE(s.color1(), s.primaryColor());
+        QCOMPARE(s.bottomColor(), s.primaryColor());
+        QCOMPARE(s.topColor(), s.primaryColor());
         seen.insert(s.discoIndex());
     }
     QCOMPARE(seen.size(), 10);
@@ -159,24 +159,24 @@ void TestScreenLight::modeTable_data()
         const char *name;
         const char *effect;
     } rows[] = {
-        {"SPIRAL", "SwirlEffect1"},
-        {"BLINDS", "BandsEffect1"},
-        {"BASS", "RippleEffect1"},
-        {"LAKE", "WaveEffect1"},
-        {"SWIR", "BandedSwirlEffect1"},
-        {"PULSE", "PinchEffect1"},
-        {"BELTS", "TilerEffect1"},
-        {"LIQUID", "BloodTransitionEffect1"},
-        {"EVAPORATION", "CrumpleTransitionEffect1"},
-        {"ABSORPTION", "DissolveTransitionEffect1"},
-        {"DEFORMATION", "WiggleTransitionEffect1"},
-        {"DIVING", "RotateCrumpleTransitionEffect1"},
-        {"FADE", "SaturateTransitionEffect1"},
-        {"TWIST", "SwirlTransitionEffect1"},
-        {"WAVE", "WaterTransitionEffect1"},
-        {"DRILLING", "WaveTransitionEffect1"},
-        {"FLIPPING", "AffineTransformEffect1"},
-        {"STRETCHING", "WrapEffect1"},
+        {"SPIRAL", "Swirl"},
+        {"BLINDS", "Bands"},
+        {"BASS", "Ripple"},
+        {"LAKE", "Wave"},
+        {"SWIR", "BandedSwirl"},
+        {"PULSE", "Pinch"},
+        {"BELTS", "Tiler"},
+        {"LIQUID", "BloodTransition"},
+        {"EVAPORATION", "CrumpleTransition"},
+        {"ABSORPTION", "DissolveTransition"},
+        {"DEFORMATION", "WiggleTransition"},
+        {"DIVING", "RotateCrumpleTransition"},
+        {"FADE", "SaturateTransition"},
+        {"TWIST", "SwirlTransition"},
+        {"WAVE", "WaterTransition"},
+        {"DRILLING", "WaveTransition"},
+        {"FLIPPING", "AffineTransform"},
+        {"STRETCHING", "Wrap"},
     };
     int mode = 2;
     for (const auto &r : rows) {
@@ -194,8 +194,8 @@ void TestScreenLight::modeTable()
     Light l;
     l.clickModeTo(mode);
     QCOMPARE(modeName(l.light), name);
-    QCOMPARE(l.efekt->interval(), 60);
-    QVERIFY(l.efekt->isActive());
+    QCOMPARE(l.effectTimer->interval(), 60);
+    QVERIFY(l.effectTimer->isActive());
     QVERIFY(l.light.effects().enabled());
     const Effect &e = l.enabledEffect();
     QCOMPARE(QString::fromLatin1(e.entry().name), effect);
@@ -214,7 +214,7 @@ void TestScreenLight::spiralCycle()
     Light l;
     l.clickModeTo(2);
     QVERIFY(l.light.secondPaletteInFront());
-    const Effect &swirl = l.light.effects()[EffectId::SwirlEffect1];
+    const Effect &swirl = l.light.effects()[EffectId::Swirl];
     QList<float> seen;
     for (int i = 0; i < 350; ++i) {
         l.clock.advance(60);
@@ -234,7 +234,7 @@ void TestScreenLight::bandsRiseAndFall()
 {
     Light l;
     l.clickModeTo(3);
-    const Effect &bands = l.light.effects()[EffectId::BandsEffect1];
+    const Effect &bands = l.light.effects()[EffectId::Bands];
     QList<float> seen;
     for (int i = 0; i < 301; ++i) {
         l.clock.advance(60);
@@ -250,7 +250,7 @@ void TestScreenLight::rippleStepsByTwo()
 {
     Light l;
     l.clickModeTo(4);
-    const Effect &ripple = l.light.effects()[EffectId::RippleEffect1];
+    const Effect &ripple = l.light.effects()[EffectId::Ripple];
     QList<float> seen;
     for (int i = 0; i < 100; ++i) {
         l.clock.advance(60);
@@ -302,7 +302,7 @@ void TestScreenLight::stretchTouchesTheBoundsOnlyThroughTheClamp()
 {
     Light l;
     l.clickModeTo(19);
-    const Effect &wrap = l.light.effects()[EffectId::WrapEffect1];
+    const Effect &wrap = l.light.effects()[EffectId::Wrap];
     QList<float> seen;
     for (int i = 0; i < 40; ++i) {
         l.clock.advance(60);
@@ -336,21 +336,21 @@ void TestScreenLight::twoColourBlinkRestartsFromRedAndBlack()
     Light l;
     for (int pass = 0; pass < 2; ++pass) {
         l.clickModeTo(20);
-        QCOMPARE(l.efekt->interval(), 500);
+        QCOMPARE(l.effectTimer->interval(), 500);
         l.light.pickMain(0xFF00FF00); // shows at once on one edge
-        QCOMPARE(l.light.color(), 0xFF00FF00u);
+        QCOMPARE(l.light.bottomColor(), 0xFF00FF00u);
         l.clock.advance(500);
-        QCOMPARE(l.light.color(), 0xFF00FF00u); // the pick became the first colour
-        QCOMPARE(l.light.color1(), 0xFF00FF00u);
+        QCOMPARE(l.light.bottomColor(), 0xFF00FF00u); // the pick became the first colour
+        QCOMPARE(l.light.topColor(), 0xFF00FF00u);
         l.clock.advance(500);
-        QCOMPARE(l.light.color(), 0xFF000000u);
-        QCOMPARE(l.light.color1(), 0xFF000000u);
+        QCOMPARE(l.light.bottomColor(), 0xFF000000u);
+        QCOMPARE(l.light.topColor(), 0xFF000000u);
         l.light.advanceMode(); // 0
         l.clickModeTo(20);
         l.clock.advance(500);
-        QCOMPARE(l.light.color(), 0xFFFF0000u); // red again, the pick is forgotten
+        QCOMPARE(l.light.bottomColor(), 0xFFFF0000u); // red again, the pick is forgotten
         l.clock.advance(500);
-        QCOMPARE(l.light.color(), 0xFF000000u);
+        QCOMPARE(l.light.bottomColor(), 0xFF000000u);
     }
 }
 
@@ -359,7 +359,7 @@ void TestScreenLight::fallingDirectionIsCorrectedOnTheFirstTick()
     Light l;
     l.clickModeTo(7);
     l.clock.advance(60 * 25); // past the top: falling
-    const Effect &pinch = l.light.effects()[EffectId::PinchEffect1];
+    const Effect &pinch = l.light.effects()[EffectId::Pinch];
     QCOMPARE(pinch.direction(), Direction::Falling);
     l.light.advanceMode();
     l.clickModeTo(7); // a whole round later
@@ -384,7 +384,7 @@ void TestScreenLight::secondPaletteStaysInFrontUntilModeZero()
     QVERIFY(l.light.secondPaletteShown());
     QVERIFY(l.light.secondPaletteOn());
     l.light.advanceMode();
-    QCOMPARE(l.light.LightMode(), 0);
+    QCOMPARE(l.light.mode(), 0);
     QVERIFY(!l.light.secondPaletteShown());
     QVERIFY(!l.light.secondPaletteOn());
     // A menu shown again does not bring back a palette that is off.
@@ -399,16 +399,16 @@ void TestScreenLight::idleTicksLeaveTheSurfaceAlone()
     // Plain light arms no timer; a tick that comes all the same changes nothing.
     l.clock.advance(6000);
     l.light.tick();
-    QCOMPARE(l.light.color(), 0xFF405060u);
-    QCOMPARE(l.light.color1(), 0xFF405060u);
+    QCOMPARE(l.light.bottomColor(), 0xFF405060u);
+    QCOMPARE(l.light.topColor(), 0xFF405060u);
     QVERIFY(!l.light.effects().enabled());
 }
 
 void TestScreenLight::pickByMode_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("mainSetsColor");
-    QTest::addColumn<bool>("mainSetsColor1");
+    QTest::addColumn<bool>("mainSetsBottom");
+    QTest::addColumn<bool>("mainSetsTop");
     QTest::addColumn<bool>("mainSetsPrimary");
     QTest::addColumn<bool>("secondPicks");
     QTest::newRow("0 light") << 0 << true << true << false << false;
@@ -423,27 +423,27 @@ void TestScreenLight::pickByMode_data()
 void TestScreenLight::pickByMode()
 {
     QFETCH(int, mode);
-    QFETCH(bool, mainSetsColor);
-    QFETCH(bool, mainSetsColor1);
+    QFETCH(bool, mainSetsBottom);
+    QFETCH(bool, mainSetsTop);
     QFETCH(bool, mainSetsPrimary);
     QFETCH(bool, secondPicks);
     Light l;
     l.clickModeTo(mode);
     ScreenLight &s = l.light;
-    const QRgb color = s.color(), color1 = s.color1(), primary = s.primaryColor(),
+    const QRgb bottom = s.bottomColor(), top = s.topColor(), primary = s.primaryColor(),
                secondary = s.secondaryColor();
 
     const QRgb c = 0xFF102030;
     s.pickMain(c);
     QCOMPARE(s.fillColor(), c);
-    QCOMPARE(s.color(), mainSetsColor ? c : color);
-    QCOMPARE(s.color1(), mainSetsColor1 ? c : color1);
+    QCOMPARE(s.bottomColor(), mainSetsBottom ? c : bottom);
+    QCOMPARE(s.topColor(), mainSetsTop ? c : top);
     QCOMPARE(s.primaryColor(), mainSetsPrimary ? c : primary);
 
     const QRgb c2 = 0xFF405060;
-    const QRgb top = s.color1();
+    const QRgb topBefore = s.topColor();
     s.pickSecond(c2);
-    QCOMPARE(s.color1(), secondPicks ? c2 : top);
+    QCOMPARE(s.topColor(), secondPicks ? c2 : topBefore);
     QCOMPARE(s.secondaryColor(), secondPicks ? c2 : secondary);
     QCOMPARE(s.fillColor(), c);
 }
@@ -451,7 +451,7 @@ void TestScreenLight::pickByMode()
 void TestScreenLight::parametersClampAndIgnoreEqualWrites()
 {
     LightEffects effects;
-    Effect &swirl = effects[EffectId::SwirlEffect1];
+    Effect &swirl = effects[EffectId::Swirl];
     QVERIFY(swirl.setValue(0, 500));
     QCOMPARE(swirl.value(0), 70.0f);
     QVERIFY(!swirl.setValue(0, 70));
@@ -460,18 +460,18 @@ void TestScreenLight::parametersClampAndIgnoreEqualWrites()
     QCOMPARE(swirl.value(0), -70.0f);
     QVERIFY(!swirl.setValue(0, std::numeric_limits<float>::quiet_NaN()));
     QCOMPARE(swirl.value(0), -70.0f);
-    Effect &affine = effects[EffectId::AffineTransformEffect1];
+    Effect &affine = effects[EffectId::AffineTransform];
     QVERIFY(affine.setValue(0, 200));
     QCOMPARE(affine.value(0), 180.0f);
     // Fixed settings start at their values.
-    QCOMPARE(effects[EffectId::BandsEffect1].value(1), 0.2f);
-    QCOMPARE(effects[EffectId::SwirlTransitionEffect1].value(1), 10.0f);
-    QCOMPARE(effects[EffectId::RippleEffect1].value(3), 1.5f);
+    QCOMPARE(effects[EffectId::Bands].value(1), 0.2f);
+    QCOMPARE(effects[EffectId::SwirlTransition].value(1), 10.0f);
+    QCOMPARE(effects[EffectId::Ripple].value(3), 1.5f);
     QVERIFY(!effects.enabled());
     // Copies are independent: the values are the effect's own.
     LightEffects copy = effects;
-    copy[EffectId::SwirlEffect1].setValue(0, 3);
-    QCOMPARE(effects[EffectId::SwirlEffect1].value(0), -70.0f);
+    copy[EffectId::Swirl].setValue(0, 3);
+    QCOMPARE(effects[EffectId::Swirl].value(0), -70.0f);
 }
 
 void TestScreenLight::reducedMotion_data()
@@ -494,7 +494,7 @@ void TestScreenLight::reducedMotion()
     QFETCH(int, ticksIn10s);
     Light l;
     int ticks = 0;
-    l.efekt->setOnTimeout([&] {
+    l.effectTimer->setOnTimeout([&] {
         ++ticks;
         l.light.tick();
     });
@@ -503,27 +503,27 @@ void TestScreenLight::reducedMotion()
     l.clock.advance(10000);
     QCOMPARE(ticks, ticksIn10s);
     if (reduced && l.light.modeSpec().rule == TickRule::Disco)
-        QVERIFY(l.efekt->interval() * CalmChangesPerSecond > 1000);
+        QVERIFY(l.effectTimer->interval() * CalmChangesPerSecond > 1000);
 }
 
 void TestScreenLight::reducedMotionAppliesToTheModeRunning()
 {
     Light l;
     l.clickModeTo(1); // DISCO
-    QCOMPARE(l.efekt->interval(), 120);
+    QCOMPARE(l.effectTimer->interval(), 120);
     l.light.setReducedMotion(true);
-    QCOMPARE(l.efekt->interval(), 400);
-    QVERIFY(l.efekt->isActive());
+    QCOMPARE(l.effectTimer->interval(), 400);
+    QVERIFY(l.effectTimer->isActive());
     // Stepping on and back keeps the slower rate; giving the wish up brings the old one.
     l.clickModeTo(0);
     l.clickModeTo(1);
-    QCOMPARE(l.efekt->interval(), 400);
+    QCOMPARE(l.effectTimer->interval(), 400);
     l.light.setReducedMotion(false);
-    QCOMPARE(l.efekt->interval(), 120);
+    QCOMPARE(l.effectTimer->interval(), 120);
     // A mode that does not flash keeps its own interval either way.
     l.clickModeTo(2);
     l.light.setReducedMotion(true);
-    QCOMPARE(l.efekt->interval(), 60);
+    QCOMPARE(l.effectTimer->interval(), 60);
 }
 
 // The shaders name an effect's values by where pack() puts them: field after field, four floats

@@ -52,7 +52,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::AffineTransformEffect1, "AffineTransformEffect1", "affine", &packed<values>,
+    EffectId::AffineTransform, "AffineTransform", "affine", &packed<values>,
     {{"Rotation", -180, 180, 0}, {"Scale", 0.05f, 4, 1}}));
 
 } // namespace lumiko::effects::affine

@@ -35,12 +35,12 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::effect(
-    EffectId::BandedSwirlEffect1, "BandedSwirlEffect1", "bandedswirl", &packed<values>,
-    {{"Bands", 0, 20, 0},
-     {"Strength", -100, 100, 70},
-     catalogue_detail::WideAspect,
-     catalogue_detail::CentreX,
-     catalogue_detail::CentreY});
+inline constexpr EffectSpec spec =
+    catalogue_detail::effect(EffectId::BandedSwirl, "BandedSwirl", "bandedswirl", &packed<values>,
+                             {{"Bands", 0, 20, 0},
+                              {"Strength", -100, 100, 70},
+                              catalogue_detail::WideAspect,
+                              catalogue_detail::CentreX,
+                              catalogue_detail::CentreY});
 
 } // namespace lumiko::effects::bandedswirl

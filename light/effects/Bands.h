@@ -21,7 +21,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec =
-    catalogue_detail::effect(EffectId::BandsEffect1, "BandsEffect1", "bands", &packed<values>,
+    catalogue_detail::effect(EffectId::Bands, "Bands", "bands", &packed<values>,
                              {{"BandDensity", 0, 150, 0}, {"BandIntensity", -1, 1, 0.2f}});
 
 } // namespace lumiko::effects::bands

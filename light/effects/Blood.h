@@ -36,8 +36,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::BloodTransitionEffect1, "BloodTransitionEffect1", "blood", &packed<values>,
-    {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectSpec spec = catalogue_detail::clearing(
+    catalogue_detail::effect(EffectId::BloodTransition, "BloodTransition", "blood", &packed<values>,
+                             {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::blood

@@ -40,7 +40,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::CrumpleTransitionEffect1, "CrumpleTransitionEffect1", "crumple", &packed<values>,
+    EffectId::CrumpleTransition, "CrumpleTransition", "crumple", &packed<values>,
     {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::crumple

@@ -29,7 +29,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::DissolveTransitionEffect1, "DissolveTransitionEffect1", "dissolve", &packed<values>,
+    EffectId::DissolveTransition, "DissolveTransition", "dissolve", &packed<values>,
     {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::dissolve

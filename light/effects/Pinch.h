@@ -35,7 +35,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec =
-    catalogue_detail::effect(EffectId::PinchEffect1, "PinchEffect1", "pinch", &packed<values>,
+    catalogue_detail::effect(EffectId::Pinch, "Pinch", "pinch", &packed<values>,
                              {{"Strength", 0, 20, 0},
                               {"Radius", 0, 1, 0.5f},
                               catalogue_detail::WideAspect,

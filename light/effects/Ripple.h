@@ -33,7 +33,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec =
-    catalogue_detail::effect(EffectId::RippleEffect1, "RippleEffect1", "ripple", &packed<values>,
+    catalogue_detail::effect(EffectId::Ripple, "Ripple", "ripple", &packed<values>,
                              {{"Frequency", 0, 100, 0},
                               {"Amplitude", 0, 1, 1},
                               {"Phase", -20, 20, 0},

@@ -56,7 +56,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::RotateCrumpleTransitionEffect1, "RotateCrumpleTransitionEffect1", "rotatecrumple",
-    &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+    EffectId::RotateCrumpleTransition, "RotateCrumpleTransition", "rotatecrumple", &packed<values>,
+    {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::rotatecrumple

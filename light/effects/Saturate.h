@@ -28,7 +28,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec = catalogue_detail::clearing(
-    catalogue_detail::effect(EffectId::SaturateTransitionEffect1, "SaturateTransitionEffect1",
-                             "saturate", &packed<values>, {catalogue_detail::Progress}));
+    catalogue_detail::effect(EffectId::SaturateTransition, "SaturateTransition", "saturate",
+                             &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::saturate

@@ -32,7 +32,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec =
-    catalogue_detail::effect(EffectId::SwirlEffect1, "SwirlEffect1", "swirl", &packed<values>,
+    catalogue_detail::effect(EffectId::Swirl, "Swirl", "swirl", &packed<values>,
                              {{"SpiralStrength", -70, 70, 0},
                               {"AspectRatio", 0.5f, 2, 1},
                               catalogue_detail::CentreX,

@@ -34,7 +34,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::SwirlTransitionEffect1, "SwirlTransitionEffect1", "swirltransition", &packed<values>,
+    EffectId::SwirlTransition, "SwirlTransition", "swirltransition", &packed<values>,
     {catalogue_detail::Progress, {"Strength", -50, 50, 10}}));
 
 } // namespace lumiko::effects::swirltransition

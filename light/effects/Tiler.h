@@ -37,7 +37,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec =
-    catalogue_detail::effect(EffectId::TilerEffect1, "TilerEffect1", "tiler", &packed<values>,
+    catalogue_detail::effect(EffectId::Tiler, "Tiler", "tiler", &packed<values>,
                              {{"VerticalTileCount", 0, 20, 0},
                               {"HorizontalTileCount", 0, 20, 0},
                               {"HorizontalOffset", 0, 100, 0},

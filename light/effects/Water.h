@@ -43,8 +43,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::WaterTransitionEffect1, "WaterTransitionEffect1", "water", &packed<values>,
-    {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectSpec spec = catalogue_detail::clearing(
+    catalogue_detail::effect(EffectId::WaterTransition, "WaterTransition", "water", &packed<values>,
+                             {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::water

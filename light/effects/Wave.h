@@ -40,7 +40,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec =
-    catalogue_detail::effect(EffectId::WaveEffect1, "WaveEffect1", "wave", &packed<values>,
+    catalogue_detail::effect(EffectId::Wave, "Wave", "wave", &packed<values>,
                              {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}});
 
 } // namespace lumiko::effects::wave

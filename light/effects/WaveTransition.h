@@ -33,7 +33,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec = catalogue_detail::clearing(
-    catalogue_detail::effect(EffectId::WaveTransitionEffect1, "WaveTransitionEffect1",
-                             "wavetransition", &packed<values>, {catalogue_detail::Progress}));
+    catalogue_detail::effect(EffectId::WaveTransition, "WaveTransition", "wavetransition",
+                             &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::wavetransition

@@ -46,7 +46,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::WiggleTransitionEffect1, "WiggleTransitionEffect1", "wiggle", &packed<values>,
+    EffectId::WiggleTransition, "WiggleTransition", "wiggle", &packed<values>,
     {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::wiggle

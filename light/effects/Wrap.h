@@ -29,7 +29,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectSpec spec = catalogue_detail::clearing(
-    catalogue_detail::effect(EffectId::WrapEffect1, "WrapEffect1", "wrap", &packed<values>,
+    catalogue_detail::effect(EffectId::Wrap, "Wrap", "wrap", &packed<values>,
                              {{"LeftControl1", 0, 1, 0},
                               {"LeftControl2", 0, 1, 0},
                               {"RightControl1", 0, 1, 0},

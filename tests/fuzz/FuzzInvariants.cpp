@@ -60,14 +60,14 @@ FuzzInvariants::Seen FuzzInvariants::read(const FuzzHarness &h)
 {
     const ScreenLight &light = h.controllers.light.light();
     Seen s;
-    s.mode = light.LightMode();
+    s.mode = light.mode();
     s.knob = h.controllers.torch.blink().KnobPosition();
     s.switchOn = h.controllers.torch.lit();
     s.menu = h.controllers.menu.shown();
     s.secondPaletteOn = light.secondPaletteOn();
     s.fill = light.fillColor();
-    s.color = light.color();
-    s.color1 = light.color1();
+    s.bottom = light.bottomColor();
+    s.top = light.topColor();
     s.primary = light.primaryColor();
     s.secondary = light.secondaryColor();
     s.commands = h.fake.torch->commands.size();
@@ -147,7 +147,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
     const TorchController &torch = h.controllers.torch;
     const ScreenLightController &shown = h.controllers.light;
     const ScreenLight &light = shown.light();
-    const int mode = light.LightMode();
+    const int mode = light.mode();
     const int knob = torch.blink().KnobPosition();
     if (mode < 0 || mode >= LightModeCount)
         return fail("mode range", QStringLiteral("light mode %1").arg(mode));
@@ -235,16 +235,17 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
         return fail("menu", QStringLiteral("the second strip shows with its palette off"));
 
     // Plain light is even in the picked colour; DISCO is even.
-    if (mode == 0 && !(light.color() == light.color1() && light.color() == light.fillColor()))
-        return fail("colours",
-                    QStringLiteral("plain light %1 / %2 with fill %3")
-                        .arg(hex(light.color1()), hex(light.color()), hex(light.fillColor())));
-    if (mode == 1 && light.color() != light.color1())
-        return fail(
-            "colours",
-            QStringLiteral("DISCO uneven: %1 / %2").arg(hex(light.color1()), hex(light.color())));
+    if (mode == 0 &&
+        !(light.bottomColor() == light.topColor() && light.bottomColor() == light.fillColor()))
+        return fail("colours", QStringLiteral("plain light %1 / %2 with fill %3")
+                                   .arg(hex(light.topColor()), hex(light.bottomColor()),
+                                        hex(light.fillColor())));
+    if (mode == 1 && light.bottomColor() != light.topColor())
+        return fail("colours", QStringLiteral("DISCO uneven: %1 / %2")
+                                   .arg(hex(light.topColor()), hex(light.bottomColor())));
     if (shown.fillColor().rgba() != light.fillColor() ||
-        shown.bottomColor().rgba() != light.color() || shown.topColor().rgba() != light.color1())
+        shown.bottomColor().rgba() != light.bottomColor() ||
+        shown.topColor().rgba() != light.topColor())
         return fail("colours", QStringLiteral("the layout's colours differ from the light's"));
     return std::nullopt;
 }
@@ -252,9 +253,9 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
 std::optional<FuzzFailure> FuzzInvariants::checkColours(const FuzzEvent &e, const Seen &now) const
 {
     const bool picks = e.picks();
-    const std::array<QRgb, 5> before{m_seen.fill, m_seen.color, m_seen.color1, m_seen.primary,
+    const std::array<QRgb, 5> before{m_seen.fill, m_seen.bottom, m_seen.top, m_seen.primary,
                                      m_seen.secondary};
-    const std::array<QRgb, 5> after{now.fill, now.color, now.color1, now.primary, now.secondary};
+    const std::array<QRgb, 5> after{now.fill, now.bottom, now.top, now.primary, now.secondary};
     const auto change = [&] {
         return QStringLiteral("fill %1 -> %2, bottom %3 -> %4, top %5 -> %6")
             .arg(hex(before[0]), hex(after[0]), hex(before[1]), hex(after[1]), hex(before[2]),
@@ -422,8 +423,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkPublished(const FuzzEvent &e, co
         {"blinkRateChanged", now.knob != was.knob || now.rateLabelInFront != was.rateLabelInFront,
          now.emitted.blinkRate - was.emitted.blinkRate, true},
         {"modeChanged", now.mode != was.mode, now.emitted.mode - was.emitted.mode, true},
-        {"colorsChanged",
-         now.fill != was.fill || now.color != was.color || now.color1 != was.color1,
+        {"colorsChanged", now.fill != was.fill || now.bottom != was.bottom || now.top != was.top,
          now.emitted.colors - was.emitted.colors, true},
         {"secondPaletteChanged",
          now.secondShown != was.secondShown || now.secondInFront != was.secondInFront,

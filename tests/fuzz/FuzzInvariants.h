@@ -40,7 +40,7 @@ private:
         bool switchOn = false;
         bool menu = true;
         bool secondPaletteOn = false;
-        QRgb fill = 0, color = 0, color1 = 0, primary = 0, secondary = 0;
+        QRgb fill = 0, bottom = 0, top = 0, primary = 0, secondary = 0;
         qsizetype commands = 0;
         // What the layout binds to besides, and the change signals emitted so far.
         bool rateLabelInFront = false;

@@ -34,7 +34,7 @@ struct ControllersFixture {
 
     void switchModeTo(int mode)
     {
-        while (light().light().LightMode() != mode)
+        while (light().light().mode() != mode)
             light().nextLightMode();
     }
 
