@@ -62,6 +62,11 @@ void MainWindow::keepAwakeWhileInFront()
     };
     m_activeChanged = QObject::connect(window, &QWindow::activeChanged, window, update);
     m_visibilityChanged = QObject::connect(window, &QWindow::visibilityChanged, window, update);
+    // The LED is read when the user comes back to the window, not polled meanwhile.
+    QObject::connect(window, &QWindow::activeChanged, window, [this, window] {
+        if (window->isActive())
+            m_form->followTorch();
+    });
 }
 
 MainWindow::~MainWindow()

@@ -129,10 +129,20 @@ void TForm1::FormMouseDown()
 void TForm1::CLightClick()
 {
     const PublishOnReturn publishing{*this};
+    // Something else may have switched the LED since: the tap changes what it does now.
+    m_torchSwitch.followLed(m_blink.ledExpectedLit());
     if (!m_torchSwitch.click())
         return;
     m_tkLight =
         TranslateLang(m_torchSwitch.TorchOn() ? QStringLiteral("ON") : QStringLiteral("OFF"));
+}
+
+void TForm1::followTorch()
+{
+    const PublishOnReturn publishing{*this};
+    if (m_torchSwitch.followLed(m_blink.ledExpectedLit()))
+        m_tkLight =
+            TranslateLang(m_torchSwitch.TorchOn() ? QStringLiteral("ON") : QStringLiteral("OFF"));
 }
 
 void TForm1::CMigClick()

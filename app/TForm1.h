@@ -101,6 +101,8 @@ public:
     Q_INVOKABLE void TkAPPClick();
     Q_INVOKABLE void CHideClick();
     Q_INVOKABLE void CLightClick();
+    // Shows the torch as the LED is, which something else may have switched meanwhile.
+    void followTorch();
     Q_INVOKABLE void CMigClick();
     Q_INVOKABLE void CScreenClick();
 

@@ -1,6 +1,7 @@
 #include "Artwork.h"
 #include "MainWindow.h"
 #include "QuitOnSignal.h"
+#include "SessionBusProbe.h"
 #include "SingleInstance.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
     // chose otherwise).
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_SIZE_LIMIT"))
         qputenv("QSG_ATLAS_SIZE_LIMIT", "0");
+    // Qt connects to the session bus while it starts, waiting as long as the daemon takes:
+    // one that does not answer is left out before that.
+    lumiko::avoidAStalledSessionBus(800);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumiko"));
     // Lets compositors and task switchers match the window to its desktop entry and icon.
@@ -33,8 +37,9 @@ int main(int argc, char *argv[])
                           : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     if (instance.claim() == lumiko::SingleInstance::Role::Later)
         return 0;
-    // Ctrl+C and `kill` leave through exec() too, so the window and the platform it owns
-    // (the torch among them) are taken down properly below.
+    // Ctrl+C, `kill` and the other signals that would end the program at once leave through
+    // exec() too, so the window and the platform it owns (the torch among them) are taken
+    // down properly below. What cannot be caught is the torch guard's.
     lumiko::QuitOnSignal quitOnSignal;
 
     // Made at the screen's size: the window opens full screen.

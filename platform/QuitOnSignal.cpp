@@ -33,7 +33,17 @@ extern "C" void forwardSignal(int signalNumber)
 
 } // namespace
 
-QuitOnSignal::QuitOnSignal(std::initializer_list<int> signalNumbers, QObject *parent)
+std::vector<int> QuitOnSignal::endingSignals()
+{
+    std::vector<int> numbers{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,   SIGUSR2,
+                             SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGPROF,   SIGVTALRM,
+                             SIGPOLL, SIGPWR,  SIGSTKFLT};
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime)
+        numbers.push_back(realTime);
+    return numbers;
+}
+
+QuitOnSignal::QuitOnSignal(std::vector<int> signalNumbers, QObject *parent)
     : QObject(parent)
 {
     if (g_pipe[0] != -1) {
@@ -59,6 +69,14 @@ QuitOnSignal::QuitOnSignal(std::initializer_list<int> signalNumbers, QObject *pa
         // torch is switched off on the way out. A program stuck on its way out is for SIGKILL.
         action.sa_flags = SA_RESTART;
         Saved saved{signalNumber, {}};
+        // Beyond the three that ask a program to end, a signal that something in the process
+        // already handles (a library's timer, say) is left to it.
+        const bool askedToEnd =
+            signalNumber == SIGINT || signalNumber == SIGTERM || signalNumber == SIGHUP;
+        if (!askedToEnd && ::sigaction(signalNumber, nullptr, &saved.previous) == 0 &&
+            ((saved.previous.sa_flags & SA_SIGINFO) ||
+             (saved.previous.sa_handler != SIG_DFL && saved.previous.sa_handler != SIG_IGN)))
+            continue;
         if (::sigaction(signalNumber, &action, &saved.previous) == 0)
             m_saved.push_back(saved);
         else

@@ -32,6 +32,7 @@ const char kChildExit[] = "LUMIKO_TEST_CHILD_EXIT";
 {
     LinuxLedTorchOptions options;
     options.ledDir = ledDir;
+    options.guardProgram = QString();
     std::optional<LinuxLedTorch> torch;
     torch.emplace(options);
     torch->setTorchMode(TorchMode::On);
@@ -56,6 +57,8 @@ int runChild(int argc, char **argv)
         quitOnSignal.emplace();
     LinuxLedTorchOptions options;
     options.ledDir = qEnvironmentVariable(kChildLedDir);
+    // The program's own handling, without the guard that stands behind it.
+    options.guardProgram = QString();
     LinuxLedTorch torch(options);
     torch.setTorchMode(TorchMode::On);
     if (quitOnSignal) {
@@ -106,7 +109,8 @@ public:
     QByteArray brightness() const
     {
         QFile file(m_leds.filePath(QStringLiteral("white:flash/brightness")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+        // The first line: the torch never truncates, as sysfs takes each write whole.
+        return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
     }
 
 private:
@@ -201,9 +205,10 @@ void TestQuitOnSignal::oneInstanceAtATime()
     QuitOnSignal first({SIGUSR1});
     QTest::ignoreMessage(QtWarningMsg, "Signal handling is already installed");
     {
+        const auto before = currentAction(SIGUSR2).sa_handler;
         QuitOnSignal second({SIGUSR2});
         QVERIFY(!second.isActive());
-        QVERIFY(currentAction(SIGUSR2).sa_handler == SIG_DFL);
+        QVERIFY(currentAction(SIGUSR2).sa_handler == before);
     }
     // The second going away leaves the first working.
     QSignalSpy received(&first, &QuitOnSignal::received);
@@ -225,6 +230,14 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped_data()
     // The second arrives while the program is on its way out.
     QTest::newRow("SIGTERM twice") << SIGTERM << 2 << true << QByteArray("0");
     QTest::newRow("SIGINT twice") << SIGINT << 2 << true << QByteArray("0");
+    // The others that would end the program at once: Ctrl+\\, signals no one handles, a
+    // limit reached, a reader gone.
+    QTest::newRow("SIGQUIT") << SIGQUIT << 1 << true << QByteArray("0");
+    QTest::newRow("SIGUSR1") << SIGUSR1 << 1 << true << QByteArray("0");
+    QTest::newRow("SIGALRM") << SIGALRM << 1 << true << QByteArray("0");
+    QTest::newRow("SIGPIPE") << SIGPIPE << 1 << true << QByteArray("0");
+    QTest::newRow("SIGXCPU") << SIGXCPU << 1 << true << QByteArray("0");
+    QTest::newRow("real-time signal") << SIGRTMIN + 3 << 1 << true << QByteArray("0");
     // Without the handler the program dies with the LED lit: what the handling is for.
     QTest::newRow("SIGTERM unhandled") << SIGTERM << 1 << false << QByteArray("255");
 }

@@ -47,6 +47,11 @@ const char *BlinkSequencer::turnKnob()
     return row.labelKey;
 }
 
+bool BlinkSequencer::ledExpectedLit() const
+{
+    return m_switch.TorchOn() && (m_position == 0 || m_phase == BlinkPhase::Lit);
+}
+
 void BlinkSequencer::tick()
 {
     if (!m_switch.TorchOn())

@@ -33,7 +33,7 @@ trace=$work/trace
 # wait_brightness VALUE: waits up to 10 s for the LED to show the value.
 wait_brightness() {
     for _ in $(seq 100); do
-        [ "$(cat "$led/brightness")" = "$1" ] && return 0
+        [ "$(led_value "$led/brightness")" = "$1" ] && return 0
         sleep 0.1
     done
     echo "the LED never showed $1"
@@ -72,7 +72,7 @@ wait_exit 20
 echo "exit status after SIGTERM: $RC"
 failures=0
 [ "$RC" -eq 0 ] || failures=$((failures + 1))
-[ "$(cat "$led/brightness")" = 0 ] || { echo "FAIL the LED is still lit"; failures=$((failures + 1)); }
+[ "$(led_value "$led/brightness")" = 0 ] || { echo "FAIL the LED is still lit"; failures=$((failures + 1)); }
 
 # Writable opens the program may make, by name.
 bus_socket=$(sed -n 's/^unix:\(path\|abstract\)=\([^,]*\).*/\2/p' <<<"${DBUS_SESSION_BUS_ADDRESS:-}")

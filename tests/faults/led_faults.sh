@@ -66,7 +66,7 @@ read_only() {
 # led: the brightness file's content; "none" where there is no regular file.
 led() {
     if [ -f "$LED/brightness" ]; then
-        tr -d '[:space:]' <"$LED/brightness"
+        led_value "$LED/brightness"
     else
         echo none
     fi
@@ -224,7 +224,7 @@ case_no_flash() {
     launch || return
     click_bulb
     check "$(ok wait_bulb dark)" "bulb lit without a flash"
-    check "$([ "$(cat "$LEDS/input0::capslock/brightness")" = 0 ]; echo $?)" "other LED written"
+    check "$([ "$(led_value "$LEDS/input0::capslock/brightness")" = 0 ]; echo $?)" "other LED written"
     end_by_signpost
     ends_cleanly
 }
