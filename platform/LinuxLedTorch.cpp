@@ -154,8 +154,10 @@ LinuxLedTorch::LinuxLedTorch(LinuxLedTorchOptions options) : m_options(std::move
         // Lit with no program holding it: left by one that was killed. It is this one's now,
         // to show and to switch off at the end.
         m_lit = isLit();
-        if (m_lit)
+        if (m_lit) {
             guard();
+            m_guard.setArmed(true);
+        }
         return;
     }
     // The system bus is only worth connecting to when the file is out of reach.
@@ -163,8 +165,10 @@ LinuxLedTorch::LinuxLedTorch(LinuxLedTorchOptions options) : m_options(std::move
     if (logindOnBus(*m_bus)) {
         m_route = Route::Logind;
         m_lit = isLit();
-        if (m_lit)
+        if (m_lit) {
             guard();
+            m_guard.setArmed(true);
+        }
         return;
     }
     qCInfo(lcLedTorch, "%s/brightness is not writable and logind is not on the bus: no torch",
