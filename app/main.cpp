@@ -3,6 +3,7 @@
 #include "QuitOnSignal.h"
 #include "SessionBusProbe.h"
 #include "SingleInstance.h"
+#include "ThreadProbe.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -25,6 +26,14 @@ int main(int argc, char *argv[])
     // Qt connects to the session bus while it starts, waiting as long as the daemon takes:
     // one that does not answer is left out before that.
     lumiko::avoidAStalledSessionBus(800);
+    // Under a thread limit that leaves too little room, Qt would wait for ever on a thread of
+    // its own that never started: end at once, and say why. Lumiko runs a dozen threads on a
+    // two-core machine drawing in software; the margin is for more cores.
+    QString why;
+    if (!lumiko::canRunThreads(24, &why)) {
+        qCritical("Lumiko cannot start: too few threads allowed (%s)", qPrintable(why));
+        return 1;
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumiko"));
     // Lets compositors and task switchers match the window to its desktop entry and icon.

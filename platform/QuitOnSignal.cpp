@@ -22,8 +22,20 @@ int g_pipe[2] = {-1, -1};
 // Set by the handler: the program is on its way out.
 volatile std::sig_atomic_t g_received = 0;
 
+// How long the way out may take once a signal asked for it, in seconds: a program whose event
+// loop is stuck (a thread it waits for never started) still ends, by SIGALRM's default action,
+// and its torch guard switches the LED off.
+constexpr unsigned kWayOutSeconds = 5;
+
 extern "C" void forwardSignal(int signalNumber)
 {
+    if (!g_received) {
+        struct sigaction end = {};
+        end.sa_handler = SIG_DFL;
+        sigemptyset(&end.sa_mask);
+        ::sigaction(SIGALRM, &end, nullptr);
+        ::alarm(kWayOutSeconds);
+    }
     g_received = 1;
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
@@ -88,6 +100,8 @@ QuitOnSignal::~QuitOnSignal()
 {
     if (!m_notifier)
         return;
+    // The way out went as it should.
+    ::alarm(0);
     // After a signal the program is ending: a repeat arriving during the last of the
     // teardown is ignored rather than turning a clean end into a kill.
     struct sigaction ignore = {};

@@ -12,7 +12,9 @@ namespace lumiko {
 // Turns the given signals into QCoreApplication::quit(), so that a program ended with
 // Ctrl+C or `kill` unwinds like one whose window was closed, and its destructors run (the
 // torch is switched off there). Repeated signals only ask for the same quit: however fast
-// they come, the program goes down its ordinary way. One instance per process.
+// they come, the program goes down its ordinary way; should that way be stuck, the program
+// ends at once five seconds after the first signal (the torch guard switches the LED off).
+// One instance per process.
 class QuitOnSignal final : public QObject {
     Q_OBJECT
 public:

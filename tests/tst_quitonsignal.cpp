@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 using namespace lumiko;
 
@@ -23,6 +25,9 @@ namespace {
 // the part of Lumiko's main(): it lights the torch and runs until told to stop.
 const char kChildLedDir[] = "LUMIKO_TEST_CHILD_LED_DIR";
 const char kChildUnhandled[] = "LUMIKO_TEST_CHILD_UNHANDLED";
+// Set as well, the event loop gets stuck as the quit comes (a thread waited for that never
+// started).
+const char kChildStuck[] = "LUMIKO_TEST_CHILD_STUCK";
 // Set as well, the child ends through exit() from inside its event loop, as Qt ends a program
 // whose display server went away: "lit" with the torch lit, "destroyed" after the torch went
 // down normally and something else set the LED to 7.
@@ -65,6 +70,8 @@ int runChild(int argc, char **argv)
         QObject::connect(&*quitOnSignal, &QuitOnSignal::received, &app, [] {
             std::puts("quitting");
             std::fflush(stdout);
+            while (qEnvironmentVariableIsSet(kChildStuck))
+                ::pause();
         });
     }
     std::puts("lit");
@@ -146,6 +153,7 @@ private Q_SLOTS:
     void oneInstanceAtATime();
     void torchGoesOffWhenTheProgramIsStopped_data();
     void torchGoesOffWhenTheProgramIsStopped();
+    void stuckWayOutStillEnds();
     void torchGoesOffAtExit_data();
     void torchGoesOffAtExit();
 };
@@ -274,6 +282,27 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     if (handled)
         QCOMPARE(child.exitCode(), 0);
     QCOMPARE(led.brightness(), brightnessAfter);
+}
+
+// Stuck on the way out: the program still ends, a few seconds after the signal, however it
+// got stuck; the torch guard is there for the LED then.
+void TestQuitOnSignal::stuckWayOutStillEnds()
+{
+    FakeFlash led;
+    QProcess child;
+    startChild(child, led, {{kChildStuck, QStringLiteral("1")}});
+    QVERIFY(child.waitForStarted(5000));
+    QByteArray output;
+    while (!output.contains('\n') && child.waitForReadyRead(5000))
+        output += child.readAllStandardOutput();
+    QCOMPARE(output.trimmed(), QByteArray("lit"));
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(child.processId()), SIGTERM);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(clock.elapsed() >= 4000 && clock.elapsed() < 8000,
+             qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestQuitOnSignal::torchGoesOffAtExit_data()
