@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,8 +129,7 @@ QString LinuxLedTorch::findLed(const QString &ledDir)
             continue;
         // A phone may carry a coloured indicator named like a flash; the white one lights.
         // Drivers without a color file name the colour first ("white:flash").
-        if (readSmallFile(path, "color") == "white" ||
-            name.startsWith(QLatin1String("white:")))
+        if (readSmallFile(path, "color") == "white" || name.startsWith(QLatin1String("white:")))
             return name;
         if (first.isEmpty())
             first = name;

@@ -47,16 +47,15 @@ extern "C" void forwardSignal(int signalNumber)
 
 std::vector<int> QuitOnSignal::endingSignals()
 {
-    std::vector<int> numbers{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,   SIGUSR2,
-                             SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGPROF,   SIGVTALRM,
-                             SIGPOLL, SIGPWR,  SIGSTKFLT};
+    std::vector<int> numbers{SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1,
+                             SIGUSR2, SIGALRM,   SIGPIPE, SIGXCPU, SIGXFSZ,
+                             SIGPROF, SIGVTALRM, SIGPOLL, SIGPWR,  SIGSTKFLT};
     for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime)
         numbers.push_back(realTime);
     return numbers;
 }
 
-QuitOnSignal::QuitOnSignal(std::vector<int> signalNumbers, QObject *parent)
-    : QObject(parent)
+QuitOnSignal::QuitOnSignal(std::vector<int> signalNumbers, QObject *parent) : QObject(parent)
 {
     if (g_pipe[0] != -1) {
         qCWarning(lcSignals, "Signal handling is already installed");

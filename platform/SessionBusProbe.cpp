@@ -87,7 +87,8 @@ bool sessionBusAnswers(int timeoutMs)
         waitFor(fd, POLLOUT, deadline)) {
         int error = 0;
         socklen_t size = sizeof error;
-        connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 ? 0 : -1;
+        connected =
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 ? 0 : -1;
     }
     if (connected != 0) {
         // Nothing listens there: no bus, which Qt finds out at once by itself.

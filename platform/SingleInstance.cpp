@@ -48,9 +48,10 @@ SingleInstance::~SingleInstance()
         m_bus.unregisterObject(objectPath(m_appId));
         // Not waited for: a bus daemon that stopped answering must not hold up the end, and
         // the name goes with the connection at the end anyway.
-        m_bus.asyncCall(QDBusMessage::createMethodCall(
-                            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReleaseName"))
+        m_bus.asyncCall(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("/org/freedesktop/DBus"),
+                                                       QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("ReleaseName"))
                         << m_appId);
     }
     if (m_lockFd >= 0)

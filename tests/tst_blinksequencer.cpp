@@ -354,8 +354,10 @@ void TestBlinkSequencer::followsTheLedSwitchedElsewhere_data()
     // Blinking at 1 s: lit from 1000 to 2000, dark from 2000 to 3000.
     QTest::newRow("blinking, lit phase switched off elsewhere")
         << true << 2 << 1500 << false << true << true;
-    QTest::newRow("blinking, dark phase as expected") << true << 2 << 2500 << false << false << false;
-    QTest::newRow("blinking, dark phase lit elsewhere") << true << 2 << 2500 << true << false << false;
+    QTest::newRow("blinking, dark phase as expected")
+        << true << 2 << 2500 << false << false << false;
+    QTest::newRow("blinking, dark phase lit elsewhere")
+        << true << 2 << 2500 << true << false << false;
 }
 
 void TestBlinkSequencer::followsTheLedSwitchedElsewhere()

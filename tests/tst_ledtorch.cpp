@@ -14,9 +14,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
 #include <memory>
 #include <optional>
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -728,8 +728,8 @@ void TestLedTorch::neverFollowsNorTruncates()
                      0);
         else
             QVERIFY(QFile::link(target, brightness));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("brightness of white:flash failed")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("brightness of white:flash failed")));
         QVERIFY(!torch.setTorchMode(TorchMode::Off));
         QVERIFY(!torch.setTorchMode(TorchMode::On));
         // The guard, were the program to end now, keeps off it too.
@@ -844,7 +844,8 @@ void TestLedTorch::guardSwitchesOffAfterAKill()
         ::alarm(5);
         LinuxLedTorch lit(options);
         // Killed only once the LED is lit.
-        if (lit.setTorchMode(TorchMode::On) && tree.brightness(QStringLiteral("white:flash")) == "255")
+        if (lit.setTorchMode(TorchMode::On) &&
+            tree.brightness(QStringLiteral("white:flash")) == "255")
             ::kill(::getpid(), SIGKILL);
         ::_exit(1);
     }

@@ -47,12 +47,13 @@ bool switchOffThroughLogind(int argc, char **argv, const char *name, const char 
     // Only now, at the end: a guard that never has to act never loads D-Bus.
     QCoreApplication app(argc, argv);
     const QString connectionName = QStringLiteral("guard");
-    QDBusConnection bus = std::strcmp(address, "system") == 0
-                              ? QDBusConnection::systemBus()
-                              : QDBusConnection::connectToBus(QString::fromLocal8Bit(address),
-                                                              connectionName);
+    QDBusConnection bus =
+        std::strcmp(address, "system") == 0
+            ? QDBusConnection::systemBus()
+            : QDBusConnection::connectToBus(QString::fromLocal8Bit(address), connectionName);
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1/session/auto"),
+        QStringLiteral("org.freedesktop.login1"),
+        QStringLiteral("/org/freedesktop/login1/session/auto"),
         QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("SetBrightness"));
     call << QStringLiteral("leds") << QString::fromLocal8Bit(name) << 0u;
     const QDBusMessage reply = bus.call(call, QDBus::Block, kLogindTimeoutMs);
@@ -76,9 +77,9 @@ int main(int argc, char **argv)
     }
     // Whatever ends the session, the terminal or Lumiko's group ends Lumiko too; the guard
     // stays for the moment it takes to switch off after it.
-    for (int signalNumber : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM,
-                             SIGTSTP, SIGTTIN, SIGTTOU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR,
-                             SIGXCPU, SIGXFSZ})
+    for (int signalNumber :
+         {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGTSTP, SIGTTIN,
+          SIGTTOU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGXCPU, SIGXFSZ})
         std::signal(signalNumber, SIG_IGN);
     // Holds no folder, and no descriptor but its socket, its output and the lock.
     [[maybe_unused]] const int root = ::chdir("/");
@@ -101,6 +102,7 @@ int main(int argc, char **argv)
     }
     if (!armed)
         return 0;
-    const bool off = file ? switchOffFile(argv[2]) : switchOffThroughLogind(argc, argv, argv[2], argv[3]);
+    const bool off =
+        file ? switchOffFile(argv[2]) : switchOffThroughLogind(argc, argv, argv[2], argv[3]);
     return off ? 0 : 1;
 }
