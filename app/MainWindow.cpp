@@ -47,6 +47,12 @@ MainWindow::MainWindow(Platform platform, QSize size)
     m_screenAsLight = std::make_unique<ScreenAsLight>(m_window.get(), std::move(m_sleepInhibitor),
                                                       std::move(m_backlight));
     followMotionPreference();
+    // The LED is read when the user comes back to the window, not polled meanwhile.
+    QObject::connect(m_window.get(), &QWindow::activeChanged, &m_controllers->torch,
+                     [this, window = m_window.get()] {
+                         if (window->isActive())
+                             m_controllers->torch.followLed();
+                     });
     // The controls exist; their bindings are worked out next, once, at the window's size.
     layout.completeCreate();
     // The engine owns the provider, and this window the engine.

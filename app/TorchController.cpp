@@ -35,7 +35,14 @@ QString TorchController::blinkRateText() const
 void TorchController::toggleTorch()
 {
     const PublishOnReturn publishing{*this};
+    m_switch.followLed(m_blink.ledExpectedLit());
     m_switch.click();
+}
+
+void TorchController::followLed()
+{
+    const PublishOnReturn publishing{*this};
+    m_switch.followLed(m_blink.ledExpectedLit());
 }
 
 void TorchController::nextBlinkRate()

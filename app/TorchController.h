@@ -37,11 +37,16 @@ public:
     TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer, QObject *parent = nullptr);
     ~TorchController() override;
 
+    // Sets the LED to the opposite of what it does now, read back first: something else may
+    // have switched it since.
     Q_INVOKABLE void toggleTorch();
     Q_INVOKABLE void nextBlinkRate();
     // The torch lit, steady or sending SOS, as asked from the command line or a desktop
     // action: the knob turned there, the bulb switched on if it is off.
     void switchOn(bool sos);
+    // Reads the LED back, so the bulb shows what it does (when the user comes back to the
+    // window: nothing polls it meanwhile).
+    void followLed();
 
     bool available() const;
     bool lit() const { return m_switch.TorchOn(); }

@@ -3,7 +3,9 @@
 #include "Controllers.h"
 #include "MainWindow.h"
 #include "QuitOnSignal.h"
+#include "SessionBusProbe.h"
 #include "SingleInstance.h"
+#include "ThreadProbe.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -45,6 +47,17 @@ int main(int argc, char *argv[])
     // chose otherwise).
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_SIZE_LIMIT"))
         qputenv("QSG_ATLAS_SIZE_LIMIT", "0");
+    // Qt connects to the session bus while it starts, waiting as long as the daemon takes:
+    // one that does not answer is left out before that.
+    lumiko::avoidAStalledSessionBus(800);
+    // Under a thread limit that leaves too little room, Qt would wait for ever on a thread of
+    // its own that never started: end at once, and say why. Lumiko runs a dozen threads on a
+    // two-core machine drawing in software; the margin is for more cores.
+    QString why;
+    if (!lumiko::canRunThreads(24, &why)) {
+        qCritical("Lumiko cannot start: too few threads allowed (%s)", qPrintable(why));
+        return 1;
+    }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Lumiko"));
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMIKO_VERSION));
@@ -60,8 +73,9 @@ int main(int argc, char *argv[])
     instance.handOverAction(lumiko::actionName(commandLine.torch), launchData);
     if (instance.claim() == lumiko::SingleInstance::Role::Later)
         return 0;
-    // Ctrl+C and `kill` leave through exec() too, so the window and the platform it owns
-    // (the torch among them) are taken down properly below.
+    // Ctrl+C, `kill` and the other signals that would end the program at once leave through
+    // exec() too, so the window and the platform it owns (the torch among them) are taken
+    // down properly below. What cannot be caught is the torch guard's.
     lumiko::QuitOnSignal quitOnSignal;
 
     // Made at the screen's size: the window opens full screen.

@@ -4,6 +4,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QVariantMap>
 
 namespace lumiko {
@@ -91,7 +92,9 @@ void DBusSleepInhibitor::portalAnswered(QDBusPendingCallWatcher *watcher)
     if (reply.isValid()) {
         m_service = Service::Portal;
         m_portalRequest = reply.value().path();
+        m_giver = watcher->reply().service();
         m_held = true;
+        watchService(kPortalService);
     } else if (m_service == Service::NotAskedYet) {
         m_service = Service::ScreenSaver; // no portal here: the next try asks the screen saver
     }
@@ -110,24 +113,61 @@ void DBusSleepInhibitor::screenSaverAnswered(QDBusPendingCallWatcher *watcher)
     const QDBusPendingReply<uint> reply = *watcher;
     if (reply.isValid()) {
         m_cookie = reply.value();
+        m_giver = watcher->reply().service();
         m_held = true;
+        watchService(kScreenSaverService);
     } else {
         m_service = Service::None; // neither service: keep quiet from now on
     }
 }
 
+void DBusSleepInhibitor::watchService(const QString &name)
+{
+    if (m_watcher) {
+        if (m_watcher->watchedServices().contains(name))
+            return;
+        m_watcher->setWatchedServices({name});
+        return;
+    }
+    m_watcher =
+        new QDBusServiceWatcher(name, m_bus, QDBusServiceWatcher::WatchForOwnerChange, &m_context);
+    QObject::connect(
+        m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, &m_context,
+        [this](const QString &service, const QString &oldOwner, const QString &newOwner) {
+            ownerChanged(service, oldOwner, newOwner);
+        });
+}
+
+void DBusSleepInhibitor::ownerChanged(const QString &name, const QString &oldOwner,
+                                      const QString &newOwner)
+{
+    // The program that gave the inhibition is gone, and its inhibition with it.
+    if (m_held && oldOwner == m_giver) {
+        m_held = false;
+        m_giver.clear();
+    }
+    if (newOwner.isEmpty())
+        return;
+    // Back (or another in its place): asked afresh, if the window is in front.
+    m_service = name == kPortalService ? Service::Portal : Service::ScreenSaver;
+    reconcile();
+}
+
 void DBusSleepInhibitor::release(bool wait)
 {
+    // To the program that gave it: a successor under the same name never gets another's
+    // cookie.
     QDBusMessage call;
     if (m_service == Service::Portal) {
-        call = QDBusMessage::createMethodCall(kPortalService, m_portalRequest, kPortalRequest,
-                                              "Close");
+        call = QDBusMessage::createMethodCall(m_giver.isEmpty() ? kPortalService : m_giver,
+                                              m_portalRequest, kPortalRequest, "Close");
     } else {
-        call = QDBusMessage::createMethodCall(kScreenSaverService, kScreenSaverPath,
-                                              kScreenSaverInterface, "UnInhibit");
+        call = QDBusMessage::createMethodCall(m_giver.isEmpty() ? kScreenSaverService : m_giver,
+                                              kScreenSaverPath, kScreenSaverInterface, "UnInhibit");
         call << m_cookie;
     }
     m_held = false;
+    m_giver.clear();
     if (wait)
         m_bus.call(call, QDBus::Block, kFinalReleaseMs);
     else

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QDBusPendingCallWatcher;
+class QDBusServiceWatcher;
 
 namespace lumiko {
 
@@ -23,7 +24,10 @@ struct DBusSleepInhibitorOptions {
 // Keeps the display awake through the desktop's D-Bus services: the XDG desktop portal's
 // Inhibit with the idle flag where a portal answers (sandboxed or not, and on phones), else
 // org.freedesktop.ScreenSaver, else nothing, quietly. Every call is asynchronous; a change of
-// mind while one is under way is applied when its answer comes.
+// mind while one is under way is applied when its answer comes. The service in use is
+// watched: one that dies takes its inhibition with it, and one that comes back is asked
+// afresh while the window is in front. A release goes only to the very program that gave
+// the inhibition (its unique bus name), never to a successor under the same name.
 class DBusSleepInhibitor final : public SleepInhibitor {
 public:
     enum class Service { NotAskedYet, Portal, ScreenSaver, None };
@@ -48,6 +52,9 @@ private:
                void (DBusSleepInhibitor::*answered)(QDBusPendingCallWatcher *));
     void portalAnswered(QDBusPendingCallWatcher *watcher);
     void screenSaverAnswered(QDBusPendingCallWatcher *watcher);
+    // Watches the owner of the service now in use.
+    void watchService(const QString &name);
+    void ownerChanged(const QString &name, const QString &oldOwner, const QString &newOwner);
 
     DBusSleepInhibitorOptions m_options;
     QDBusConnection m_bus;
@@ -58,6 +65,8 @@ private:
     bool m_pending = false;
     QString m_portalRequest; // the portal's handle for the held inhibition
     uint m_cookie = 0;       // the screen saver's
+    QString m_giver;         // the unique bus name of the program that gave what is held
+    QDBusServiceWatcher *m_watcher = nullptr;
 };
 
 } // namespace lumiko

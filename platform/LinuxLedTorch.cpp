@@ -1,5 +1,7 @@
 #include "LinuxLedTorch.h"
 
+#include "LedFile.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,26 +36,23 @@ constexpr int kProbeTimeoutMs = 1000;
 constexpr int kFinalAttempts = 3;
 constexpr useconds_t kFinalRetryUs = 20000;
 
-// Opens without waiting (a FIFO in a file's place would block an ordinary open) and only
-// a regular file: the LED class's attributes are, anything else is not the LED.
-int openRegular(const QString &path, int flags)
+// Opens an attribute of the LED in the folder at `ledPath` by the rules of ledfile: never a
+// link in its place, only a regular file of the folder's own. -1 with errno set otherwise.
+int openAttribute(const QString &ledPath, const char *name, int flags)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
+    const int dirFd = ledfile::openFolder(QFile::encodeName(ledPath).constData());
+    if (dirFd < 0)
         return -1;
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
+    const int fd = ledfile::openAttribute(dirFd, name, flags);
+    const int savedErrno = errno;
+    ::close(dirFd);
+    errno = savedErrno;
     return fd;
 }
 
-QByteArray readSmallFile(const QString &path)
+QByteArray readSmallFile(const QString &ledPath, const char *name)
 {
-    const int fd = openRegular(path, O_RDONLY);
+    const int fd = openAttribute(ledPath, name, O_RDONLY);
     if (fd < 0)
         return {};
     char buffer[64];
@@ -64,18 +64,28 @@ QByteArray readSmallFile(const QString &path)
     return count > 0 ? QByteArray(buffer, int(count)).trimmed() : QByteArray();
 }
 
+// The number an attribute holds; -1 where it holds none.
+qint64 readNumber(const QString &ledPath, const char *name)
+{
+    const int dirFd = ledfile::openFolder(QFile::encodeName(ledPath).constData());
+    if (dirFd < 0)
+        return -1;
+    const long value = ledfile::readNumber(dirFd, name);
+    ::close(dirFd);
+    return value;
+}
+
 quint32 readMaxBrightness(const QString &ledPath)
 {
-    bool ok = false;
-    const quint32 value = readSmallFile(ledPath + QStringLiteral("/max_brightness")).toUInt(&ok);
-    return ok ? value : 0;
+    const qint64 value = readNumber(ledPath, "max_brightness");
+    return value > 0 && value <= std::numeric_limits<quint32>::max() ? quint32(value) : 0;
 }
 
 // Opening, not the mode bits, tells: root may write a 0444 file, a udev rule or ACL may
 // let a user write a root-owned one, and sysfs may be mounted read-only.
-bool canOpenForWriting(const QString &path)
+bool canOpenForWriting(const QString &ledPath)
 {
-    const int fd = openRegular(path, O_WRONLY);
+    const int fd = openAttribute(ledPath, "brightness", O_WRONLY);
     if (fd < 0)
         return false;
     ::close(fd);
@@ -119,8 +129,7 @@ QString LinuxLedTorch::findLed(const QString &ledDir)
             continue;
         // A phone may carry a coloured indicator named like a flash; the white one lights.
         // Drivers without a color file name the colour first ("white:flash").
-        if (readSmallFile(path + QStringLiteral("/color")) == "white" ||
-            name.startsWith(QLatin1String("white:")))
+        if (readSmallFile(path, "color") == "white" || name.startsWith(QLatin1String("white:")))
             return name;
         if (first.isEmpty())
             first = name;
@@ -133,18 +142,21 @@ LinuxLedTorch::LinuxLedTorch(LinuxLedTorchOptions options) : m_options(std::move
     m_name = findLed(m_options.ledDir);
     if (m_name.isEmpty())
         return;
-    const QString path = QDir(m_options.ledDir).filePath(m_name);
-    m_maxBrightness = readMaxBrightness(path);
-    m_brightnessPath = path + QStringLiteral("/brightness");
+    m_ledPath = QDir(m_options.ledDir).filePath(m_name);
+    m_maxBrightness = readMaxBrightness(m_ledPath);
     if (!takeLock()) {
         qCInfo(lcLedTorch, "%s is driven by another program: no torch", qPrintable(m_name));
         return;
     }
-    if (canOpenForWriting(m_brightnessPath)) {
+    if (canOpenForWriting(m_ledPath)) {
         m_route = Route::File;
         // Lit with no program holding it: left by one that was killed. It is this one's now,
         // to show and to switch off at the end.
         m_lit = isLit();
+        if (m_lit) {
+            guard();
+            m_guard.setArmed(true);
+        }
         return;
     }
     // The system bus is only worth connecting to when the file is out of reach.
@@ -152,10 +164,14 @@ LinuxLedTorch::LinuxLedTorch(LinuxLedTorchOptions options) : m_options(std::move
     if (logindOnBus(*m_bus)) {
         m_route = Route::Logind;
         m_lit = isLit();
+        if (m_lit) {
+            guard();
+            m_guard.setArmed(true);
+        }
         return;
     }
-    qCInfo(lcLedTorch, "%s is not writable and logind is not on the bus: no torch",
-           qPrintable(m_brightnessPath));
+    qCInfo(lcLedTorch, "%s/brightness is not writable and logind is not on the bus: no torch",
+           qPrintable(m_ledPath));
     // Not driving it, so not barring another program from it.
     if (m_lockFd >= 0)
         ::close(m_lockFd);
@@ -169,13 +185,34 @@ LinuxLedTorch::~LinuxLedTorch()
         ::close(m_lockFd);
 }
 
+void LinuxLedTorch::guard()
+{
+    // Started with the torch, before it first lights: a program that never lights the LED
+    // has no guard to start.
+    if (m_guard.isRunning() || m_guardTried)
+        return;
+    m_guardTried = true;
+    const QString program = m_options.guardProgram.value_or(TorchGuard::installedProgram());
+    if (program.isEmpty()) {
+        qCInfo(lcLedTorch, "No torch guard installed: a killed program leaves the LED as it was");
+        return;
+    }
+    const QStringList arguments =
+        m_route == Route::File
+            ? QStringList{QStringLiteral("file"), m_ledPath}
+            : QStringList{QStringLiteral("logind"), m_name,
+                          m_options.busAddress.isEmpty() ? QStringLiteral("system")
+                                                         : m_options.busAddress};
+    m_guard.start(program, arguments, m_lockFd);
+}
+
 void LinuxLedTorch::switchOffAtEnd()
 {
     if (m_lit) {
         if (m_route == Route::File) {
             // A write refused a moment ago may go through now; a LED that is gone is dark.
             for (int attempt = 0; attempt < kFinalAttempts && !writeFile(0); ++attempt) {
-                if (!QFileInfo::exists(m_brightnessPath))
+                if (!QFileInfo::exists(m_ledPath + QStringLiteral("/brightness")))
                     break;
                 ::usleep(kFinalRetryUs);
             }
@@ -186,12 +223,13 @@ void LinuxLedTorch::switchOffAtEnd()
         }
         m_lit = false;
     }
+    // Whatever came of it: the guard could do no better than this.
+    m_guard.setArmed(false);
 }
 
 bool LinuxLedTorch::takeLock()
 {
-    const int fd = ::open(QFile::encodeName(m_brightnessPath).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = openAttribute(m_ledPath, "brightness", O_RDONLY);
     // A file this process cannot read cannot be locked either; the LED is then driven
     // unguarded, as before the lock existed.
     if (fd < 0)
@@ -211,42 +249,57 @@ bool LinuxLedTorch::isLit() const
 {
     if (m_route == Route::None)
         return false;
-    bool ok = false;
-    const quint32 value = readSmallFile(m_brightnessPath).toUInt(&ok);
-    if (ok)
+    // logind sets the LED when its answer comes; until then the command stands for it.
+    if (m_route == Route::Logind && m_pendingCalls > 0)
+        return m_lit;
+    const qint64 value = readNumber(m_ledPath, "brightness");
+    if (value >= 0)
         return value > 0;
     // Gone: a LED whose driver went away is dark. Unreadable: the last command that went out.
-    return QFileInfo::exists(m_brightnessPath) && m_lit;
+    return QFileInfo::exists(m_ledPath + QStringLiteral("/brightness")) && m_lit;
 }
 
 bool LinuxLedTorch::setTorchMode(TorchMode mode)
 {
+    if (m_route == Route::None)
+        return false;
+    quint32 value = 0;
+    if (mode == TorchMode::On) {
+        // Read at each switch-on: a driver may lower the maximum while the torch is on (a hot
+        // LED, a low battery), and a value above it is refused or clipped.
+        const quint32 maximum = readMaxBrightness(m_ledPath);
+        if (maximum == 0) {
+            reportFailure(QStringLiteral("no max_brightness"));
+            return false;
+        }
+        m_maxBrightness = maximum;
+        value = maximum;
+        // The guard is told before the LED lights: this program may be killed the moment
+        // after.
+        guard();
+        m_guard.setArmed(true);
+    }
     // Every command writes, even a value the LED seems to have: something else may have
     // changed it since.
-    const quint32 value = mode == TorchMode::On ? m_maxBrightness : 0;
     bool sent = false;
-    switch (m_route) {
-    case Route::None:
-        return false;
-    case Route::File:
+    if (m_route == Route::File)
         sent = writeFile(value);
-        break;
-    case Route::Logind:
+    else
         sent = sendToLogind(value, false);
-        break;
-    }
     // A failed command leaves m_lit as it was: a LED that may still be lit is switched off
-    // at the end.
+    // at the end, by this program or its guard.
     if (sent)
         m_lit = mode == TorchMode::On;
+    m_guard.setArmed(m_lit);
     return sent;
 }
 
 bool LinuxLedTorch::writeFile(quint32 value)
 {
     // No O_CREAT: a LED that went away must not come back as a plain file. Not blocking, and
-    // a regular file only: anything odd in the LED's place must not stall the program.
-    const int fd = openRegular(m_brightnessPath, O_WRONLY);
+    // a regular file only, of the LED's own folder and never through a link: anything odd in
+    // the LED's place must neither stall the program nor lead its writes elsewhere.
+    const int fd = openAttribute(m_ledPath, "brightness", O_WRONLY);
     if (fd < 0) {
         reportFailure(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
@@ -258,18 +311,13 @@ bool LinuxLedTorch::writeFile(quint32 value)
         reportFailure(QStringLiteral("driven by another program"));
         return false;
     }
-    // Truncated only once the lock is ours; sysfs ignores it, a plain file needs it.
-    [[maybe_unused]] const int truncated = ::ftruncate(fd, 0);
-    const QByteArray text = QByteArray::number(value) + '\n';
-    ssize_t written;
-    do
-        written = ::write(fd, text.constData(), size_t(text.size()));
-    while (written < 0 && errno == EINTR);
-    const int writeError = written < 0 ? errno : 0;
+    // Never truncated: sysfs takes each write whole, and a file that is not the LED's
+    // attribute must not lose its content.
+    const int writeError = ledfile::writeNumber(fd, value);
     const bool closed = ::close(fd) == 0;
-    if (written != text.size() || !closed) {
+    if (writeError != 0 || !closed) {
         reportFailure(writeError ? QString::fromLocal8Bit(std::strerror(writeError))
-                                 : QStringLiteral("short write"));
+                                 : QStringLiteral("close failed"));
         return false;
     }
     m_failing = false;
@@ -293,8 +341,10 @@ bool LinuxLedTorch::sendToLogind(quint32 value, bool waitForReply)
     // Never waits: a logind that is slow or gone must not freeze the window or the blinking.
     auto *watcher =
         new QDBusPendingCallWatcher(m_bus->asyncCall(call, m_options.busTimeoutMs), &m_context);
+    ++m_pendingCalls;
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
                      [this](QDBusPendingCallWatcher *finished) {
+                         --m_pendingCalls;
                          if (finished->isError())
                              reportFailure(finished->error().message());
                          else

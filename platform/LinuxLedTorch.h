@@ -2,6 +2,7 @@
 
 #include "AtExit.h"
 #include "Torch.h"
+#include "TorchGuard.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -19,6 +20,12 @@ struct LinuxLedTorchOptions {
     std::optional<QDBusConnection> bus;
     // How long a logind call may take before it counts as failed.
     int busTimeoutMs = 250;
+    // The address of that bus for the torch guard, which connects on its own; empty: the
+    // system bus.
+    QString busAddress;
+    // The torch guard to start before the LED first lights; unset: the one installed with
+    // the program, empty: none.
+    std::optional<QString> guardProgram;
 };
 
 // The camera flash as Linux phones expose it: a LED class device named "<colour>:torch" or
@@ -43,6 +50,9 @@ public:
     // Reads the LED's brightness back.
     bool isLit() const override;
 
+    // The guard that switches the LED off should this process end without doing it.
+    const TorchGuard &torchGuard() const { return m_guard; }
+
     // The chosen LED's directory name, empty when there is none.
     QString ledName() const { return m_name; }
     bool usesLogind() const { return m_route == Route::Logind; }
@@ -56,6 +66,8 @@ private:
     // Takes the lock on the LED's brightness file as it is now. False when another program
     // holds it.
     bool takeLock();
+    // Starts the torch guard if the LED is lit and none runs yet.
+    void guard();
     bool writeFile(quint32 value);
     bool sendToLogind(quint32 value, bool waitForReply);
     // Switches the LED off for good if this object lit it: at the end, or at exit().
@@ -64,7 +76,7 @@ private:
 
     LinuxLedTorchOptions m_options;
     QString m_name;
-    QString m_brightnessPath;
+    QString m_ledPath; // the LED's folder
     quint32 m_maxBrightness = 0;
     Route m_route = Route::None;
     std::optional<QDBusConnection> m_bus;
@@ -73,6 +85,9 @@ private:
     int m_lockFd = -1;
     bool m_lit = false;     // the last command that went out switched the LED on
     bool m_failing = false; // reported once per run of failures, not for every blink
+    bool m_guardTried = false;
+    int m_pendingCalls = 0; // logind calls not answered yet
+    TorchGuard m_guard;     // after the lock, which it may hold too
     QObject m_context;      // owns the watchers of logind replies still to come
     AtExit m_offAtExit{[this] { switchOffAtEnd(); }}; // last: taken out first
 };

@@ -22,8 +22,20 @@ int g_pipe[2] = {-1, -1};
 // Set by the handler: the program is on its way out.
 volatile std::sig_atomic_t g_received = 0;
 
+// How long the way out may take once a signal asked for it, in seconds: a program whose event
+// loop is stuck (a thread it waits for never started) still ends, by SIGALRM's default action,
+// and its torch guard switches the LED off.
+constexpr unsigned kWayOutSeconds = 5;
+
 extern "C" void forwardSignal(int signalNumber)
 {
+    if (!g_received) {
+        struct sigaction end = {};
+        end.sa_handler = SIG_DFL;
+        sigemptyset(&end.sa_mask);
+        ::sigaction(SIGALRM, &end, nullptr);
+        ::alarm(kWayOutSeconds);
+    }
     g_received = 1;
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signalNumber);
@@ -33,8 +45,17 @@ extern "C" void forwardSignal(int signalNumber)
 
 } // namespace
 
-QuitOnSignal::QuitOnSignal(std::initializer_list<int> signalNumbers, QObject *parent)
-    : QObject(parent)
+std::vector<int> QuitOnSignal::endingSignals()
+{
+    std::vector<int> numbers{SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1,
+                             SIGUSR2, SIGALRM,   SIGPIPE, SIGXCPU, SIGXFSZ,
+                             SIGPROF, SIGVTALRM, SIGPOLL, SIGPWR,  SIGSTKFLT};
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime)
+        numbers.push_back(realTime);
+    return numbers;
+}
+
+QuitOnSignal::QuitOnSignal(std::vector<int> signalNumbers, QObject *parent) : QObject(parent)
 {
     if (g_pipe[0] != -1) {
         qCWarning(lcSignals, "Signal handling is already installed");
@@ -59,6 +80,14 @@ QuitOnSignal::QuitOnSignal(std::initializer_list<int> signalNumbers, QObject *pa
         // torch is switched off on the way out. A program stuck on its way out is for SIGKILL.
         action.sa_flags = SA_RESTART;
         Saved saved{signalNumber, {}};
+        // Beyond the three that ask a program to end, a signal that something in the process
+        // already handles (a library's timer, say) is left to it.
+        const bool askedToEnd =
+            signalNumber == SIGINT || signalNumber == SIGTERM || signalNumber == SIGHUP;
+        if (!askedToEnd && ::sigaction(signalNumber, nullptr, &saved.previous) == 0 &&
+            ((saved.previous.sa_flags & SA_SIGINFO) ||
+             (saved.previous.sa_handler != SIG_DFL && saved.previous.sa_handler != SIG_IGN)))
+            continue;
         if (::sigaction(signalNumber, &action, &saved.previous) == 0)
             m_saved.push_back(saved);
         else
@@ -70,6 +99,8 @@ QuitOnSignal::~QuitOnSignal()
 {
     if (!m_notifier)
         return;
+    // The way out went as it should.
+    ::alarm(0);
     // After a signal the program is ending: a repeat arriving during the last of the
     // teardown is ignored rather than turning a clean end into a kill.
     struct sigaction ignore = {};

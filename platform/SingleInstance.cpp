@@ -5,6 +5,7 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <cerrno>
 
@@ -13,6 +14,28 @@
 #include <unistd.h>
 
 namespace lumiko {
+
+namespace {
+Q_LOGGING_CATEGORY(lcInstance, "lumiko.instance")
+// How long a later launch waits for the first program to come forward.
+constexpr int kActivateTimeoutMs = 1000;
+} // namespace
+
+QString SingleInstance::lockFileName()
+{
+    // Without the session's own runtime folder, Qt's stand-in is one per user, shared by all
+    // of the user's sessions: the display tells them apart.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return QStringLiteral("lumiko.lock");
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    for (QChar &c : display) {
+        if (!c.isLetterOrNumber() && c != u'.' && c != u'-')
+            c = u'_';
+    }
+    return QStringLiteral("lumiko-%1.lock").arg(display);
+}
 
 SingleInstance::SingleInstance(QString appId, QDBusConnection bus, QString runtimeDir)
     : m_appId(std::move(appId)), m_bus(std::move(bus)), m_runtimeDir(std::move(runtimeDir))
@@ -23,7 +46,13 @@ SingleInstance::~SingleInstance()
 {
     if (m_ownsName) {
         m_bus.unregisterObject(objectPath(m_appId));
-        m_bus.unregisterService(m_appId);
+        // Not waited for: a bus daemon that stopped answering must not hold up the end, and
+        // the name goes with the connection at the end anyway.
+        m_bus.asyncCall(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("/org/freedesktop/DBus"),
+                                                       QStringLiteral("org.freedesktop.DBus"),
+                                                       QStringLiteral("ReleaseName"))
+                        << m_appId);
     }
     if (m_lockFd >= 0)
         ::close(m_lockFd); // releases the lock
@@ -54,7 +83,7 @@ SingleInstance::Role SingleInstance::claimOnBus()
         return Role::First;
     const QDBusMessage activate = activationMessage();
     // A first program that does not answer still holds the session: end all the same.
-    m_bus.call(activate, QDBus::Block, 2000);
+    m_bus.call(activate, QDBus::Block, kActivateTimeoutMs);
     return Role::Later;
 }
 
@@ -62,14 +91,18 @@ SingleInstance::Role SingleInstance::claimByLock()
 {
     if (m_runtimeDir.isEmpty() || !QDir(m_runtimeDir).exists())
         return Role::First;
-    const QByteArray path =
-        QFile::encodeName(QDir(m_runtimeDir).filePath(QStringLiteral("lumiko.lock")));
+    const QString lockPath = QDir(m_runtimeDir).filePath(lockFileName());
+    const QByteArray path = QFile::encodeName(lockPath);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return Role::First; // an unwritable runtime folder must not keep the light off
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
+        // Without a bus there is no asking the other program forward: say why this one ends.
+        if (held)
+            qCWarning(lcInstance, "Lumiko already runs in this session (%s is held); ending",
+                      qPrintable(lockPath));
         return held ? Role::Later : Role::First;
     }
     m_lockFd = fd;

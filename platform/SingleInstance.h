@@ -28,6 +28,10 @@ public:
     // forward, where it can be): this one should end.
     Role claim();
 
+    // The lock's file name in the runtime folder: keyed by the display where the session has
+    // no runtime folder of its own.
+    static QString lockFileName();
+
     // The path org.freedesktop.Application expects for an id: dots become slashes.
     static QString objectPath(const QString &appId);
 

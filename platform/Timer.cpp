@@ -30,17 +30,24 @@ void Timer::stop()
     disarm();
 }
 
+namespace {
+// Later than this, a tick was held up by more than the ordinary delays of a busy machine:
+// the process was stopped or the machine asleep.
+constexpr qint64 kStalledMs = 30;
+} // namespace
+
 void Timer::expired()
 {
     if (!m_active)
         return;
-    const qint64 due = m_dueMs;
-    m_dueMs = due + m_intervalMs;
-    // After a stall of more than a whole period (suspend, debugger), pick up from now
-    // instead of firing a burst of stale ticks.
+    qint64 due = m_dueMs;
+    // After a stall (suspend, SIGSTOP, a debugger), the period picks up from now: no burst
+    // of stale ticks, and no period cut short because it counted from a time long past (an
+    // SOS would lose part of a symbol).
     const qint64 t = now();
-    if (m_dueMs + m_intervalMs <= t)
-        m_dueMs = t + m_intervalMs;
+    if (t - due > kStalledMs)
+        due = t;
+    m_dueMs = due + m_intervalMs;
     arm(m_dueMs);
 
     m_inTick = true;

@@ -11,7 +11,8 @@ namespace lumiko {
 //  - stop() cancels pending ticks.
 // Expiries are scheduled from the previous due time, not from when the tick ran, so
 // a long run of ticks does not drift. A change made inside a tick counts from the
-// tick's due time for the same reason.
+// tick's due time for the same reason. A tick held up well beyond that (the process stopped,
+// the machine asleep) counts as due when it runs, so the periods after it are whole.
 // Backends only supply a clock and a one-shot alarm.
 class Timer {
 public:

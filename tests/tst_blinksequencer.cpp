@@ -24,6 +24,12 @@ private Q_SLOTS:
     void sosEnteredWhileLit();
     void torchOffWhileBlinkingThenOnResumes();
     void sosRestartsFromTheFirstDot();
+    void sosResumesWithWholeSymbolsAfterAStall_data();
+    void sosResumesWithWholeSymbolsAfterAStall();
+    void clickShowsWhatTheLedDoes_data();
+    void clickShowsWhatTheLedDoes();
+    void followsTheLedSwitchedElsewhere_data();
+    void followsTheLedSwitchedElsewhere();
 };
 
 namespace {
@@ -228,6 +234,155 @@ void TestBlinkSequencer::sosRestartsFromTheFirstDot()
     t.clock.advance(500 + 3 * 1000);
     QCOMPARE(t.commands().mid(0, 6),
              (QStringList{"on@4500", "off@5000", "on@5500", "off@6000", "on@6500", "off@7000"}));
+}
+
+namespace {
+// The SOS from its first edge, 500 ms after the knob reached it, for `spanMs`.
+QList<FakeTorch::Command> sosEdges(Torches &t, qint64 spanMs)
+{
+    t.torchSwitch.click();
+    t.turnKnobTo(BlinkSequencer::SosPosition);
+    t.torch.commands.clear();
+    t.clock.advance(500 + spanMs);
+    return t.torch.commands;
+}
+} // namespace
+
+// The process stopped (SIGSTOP, a suspended machine) for longer than a symbol, somewhere in
+// each phase of a pass: the phase under way lasts until the program runs again; from there on
+// the edges are those of an SOS never stalled, shifted, so every symbol and gap is whole.
+void TestBlinkSequencer::sosResumesWithWholeSymbolsAfterAStall_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("intoPhaseMs");
+    QTest::addColumn<int>("stallMs");
+    Torches reference;
+    const QList<FakeTorch::Command> edges = sosEdges(reference, 11800);
+    for (int phase = 0; phase < 18; ++phase) {
+        const qint64 length = edges[phase + 1].atMs - edges[phase].atMs;
+        for (const qint64 into : {qint64(10), length - 10}) {
+            for (const int stall : {1300, 5000})
+                QTest::addRow("phase %d, %lld ms in, %d ms", phase, into, stall)
+                    << phase << int(into) << stall;
+        }
+    }
+}
+
+void TestBlinkSequencer::sosResumesWithWholeSymbolsAfterAStall()
+{
+    QFETCH(int, phase);
+    QFETCH(int, intoPhaseMs);
+    QFETCH(int, stallMs);
+    Torches reference;
+    const QList<FakeTorch::Command> expected = sosEdges(reference, 3 * 11800);
+
+    Torches t;
+    t.torchSwitch.click();
+    t.turnKnobTo(BlinkSequencer::SosPosition);
+    t.torch.commands.clear();
+    const qint64 stallAt = expected[phase].atMs + intoPhaseMs;
+    t.clock.advance(stallAt);
+    t.clock.stall(stallMs);
+    t.clock.advance(3 * 11800);
+    const QList<FakeTorch::Command> &got = t.torch.commands;
+
+    // Up to the stall, as ever; the first edge after it comes as the program runs again.
+    const int resumed = phase + 1;
+    QVERIFY(got.size() > resumed + 18);
+    for (int i = 0; i < resumed; ++i)
+        QCOMPARE(got[i].atMs, expected[i].atMs);
+    QCOMPARE(got[resumed].atMs, stallAt + stallMs);
+    const qint64 shift = got[resumed].atMs - expected[resumed].atMs;
+    for (int i = resumed; i < got.size() && i < expected.size(); ++i) {
+        QCOMPARE(got[i].mode, expected[i].mode);
+        QCOMPARE(got[i].atMs - shift, expected[i].atMs);
+    }
+}
+
+// A tap reads the LED back: the switch, its bulb and label show what the LED does, whether
+// the command failed or the LED took it and stayed as it was.
+void TestBlinkSequencer::clickShowsWhatTheLedDoes_data()
+{
+    QTest::addColumn<bool>("works");
+    QTest::addColumn<bool>("obeys");
+    QTest::addColumn<bool>("litBefore");
+    QTest::addColumn<bool>("switchAfter");
+    QTest::newRow("taken and followed") << true << true << false << true;
+    QTest::newRow("taken, LED stays dark") << true << false << false << false;
+    QTest::newRow("refused, LED stays dark") << false << true << false << false;
+    // Lit already (left by a killed program): the switch starts on, and a tap that is
+    // taken but not followed leaves it on.
+    QTest::newRow("lit, switching off taken but not followed") << true << false << true << true;
+    QTest::newRow("lit, switching off followed") << true << true << true << false;
+}
+
+void TestBlinkSequencer::clickShowsWhatTheLedDoes()
+{
+    QFETCH(bool, works);
+    QFETCH(bool, obeys);
+    QFETCH(bool, litBefore);
+    QFETCH(bool, switchAfter);
+    VirtualClock clock;
+    FakeTorch torch(true, &clock);
+    torch.lit = litBefore;
+    TorchSwitch torchSwitch(torch);
+    QCOMPARE(torchSwitch.TorchOn(), litBefore);
+    torch.works = works;
+    torch.obeys = obeys;
+    QVERIFY(torchSwitch.click());
+    QCOMPARE(torch.commands.size(), 1);
+    QCOMPARE(torchSwitch.TorchOn(), switchAfter);
+    QCOMPARE(torchSwitch.TorchOn(), torch.lit);
+}
+
+// Something else switches the LED while the program shows it: read back (when the window
+// becomes active, before a tap acts), the switch takes the LED's state where it is not the
+// one the program left, and the next tap always changes the LED.
+void TestBlinkSequencer::followsTheLedSwitchedElsewhere_data()
+{
+    QTest::addColumn<bool>("switchOn");
+    QTest::addColumn<int>("knob");
+    QTest::addColumn<int>("runMs");
+    QTest::addColumn<bool>("litElsewhere");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("litAfterTap");
+    QTest::newRow("steady on, switched off elsewhere") << true << 0 << 0 << false << true << true;
+    QTest::newRow("off, lit elsewhere") << false << 0 << 0 << true << true << false;
+    QTest::newRow("steady on, untouched") << true << 0 << 0 << true << false << false;
+    QTest::newRow("off, untouched") << false << 0 << 0 << false << false << true;
+    // Blinking at 1 s: lit from 1000 to 2000, dark from 2000 to 3000.
+    QTest::newRow("blinking, lit phase switched off elsewhere")
+        << true << 2 << 1500 << false << true << true;
+    QTest::newRow("blinking, dark phase as expected")
+        << true << 2 << 2500 << false << false << false;
+    QTest::newRow("blinking, dark phase lit elsewhere")
+        << true << 2 << 2500 << true << false << false;
+}
+
+void TestBlinkSequencer::followsTheLedSwitchedElsewhere()
+{
+    QFETCH(bool, switchOn);
+    QFETCH(int, knob);
+    QFETCH(int, runMs);
+    QFETCH(bool, litElsewhere);
+    QFETCH(bool, changed);
+    QFETCH(bool, litAfterTap);
+    Torches t;
+    if (switchOn)
+        t.torchSwitch.click();
+    if (knob != 0)
+        t.turnKnobTo(knob);
+    t.clock.advance(runMs);
+    t.torch.lit = litElsewhere;
+    QCOMPARE(t.torchSwitch.followLed(t.blink.ledExpectedLit()), changed);
+    QCOMPARE(t.torchSwitch.TorchOn(), switchOn != changed);
+    // Nothing was sent for the reading.
+    const qsizetype sent = t.torch.commands.size();
+    QCOMPARE(t.torchSwitch.followLed(t.blink.ledExpectedLit()), false);
+    QCOMPARE(t.torch.commands.size(), sent);
+    QVERIFY(t.torchSwitch.click());
+    QCOMPARE(t.torch.lit, litAfterTap);
+    QCOMPARE(t.torchSwitch.TorchOn(), litAfterTap);
 }
 
 QTEST_GUILESS_MAIN(TestBlinkSequencer)

@@ -8,14 +8,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lumiko;
 
@@ -52,13 +56,14 @@ public:
         file.write(content);
     }
 
-    // The brightness file's content, or "missing".
+    // The brightness file's first line, or "missing". The torch never truncates (sysfs takes
+    // each write whole): a shorter value leaves the tail of a longer one after its line.
     QByteArray brightness(const QString &name) const
     {
         QFile file(m_dir.filePath(name + QStringLiteral("/brightness")));
         if (!file.open(QIODevice::ReadOnly))
             return "missing";
-        return file.readAll().trimmed();
+        return file.readLine().trimmed();
     }
 
 private:
@@ -69,6 +74,8 @@ LinuxLedTorchOptions optionsFor(const QString &dir)
 {
     LinuxLedTorchOptions options;
     options.ledDir = dir;
+    // No guard but where a test asks for it: these run the torch in this process alone.
+    options.guardProgram = QString();
     return options;
 }
 
@@ -197,6 +204,14 @@ private Q_SLOTS:
     void noFlashWithoutLogind_data();
     void noFlashWithoutLogind();
     void silentLogindDoesNotHang();
+
+    void neverFollowsNorTruncates_data();
+    void neverFollowsNorTruncates();
+    void readsTheMaximumAtEachSwitchOn();
+    void guardActsOnlyWhenLeftLit_data();
+    void guardActsOnlyWhenLeftLit();
+    void guardSwitchesOffThroughLogind();
+    void guardSwitchesOffAfterAKill();
 
 private:
     PrivateBus m_privateBus;
@@ -670,6 +685,177 @@ void TestLedTorch::silentLogindDoesNotHang()
     torch.reset();
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE(logind.session->values(), (QList<qint64>{255, 0, 255, 0}));
+}
+
+// Something put in the brightness file's place while the torch is lit: a link to another
+// file, or a second name of one. The torch writes none of them, and what they lead to keeps
+// its content; the guard, run over the same LED, neither.
+void TestLedTorch::neverFollowsNorTruncates_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("symbolic link to another file") << "symlink";
+    QTest::newRow("hard link to another file") << "hardlink";
+    QTest::newRow("symbolic link to a file beside it") << "symlink-beside";
+}
+
+void TestLedTorch::neverFollowsNorTruncates()
+{
+    QFETCH(QString, kind);
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    QTemporaryDir elsewhere;
+    const QString led = tree.ledPath(QStringLiteral("white:flash"));
+    const QString target = kind == QLatin1String("symlink-beside")
+                               ? led + QStringLiteral("/max_brightness")
+                               : elsewhere.filePath(QStringLiteral("precious"));
+    if (kind != QLatin1String("symlink-beside")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("precious data\n");
+    }
+    QFile original(target);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    {
+        LinuxLedTorch torch(optionsFor(tree.path()));
+        QVERIFY(torch.setTorchMode(TorchMode::On));
+        const QString brightness = led + QStringLiteral("/brightness");
+        QVERIFY(QFile::remove(brightness));
+        if (kind == QLatin1String("hardlink"))
+            QCOMPARE(::link(QFile::encodeName(target).constData(),
+                            QFile::encodeName(brightness).constData()),
+                     0);
+        else
+            QVERIFY(QFile::link(target, brightness));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("brightness of white:flash failed")));
+        QVERIFY(!torch.setTorchMode(TorchMode::Off));
+        QVERIFY(!torch.setTorchMode(TorchMode::On));
+        // The guard, were the program to end now, keeps off it too.
+        QProcess guard;
+        guard.start(QStringLiteral(LUMIKO_TORCH_GUARD), {QStringLiteral("file"), led});
+        QVERIFY(guard.waitForStarted());
+        guard.write("1");
+        guard.closeWriteChannel();
+        QVERIFY(guard.waitForFinished(2000));
+        QCOMPARE(guard.exitCode(), 1);
+    }
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), before);
+}
+
+// A driver may lower the maximum while the torch is on (a hot LED, a low battery): each
+// switch-on writes the maximum it reads then; one that cannot light any more fails.
+void TestLedTorch::readsTheMaximumAtEachSwitchOn()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorch torch(optionsFor(tree.path()));
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+    tree.write(QStringLiteral("white:flash/max_brightness"), "100\n");
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("100"));
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    tree.write(QStringLiteral("white:flash/max_brightness"), "0\n");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Setting the brightness of white:flash failed: no max_brightness");
+    QVERIFY(!torch.setTorchMode(TorchMode::On));
+    QVERIFY(!torch.isLit());
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
+}
+
+// The guard as Lumiko runs it, told over its standard input what Lumiko did last: it switches
+// the LED off at the end of its input only when the last word was "lit"; a LED something else
+// lit after Lumiko switched it off stays as it is.
+void TestLedTorch::guardActsOnlyWhenLeftLit_data()
+{
+    QTest::addColumn<QByteArray>("said");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("lit") << QByteArray("1") << QByteArray("0");
+    QTest::newRow("lit, dark, lit") << QByteArray("101") << QByteArray("0");
+    QTest::newRow("lit, then dark: lit elsewhere since") << QByteArray("10") << QByteArray("255");
+    QTest::newRow("never lit") << QByteArray() << QByteArray("255");
+}
+
+void TestLedTorch::guardActsOnlyWhenLeftLit()
+{
+    QFETCH(QByteArray, said);
+    QFETCH(QByteArray, after);
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    tree.write(QStringLiteral("white:flash/brightness"), "255\n");
+    QProcess guard;
+    guard.start(QStringLiteral(LUMIKO_TORCH_GUARD),
+                {QStringLiteral("file"), tree.ledPath(QStringLiteral("white:flash"))});
+    QVERIFY(guard.waitForStarted());
+    guard.write(said);
+    QVERIFY(guard.waitForBytesWritten(1000) || said.isEmpty());
+    // Still there while its input is open, whatever it was told.
+    QVERIFY(!guard.waitForFinished(200));
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+    guard.closeWriteChannel();
+    QVERIFY(guard.waitForFinished(2000));
+    QCOMPARE(guard.exitCode(), 0);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), after);
+}
+
+void TestLedTorch::guardSwitchesOffThroughLogind()
+{
+    StandInLogind logind(m_busAddress, &m_serviceThread, true);
+    QVERIFY(logind.ready());
+    QProcess guard;
+    guard.start(QStringLiteral(LUMIKO_TORCH_GUARD),
+                {QStringLiteral("logind"), QStringLiteral("white:flash"), m_busAddress});
+    QVERIFY(guard.waitForStarted());
+    guard.write("1");
+    guard.closeWriteChannel();
+    QVERIFY(guard.waitForFinished(3000));
+    QCOMPARE(guard.exitCode(), 0);
+    QCOMPARE(logind.session->values(), (QList<qint64>{0}));
+    QCOMPARE(logind.session->calls().value(0).arguments.value(1).toString(),
+             QStringLiteral("white:flash"));
+}
+
+// A process that lit the LED is killed: its guard, started with the torch, switches the LED
+// off at once. One that ended properly leaves no guard behind.
+void TestLedTorch::guardSwitchesOffAfterAKill()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_TORCH_GUARD);
+    auto torch = std::make_unique<LinuxLedTorch>(options);
+    QVERIFY(!torch->torchGuard().isRunning()); // not before the torch first lights
+    QVERIFY(torch->setTorchMode(TorchMode::On));
+    QVERIFY(torch->torchGuard().isRunning());
+    const pid_t guard = torch->torchGuard().pid();
+    QVERIFY(torch->setTorchMode(TorchMode::Off));
+    QVERIFY(torch->setTorchMode(TorchMode::On));
+    torch.reset();
+    // Gone with the object that started it, and the LED dark by the object's own hand.
+    QCOMPARE(::kill(guard, 0), -1);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::alarm(5);
+        LinuxLedTorch lit(options);
+        // Killed only once the LED is lit.
+        if (lit.setTorchMode(TorchMode::On) &&
+            tree.brightness(QStringLiteral("white:flash")) == "255")
+            ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"), 500);
+    qInfo("dark %lld ms after the kill", qint64(clock.elapsed()));
 }
 
 QTEST_GUILESS_MAIN(TestLedTorch)

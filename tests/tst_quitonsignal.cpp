@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 using namespace lumiko;
 
@@ -23,6 +25,9 @@ namespace {
 // the part of Lumiko's main(): it lights the torch and runs until told to stop.
 const char kChildLedDir[] = "LUMIKO_TEST_CHILD_LED_DIR";
 const char kChildUnhandled[] = "LUMIKO_TEST_CHILD_UNHANDLED";
+// Set as well, the event loop gets stuck as the quit comes (a thread waited for that never
+// started).
+const char kChildStuck[] = "LUMIKO_TEST_CHILD_STUCK";
 // Set as well, the child ends through exit() from inside its event loop, as Qt ends a program
 // whose display server went away: "lit" with the torch lit, "destroyed" after the torch went
 // down normally and something else set the LED to 7.
@@ -32,6 +37,7 @@ const char kChildExit[] = "LUMIKO_TEST_CHILD_EXIT";
 {
     LinuxLedTorchOptions options;
     options.ledDir = ledDir;
+    options.guardProgram = QString();
     std::optional<LinuxLedTorch> torch;
     torch.emplace(options);
     torch->setTorchMode(TorchMode::On);
@@ -56,12 +62,16 @@ int runChild(int argc, char **argv)
         quitOnSignal.emplace();
     LinuxLedTorchOptions options;
     options.ledDir = qEnvironmentVariable(kChildLedDir);
+    // The program's own handling, without the guard that stands behind it.
+    options.guardProgram = QString();
     LinuxLedTorch torch(options);
     torch.setTorchMode(TorchMode::On);
     if (quitOnSignal) {
         QObject::connect(&*quitOnSignal, &QuitOnSignal::received, &app, [] {
             std::puts("quitting");
             std::fflush(stdout);
+            while (qEnvironmentVariableIsSet(kChildStuck))
+                ::pause();
         });
     }
     std::puts("lit");
@@ -106,7 +116,8 @@ public:
     QByteArray brightness() const
     {
         QFile file(m_leds.filePath(QStringLiteral("white:flash/brightness")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+        // The first line: the torch never truncates, as sysfs takes each write whole.
+        return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
     }
 
 private:
@@ -142,6 +153,7 @@ private Q_SLOTS:
     void oneInstanceAtATime();
     void torchGoesOffWhenTheProgramIsStopped_data();
     void torchGoesOffWhenTheProgramIsStopped();
+    void stuckWayOutStillEnds();
     void torchGoesOffAtExit_data();
     void torchGoesOffAtExit();
 };
@@ -201,9 +213,10 @@ void TestQuitOnSignal::oneInstanceAtATime()
     QuitOnSignal first({SIGUSR1});
     QTest::ignoreMessage(QtWarningMsg, "Signal handling is already installed");
     {
+        const auto before = currentAction(SIGUSR2).sa_handler;
         QuitOnSignal second({SIGUSR2});
         QVERIFY(!second.isActive());
-        QVERIFY(currentAction(SIGUSR2).sa_handler == SIG_DFL);
+        QVERIFY(currentAction(SIGUSR2).sa_handler == before);
     }
     // The second going away leaves the first working.
     QSignalSpy received(&first, &QuitOnSignal::received);
@@ -225,6 +238,14 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped_data()
     // The second arrives while the program is on its way out.
     QTest::newRow("SIGTERM twice") << SIGTERM << 2 << true << QByteArray("0");
     QTest::newRow("SIGINT twice") << SIGINT << 2 << true << QByteArray("0");
+    // The others that would end the program at once: Ctrl+\\, signals no one handles, a
+    // limit reached, a reader gone.
+    QTest::newRow("SIGQUIT") << SIGQUIT << 1 << true << QByteArray("0");
+    QTest::newRow("SIGUSR1") << SIGUSR1 << 1 << true << QByteArray("0");
+    QTest::newRow("SIGALRM") << SIGALRM << 1 << true << QByteArray("0");
+    QTest::newRow("SIGPIPE") << SIGPIPE << 1 << true << QByteArray("0");
+    QTest::newRow("SIGXCPU") << SIGXCPU << 1 << true << QByteArray("0");
+    QTest::newRow("real-time signal") << SIGRTMIN + 3 << 1 << true << QByteArray("0");
     // Without the handler the program dies with the LED lit: what the handling is for.
     QTest::newRow("SIGTERM unhandled") << SIGTERM << 1 << false << QByteArray("255");
 }
@@ -261,6 +282,27 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     if (handled)
         QCOMPARE(child.exitCode(), 0);
     QCOMPARE(led.brightness(), brightnessAfter);
+}
+
+// Stuck on the way out: the program still ends, a few seconds after the signal, however it
+// got stuck; the torch guard is there for the LED then.
+void TestQuitOnSignal::stuckWayOutStillEnds()
+{
+    FakeFlash led;
+    QProcess child;
+    startChild(child, led, {{kChildStuck, QStringLiteral("1")}});
+    QVERIFY(child.waitForStarted(5000));
+    QByteArray output;
+    while (!output.contains('\n') && child.waitForReadyRead(5000))
+        output += child.readAllStandardOutput();
+    QCOMPARE(output.trimmed(), QByteArray("lit"));
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(child.processId()), SIGTERM);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(clock.elapsed() >= 4000 && clock.elapsed() < 8000,
+             qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestQuitOnSignal::torchGoesOffAtExit_data()

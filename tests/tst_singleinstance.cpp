@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,9 +88,39 @@ private Q_SLOTS:
         QTemporaryDir other;
         // The lock is a symbolic link: not followed, and the program still starts.
         QVERIFY(QFile::link(runtime.filePath(QStringLiteral("elsewhere")),
-                            other.filePath(QStringLiteral("lumiko.lock"))));
+                            other.filePath(SingleInstance::lockFileName())));
         QCOMPARE(SingleInstance(kId, none, other.path()).claim(), SingleInstance::Role::First);
         QVERIFY(!QFile::exists(runtime.filePath(QStringLiteral("elsewhere"))));
+    }
+
+    // Without the session's runtime folder, Qt's stand-in is shared by all of a user's
+    // sessions: the lock there is keyed by the display, so a second X session gets its own
+    // program; in the same session the later launch says why it ends.
+    void withoutARuntimeFolderTheDisplayDecides()
+    {
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedDisplay = qgetenv("DISPLAY");
+        const QByteArray savedWayland = qgetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("WAYLAND_DISPLAY");
+        QTemporaryDir shared;
+        QVERIFY(shared.isValid());
+        const QDBusConnection none(QStringLiteral("none"));
+        qputenv("DISPLAY", ":1");
+        SingleInstance first(kId, none, shared.path());
+        QCOMPARE(first.claim(), SingleInstance::Role::First);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "already runs in this session .*lumiko-_1.lock")));
+        QCOMPARE(SingleInstance(kId, none, shared.path()).claim(), SingleInstance::Role::Later);
+        qputenv("DISPLAY", ":2");
+        QCOMPARE(SingleInstance(kId, none, shared.path()).claim(), SingleInstance::Role::First);
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("DISPLAY", savedDisplay);
+        qputenv("WAYLAND_DISPLAY", savedWayland);
+        if (savedWayland.isEmpty())
+            qunsetenv("WAYLAND_DISPLAY");
+        if (savedRuntime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
     }
 
     void objectPathFollowsTheId()

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void releasedWhileTheAnswerIsOnItsWay();
     void silentPortalNeitherBlocksNorStopsTheFallback();
     void endingReleases();
+    void restartedServiceIsAskedAfresh();
 
 private:
     Service portal(int delayMs = 0, StandIn::Answer answer = portalAnswer) const
@@ -279,6 +280,34 @@ void TestSleepInhibitor::endingReleases()
         QTRY_VERIFY(inhibitor.isHeld());
     }
     QCOMPARE(s.object->members(), (QStringList{"Inhibit", "UnInhibit"}));
+}
+
+// The screen saver dies while it holds the display awake and comes back (a desktop shell
+// restarting): the new one is asked afresh while the window is in front, and only ever gets
+// its own cookie back.
+void TestSleepInhibitor::restartedServiceIsAskedAfresh()
+{
+    DBusSleepInhibitor inhibitor(options());
+    {
+        const Service first = screenSaver();
+        QVERIFY(first.ready());
+        inhibitor.setInhibited(true);
+        QTRY_VERIFY(inhibitor.isHeld());
+    }
+    QTRY_VERIFY(!inhibitor.isHeld());
+    const Service second(m_address, &m_thread, QStringLiteral("org.freedesktop.ScreenSaver"),
+                         QStringLiteral("/org/freedesktop/ScreenSaver"),
+                         [](const QDBusMessage &m) -> std::optional<QVariantList> {
+                             if (m.member() == QLatin1String("Inhibit"))
+                                 return QVariantList{kCookie + 1};
+                             return QVariantList{};
+                         });
+    QVERIFY(second.ready());
+    QTRY_VERIFY(inhibitor.isHeld());
+    QCOMPARE(second.object->members(), QStringList{"Inhibit"});
+    inhibitor.setInhibited(false);
+    QTRY_COMPARE(second.object->members(), (QStringList{"Inhibit", "UnInhibit"}));
+    QCOMPARE(second.object->calls().last().arguments.value(0).toUInt(), kCookie + 1);
 }
 
 QTEST_GUILESS_MAIN(TestSleepInhibitor)

@@ -55,6 +55,11 @@ const char *BlinkSequencer::rateLabel(int position)
     return kPositions[position].label;
 }
 
+bool BlinkSequencer::ledExpectedLit() const
+{
+    return m_switch.TorchOn() && (m_position == 0 || m_phase == BlinkPhase::Lit);
+}
+
 void BlinkSequencer::tick()
 {
     if (!m_switch.TorchOn())

@@ -31,6 +31,10 @@ public:
     // One expiry of the blink timer.
     void tick();
 
+    // Whether the LED should be lit now by what the switch and the knob say: on, and steady or
+    // in a lit phase.
+    bool ledExpectedLit() const;
+
     int KnobPosition() const { return m_position; } // 0 .. Positions - 1
     BlinkPhase phase() const { return m_phase; }
     // SOS symbols started in the current pass.

@@ -11,12 +11,22 @@ bool TorchSwitch::click()
     if (!m_torch.hasFlash())
         return false;
     const bool wanted = !m_on;
-    if (m_torch.setTorchMode(wanted ? TorchMode::On : TorchMode::Off))
-        m_on = wanted;
-    else
-        // The LED did not follow: the switch, and the bulb that shows it, keep to what the
-        // LED does, so that a bulb shown dark never hides a lit LED.
-        m_on = m_torch.isLit();
+    m_torch.setTorchMode(wanted ? TorchMode::On : TorchMode::Off);
+    // Read back, taken or not: a LED that refused the command, or took it and stayed dark,
+    // is shown as it is, so that a bulb shown dark never hides a lit LED, nor a lit one a
+    // dark LED.
+    m_on = m_torch.isLit();
+    return true;
+}
+
+bool TorchSwitch::followLed(bool expectLit)
+{
+    if (!m_torch.hasFlash())
+        return false;
+    const bool lit = m_torch.isLit();
+    if (lit == expectLit || lit == m_on)
+        return false;
+    m_on = lit;
     return true;
 }
 

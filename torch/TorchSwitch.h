@@ -12,10 +12,16 @@ public:
     // to be switched off.
     explicit TorchSwitch(Torch &torch);
 
-    // Flips the switch and commands the torch; where the torch fails the command, the switch
-    // takes the state the LED shows. Returns false, changing nothing, on a device without a
-    // torch.
+    // Flips the switch and commands the torch, then reads the LED back: the switch, and the
+    // bulb that shows it, take the state the LED shows, whether the command failed or the
+    // LED did not follow it. Returns false, changing nothing, on a device without a torch.
     bool click();
+
+    // Reads the LED back and, where it is not as this program left it (`expectLit`: lit,
+    // or dark in a blink's dark phase), takes its state: something else switched it on or
+    // off meanwhile. So the bulb shows what the LED does, and the next click changes it.
+    // Returns whether the switch changed.
+    bool followLed(bool expectLit);
 
     bool TorchOn() const { return m_on; }
 

@@ -67,10 +67,10 @@ client() { /usr/bin/python3 "$here/atspi_client.py" "$@"; }
 # brightness_is VALUE: waits until the fake LED holds VALUE.
 brightness_is() {
     for _ in $(seq 100); do
-        [ "$(cat "$led/brightness")" = "$1" ] && return 0
+        [ "$(led_value "$led/brightness")" = "$1" ] && return 0
         sleep 0.1
     done
-    echo "the LED reads $(cat "$led/brightness"), not $1"
+    echo "the LED reads $(led_value "$led/brightness"), not $1"
     return 1
 }
 

@@ -76,6 +76,12 @@ close_to() {
        b1 - b2 <= 1 && b2 - b1 <= 1 ))
 }
 
+# led_value FILE: the first line of a fake LED's attribute, as the kernel's one line reads:
+# the program never truncates, so a shorter value leaves the tail of a longer one after it.
+led_value() {
+    head -n 1 "$1" 2>/dev/null | tr -d '[:space:]'
+}
+
 # fake_leds [no-led]: a tmpfs over /sys/class (call it in a private mount namespace) holding
 # one dark white flash LED, or no LED at all; sets LED to its folder.
 fake_leds() {

@@ -33,7 +33,7 @@ trace=$work/trace
 # wait_brightness VALUE: waits up to 10 s for the LED to show the value.
 wait_brightness() {
     for _ in $(seq 100); do
-        [ "$(cat "$led/brightness")" = "$1" ] && return 0
+        [ "$(led_value "$led/brightness")" = "$1" ] && return 0
         sleep 0.1
     done
     echo "the LED never showed $1"
@@ -43,7 +43,7 @@ wait_brightness() {
 echo "starting under strace"
 # LeakSanitizer cannot run under ptrace; the other suites check for leaks.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-start_lumiko strace -f -qq -e trace=openat,open,creat,socket,connect -o "$trace" "$binary" || exit 1
+start_lumiko strace -f -qq -y -e trace=openat,open,creat,socket,connect -o "$trace" "$binary" || exit 1
 lumiko=$(pgrep -P "$PID" -x lumiko)
 [ -n "$lumiko" ] || { echo "no lumiko process under strace"; exit 1; }
 
@@ -72,7 +72,7 @@ wait_exit 20
 echo "exit status after SIGTERM: $RC"
 failures=0
 [ "$RC" -eq 0 ] || failures=$((failures + 1))
-[ "$(cat "$led/brightness")" = 0 ] || { echo "FAIL the LED is still lit"; failures=$((failures + 1)); }
+[ "$(led_value "$led/brightness")" = 0 ] || { echo "FAIL the LED is still lit"; failures=$((failures + 1)); }
 
 # Writable opens the program may make, by name.
 bus_socket=$(sed -n 's/^unix:\(path\|abstract\)=\([^,]*\).*/\2/p' <<<"${DBUS_SESSION_BUS_ADDRESS:-}")
@@ -104,9 +104,12 @@ matches() { # matches VALUE PATTERN...
     return 1
 }
 
-# Successful opens with a writing or creating flag, then their paths.
+# Successful opens with a writing or creating flag, then their paths (an open relative to a
+# folder's descriptor, as the LED's attributes are opened, with the folder strace names).
 writes=$(grep -E '(open|openat|creat)\(' "$trace" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(' |
-    grep -vE '= -1 ' | sed -E 's/^[0-9]+ +[a-z]+\((AT_FDCWD, )?"([^"]*)".*/\2/' | sort -u)
+    grep -vE '= -1 ' |
+    sed -E 's/^[0-9]+ +openat\([0-9]+<([^>]*)>, "([^"]*)".*/\1\/\2/; t; s/^[0-9]+ +[a-z]+\((AT_FDCWD(<[^>]*>)?, )?"([^"]*)".*/\3/' |
+    sort -u)
 brightness_opened=0
 while IFS= read -r path; do
     [ -n "$path" ] || continue

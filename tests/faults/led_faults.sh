@@ -3,7 +3,9 @@
 # over /sys/class in a private mount namespace (so it needs root); real clicks drive the
 # window. Each case checks that the program neither crashes nor hangs, logs at most one line
 # per run of LED failures, blinks again when the LED comes back, draws the bulb as the LED
-# is, and leaves the LED off when it ends (but after SIGKILL), its display gone included.
+# is, and leaves the LED off when it ends, however it ends: signals it handles, signals it
+# cannot (SIGKILL, a crash), its display server or compositor gone, a CPU limit reached. The
+# LED goes dark within 500 ms of the end, by the program's hand or its torch guard's.
 #
 # led_faults.sh BINARY [CASE...]: runs the named cases, or all; one line per case.
 set -uo pipefail
@@ -30,7 +32,9 @@ PIDS=()
 unset DBUS_SESSION_BUS_ADDRESS
 export XDG_RUNTIME_DIR=$work/session
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-trap 'for p in "${PIDS[@]}"; do kill -9 "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+trap 'for p in "${PIDS[@]}"; do kill -CONT "$p" 2>/dev/null; kill -9 "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+# A crash case must not leave a core file in the build tree.
+ulimit -c 0
 
 # --- The fake LED ---
 
@@ -66,7 +70,7 @@ read_only() {
 # led: the brightness file's content; "none" where there is no regular file.
 led() {
     if [ -f "$LED/brightness" ]; then
-        tr -d '[:space:]' <"$LED/brightness"
+        led_value "$LED/brightness"
     else
         echo none
     fi
@@ -181,6 +185,53 @@ stop() {
     wait_exit 10
 }
 
+# now_ms: sets NOW to the time in ms, without starting a process.
+now_ms() {
+    local t=${EPOCHREALTIME/./}
+    NOW=$((t / 1000))
+}
+
+# ended: whether the program is gone (a zombie not yet waited for counts).
+ended() {
+    local state=
+    read -r _ _ state _ 2>/dev/null <"/proc/$PID/stat" || return 0
+    [ "$state" = Z ]
+}
+
+# dark_after_end: waits up to 10 s for the program to end and checks that the LED reads 0
+# within 500 ms of the end (or before it). Sets RC.
+dark_after_end() {
+    local end= off= value= deadline
+    now_ms
+    deadline=$((NOW + 10000))
+    while :; do
+        now_ms
+        if [ -z "$off" ]; then
+            value=
+            read -r value 2>/dev/null <"$LED/brightness"
+            [ "${value//[[:space:]]/}" = 0 ] && off=$NOW
+        fi
+        [ -z "$end" ] && ended && end=$NOW
+        [ -n "$end" ] && [ -n "$off" ] && break
+        [ -n "$end" ] && [ $((NOW - end)) -gt 2000 ] && break
+        [ "$NOW" -gt "$deadline" ] && break
+        sleep 0.01
+    done
+    if [ -z "$end" ]; then
+        FAILED+=("still running 10 s on")
+        kill -9 "$PID" 2>/dev/null
+    fi
+    wait "$PID" 2>/dev/null
+    RC=$?
+    if [ -z "$off" ]; then
+        FAILED+=("LED left at $(led)")
+    elif [ -n "$end" ]; then
+        local lag=$((off - end))
+        [ "$lag" -le 500 ] || FAILED+=("LED dark only $lag ms after the end")
+        if [ "$lag" -le 0 ]; then note "dark before the end"; else note "dark $lag ms after the end"; fi
+    fi
+}
+
 # end_by_signpost: a click on the signpost, as a user ends it.
 end_by_signpost() {
     click 263 232
@@ -224,7 +275,7 @@ case_no_flash() {
     launch || return
     click_bulb
     check "$(ok wait_bulb dark)" "bulb lit without a flash"
-    check "$([ "$(cat "$LEDS/input0::capslock/brightness")" = 0 ]; echo $?)" "other LED written"
+    check "$([ "$(led_value "$LEDS/input0::capslock/brightness")" = 0 ]; echo $?)" "other LED written"
     end_by_signpost
     ends_cleanly
 }
@@ -353,17 +404,123 @@ case_sigint_twice() { signal_case INT INT; }
 case_sigterm_twice() { signal_case TERM TERM; }
 case_sighup_twice() { signal_case HUP HUP; }
 
-# SIGKILL leaves the LED lit; the next start shows it lit and its end switches it off.
-case_sigkill_then_restart() {
+# kill_case SIGNAL STATUS: lit, then the signal: the program ends with that status, and the
+# LED is dark within 500 ms of the end. The program quits properly on the signals it can
+# catch; SIGKILL and a crash are its torch guard's to clean up after.
+kill_case() {
     new_led
     launch || return
     click_bulb
     check "$(ok wait_led 255)" "not lit"
-    kill -9 "$PID"
-    wait "$PID" 2>/dev/null
-    note "LED $(led) after SIGKILL"
+    kill -s "$1" "$PID"
+    dark_after_end
+    check "$([ "$RC" -eq "$2" ]; echo $?)" "exit status $RC, not $2"
+}
+case_sigquit() { kill_case QUIT 0; }
+case_sigusr1() { kill_case USR1 0; }
+case_sigalrm() { kill_case ALRM 0; }
+case_sigpipe() { kill_case PIPE 0; }
+case_sigkill() { kill_case KILL 137; }
+case_sigsegv() { kill_case SEGV 139; }
+
+# A CPU time limit reached while lit (prlimit --cpu): SIGXCPU, taken as a request to end.
+case_cpu_limit() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    local used
+    used=$(ps -o times= -p "$PID" | tr -d ' ')
+    # The soft limit at the seconds already used: the next moment of work reaches it.
+    prlimit --pid "$PID" --cpu="$used:unlimited" || { FAILED+=("prlimit failed"); return; }
+    for _ in $(seq 20); do
+        ended && break
+        click_knob
+        sleep 0.2
+    done
+    dark_after_end
+    check "$([ "$RC" -eq 0 ]; echo $?)" "exit status $RC"
+}
+
+# A LED lit before the start (by a program of old, killed): the bulb shows it lit, and the end
+# switches it off.
+case_lit_before_start() {
+    new_led
+    echo 255 >"$LED/brightness"
     launch || return
     check "$(ok wait_bulb lit)" "bulb dark over the lit LED"
+    end_by_signpost
+    ends_cleanly
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+}
+
+# The LED switched from outside while the bulb shows it: the window made active again shows
+# the LED as it is, and a tap changes what the LED does, read just before.
+focus_away_and_back() {
+    local root
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    xdotool windowfocus --sync "$root" 2>/dev/null
+    sleep 0.3
+    xdotool windowfocus --sync "$WID" 2>/dev/null
+}
+case_bulb_follows_led() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    check "$(ok wait_bulb lit)" "bulb dark after the click"
+    echo 0 >"$LED/brightness"
+    focus_away_and_back
+    check "$(ok wait_bulb dark)" "bulb lit over a LED switched off elsewhere"
+    click_bulb
+    check "$(ok wait_led 255)" "one tap did not light the LED: $(led)"
+    check "$(ok wait_bulb lit)" "bulb dark after the tap"
+    # Switched off elsewhere again, the window not left: the tap reads the LED first.
+    echo 0 >"$LED/brightness"
+    click_bulb
+    check "$(ok wait_led 255)" "the tap did not light the LED switched off elsewhere: $(led)"
+    # Lit elsewhere while the bulb shows it dark: one tap switches it off.
+    click_bulb
+    check "$(ok wait_led 0)" "not switched off"
+    echo 255 >"$LED/brightness"
+    focus_away_and_back
+    check "$(ok wait_bulb lit)" "bulb dark over a LED lit elsewhere"
+    click_bulb
+    check "$(ok wait_led 0)" "one tap did not switch the LED off: $(led)"
+    end_by_signpost
+    ends_cleanly
+}
+
+# The brightness file swapped for a link to another file while lit: not followed, the other
+# file keeps its content, whatever the program and its guard do.
+case_brightness_becomes_link() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    printf 'precious\n' >"$work/precious"
+    rm "$LED/brightness"
+    ln -s "$work/precious" "$LED/brightness"
+    click_bulb
+    click_bulb
+    sleep 0.5
+    kill -9 "$PID"
+    wait "$PID" 2>/dev/null
+    sleep 0.5
+    check "$([ "$(cat "$work/precious")" = precious ]; echo $?)" "the linked file was written: $(cat "$work/precious")"
+}
+
+# max_brightness lowered while lit: the next switch-on writes the new maximum.
+case_max_lowered_while_lit() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    echo 100 >"$LED/max_brightness"
+    click_bulb
+    check "$(ok wait_led 0)" "not switched off"
+    click_bulb
+    check "$(ok wait_led 100)" "LED at $(led), not the new maximum"
     end_by_signpost
     ends_cleanly
     check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
@@ -372,7 +529,7 @@ case_sigkill_then_restart() {
 # The X server goes away under a lit torch (a session's end, a crash): Qt ends the program
 # with exit(), which destroys nothing of main()'s, and the LED must go dark all the same. The
 # program draws on an X server of this case's own, so the others' server stays.
-case_display_gone() {
+display_gone_case() {
     new_led
     local saved=$DISPLAY server
     Xvfb -displayfd 3 -nolisten tcp -screen 0 640x960x24 3>"$work/display" >/dev/null 2>&1 &
@@ -386,14 +543,128 @@ case_display_gone() {
     if launch; then
         click_bulb
         check "$(ok wait_led 255)" "not lit"
-        kill "$server"
-        wait_exit 10
-        check "$([ "$RC" -ne 124 ]; echo $?)" "still running after its display went"
-        check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+        kill -s "$1" "$server"
+        dark_after_end
     fi
     kill "$server" 2>/dev/null
     wait "$server" 2>/dev/null
     export DISPLAY=$saved
+}
+case_display_gone() { display_gone_case TERM; }
+case_display_killed() { display_gone_case KILL; }
+
+# The Wayland compositor killed under a lit torch: Qt ends the program at once, running no
+# exit handler, and the torch guard switches the LED off. The LED is lit before the start
+# (there is no clicking on a headless compositor): the program takes it over, guard and all.
+compositor_case() {
+    new_led
+    echo 255 >"$LED/brightness"
+    local runtime=$work/wayland weston
+    mkdir -m 700 "$runtime"
+    printf '[shell]\npanel-position=none\n' >"$runtime/weston.ini"
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --config="$runtime/weston.ini" \
+        --socket=lumiko-faults --idle-time=0 --width=480 --height=720 --use-pixman \
+        --log="$runtime/weston.log" >/dev/null 2>&1 &
+    weston=$!
+    PIDS+=("$weston")
+    for _ in $(seq 100); do
+        [ -S "$runtime/lumiko-faults" ] && break
+        sleep 0.1
+    done
+    [ -S "$runtime/lumiko-faults" ] || { FAILED+=("weston did not start"); return; }
+    : >"$work/err"
+    env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=lumiko-faults QT_QPA_PLATFORM=wayland \
+        "$BIN" 2>>"$work/err" &
+    PID=$!
+    PIDS+=("$PID")
+    # On the compositor once Qt's Wayland plugin is in and the guard runs.
+    local up=0
+    for _ in $(seq 300); do
+        if grep -q libqwayland "/proc/$PID/maps" 2>/dev/null && pgrep -P "$PID" >/dev/null; then
+            up=1
+            break
+        fi
+        sleep 0.1
+    done
+    [ $up = 1 ] || { FAILED+=("not up on the compositor: $(tail -n 1 "$work/err")"); return; }
+    sleep 2
+    check "$(ok kill -0 "$PID")" "ended before the compositor went"
+    check "$([ "$(led)" = 255 ]; echo $?)" "LED not lit: $(led)"
+    kill -s "$1" "$weston"
+    dark_after_end
+    note "status $RC: $(grep -m 1 -o 'Wayland connection broke' "$work/err")"
+}
+case_compositor_killed() { compositor_case KILL; }
+case_compositor_ended() { compositor_case TERM; }
+
+# --- A session bus that does not answer ---
+
+# start_bus: a private session bus daemon; sets BUS and BUS_ADDRESS.
+start_bus() {
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
+        --print-address=3 3>"$work/bus-address" >/dev/null 2>&1 &
+    BUS=$!
+    PIDS+=("$BUS")
+    for _ in $(seq 100); do
+        [ -s "$work/bus-address" ] && break
+        sleep 0.1
+    done
+    BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+}
+
+# stop_bus: the daemon gone.
+stop_bus() {
+    kill -CONT "$BUS" 2>/dev/null
+    kill "$BUS" 2>/dev/null
+    wait "$BUS" 2>/dev/null
+    local kept=() p
+    for p in "${PIDS[@]}"; do [ "$p" = "$BUS" ] || kept+=("$p"); done
+    PIDS=("${kept[@]}")
+}
+
+# The bus daemon stopped (SIGSTOP) before the launch: the window comes all the same, with one
+# line saying the bus was left out; the end does not wait on it either.
+case_bus_stopped_before_launch() {
+    new_led
+    start_bus
+    kill -STOP "$BUS"
+    now_ms
+    local started=$NOW
+    DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS launch || { stop_bus; return; }
+    now_ms
+    note "window after $((NOW - started)) ms"
+    check "$(grep -c 'session bus does not answer' "$work/err" | grep -qx 1; echo $?)" \
+        "not one line about the bus: $(head -c 300 "$work/err")"
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    now_ms
+    started=$NOW
+    end_by_signpost
+    now_ms
+    note "ended in $((NOW - started)) ms"
+    check "$([ "$RC" -eq 0 ]; echo $?)" "exit status $RC"
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+    stop_bus
+}
+
+# Stopped while a copy runs: quitting takes no longer than a second, the LED off.
+case_bus_stopped_while_running() {
+    new_led
+    start_bus
+    DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    kill -STOP "$BUS"
+    now_ms
+    local started=$NOW
+    click 263 232
+    dark_after_end
+    now_ms
+    local took=$((NOW - started))
+    note "ended in $took ms"
+    check "$([ "$took" -le 1500 ]; echo $?)" "took $took ms to end"
+    check "$([ "$RC" -eq 0 ]; echo $?)" "exit status $RC"
+    stop_bus
 }
 
 # A second launch in the same session ends at once, with success, and leaves the first
@@ -476,7 +747,10 @@ case_two_sessions() {
 CASES=(no_led no_flash max_zero max_garbage max_negative max_huge max_spaces
        brightness_fifo brightness_directory brightness_dev_full vanish_mid_sos
        read_only_lit read_only_lit_restored read_only_blinking sigint sigterm sighup
-       sigint_twice sigterm_twice sighup_twice sigkill_then_restart display_gone two_launches two_sessions)
+       sigint_twice sigterm_twice sighup_twice sigquit sigusr1 sigalrm sigpipe sigkill sigsegv
+       cpu_limit lit_before_start bulb_follows_led brightness_becomes_link max_lowered_while_lit
+       display_gone display_killed compositor_killed compositor_ended
+       bus_stopped_before_launch bus_stopped_while_running two_launches two_sessions)
 [ $# -gt 0 ] && CASES=("$@")
 
 failures=0

@@ -21,7 +21,8 @@ struct FakeTorch final : Torch {
         commands.append({clock ? clock->now() : 0, mode});
         if (!works)
             return false;
-        lit = mode == TorchMode::On;
+        if (obeys)
+            lit = mode == TorchMode::On;
         return true;
     }
     bool isLit() const override { return lit; }
@@ -29,6 +30,7 @@ struct FakeTorch final : Torch {
     const VirtualClock *clock;
     QList<Command> commands;
     bool works = true; // false: every command fails and the LED stays as it is
+    bool obeys = true; // false: commands are taken, yet the LED stays as it is
     bool lit = false;  // what the LED shows
 };
 
