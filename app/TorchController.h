@@ -49,9 +49,9 @@ public:
     void followLed();
 
     bool available() const;
-    bool lit() const { return m_switch.TorchOn(); }
-    int blinkPosition() const { return m_blink.KnobPosition(); }
-    qreal knobAngle() const { return m_blink.KnobPosition() * 45.0; }
+    bool lit() const { return m_switch.isOn(); }
+    int blinkPosition() const { return m_blink.knobPosition(); }
+    qreal knobAngle() const { return m_blink.knobPosition() * 45.0; }
     QString blinkRateText() const;
     bool rateLabelInFront() const { return m_rateLabelInFront; }
 

@@ -50,20 +50,20 @@ struct Torches {
     {
         do
             blink.turnKnob();
-        while (blink.KnobPosition() != position);
+        while (blink.knobPosition() != position);
         return BlinkSequencer::rateLabel(position);
     }
 
     VirtualClock clock;
     FakeTorch torch;
-    std::unique_ptr<Timer> mig = [this] {
+    std::unique_ptr<Timer> blinkTimer = [this] {
         auto t = clock.createTimer();
         t->setInterval(1000);
         t->setOnTimeout([this] { blink.tick(); });
         return t;
     }();
     TorchSwitch torchSwitch{torch};
-    BlinkSequencer blink{*mig, torch, torchSwitch};
+    BlinkSequencer blink{*blinkTimer, torch, torchSwitch};
 };
 } // namespace
 
@@ -71,9 +71,9 @@ void TestBlinkSequencer::twoClicksOnAndOff()
 {
     Torches t;
     QVERIFY(t.torchSwitch.click());
-    QVERIFY(t.torchSwitch.TorchOn());
+    QVERIFY(t.torchSwitch.isOn());
     QVERIFY(t.torchSwitch.click());
-    QVERIFY(!t.torchSwitch.TorchOn());
+    QVERIFY(!t.torchSwitch.isOn());
     QCOMPARE(t.commands(), (QStringList{"on@0", "off@0"}));
 }
 
@@ -84,7 +84,7 @@ void TestBlinkSequencer::noTorchIgnoresEveryClick()
         QVERIFY(!t.torchSwitch.click());
     QCOMPARE(t.turnKnobTo(1), "0.5 s."); // the knob still turns and names its position
     t.clock.advance(5000);
-    QVERIFY(!t.torchSwitch.TorchOn());
+    QVERIFY(!t.torchSwitch.isOn());
     QVERIFY(t.torch.commands.isEmpty());
 }
 
@@ -177,7 +177,7 @@ void TestBlinkSequencer::positionZeroRelightsInAGap()
     t.blink.turnKnob();
     t.clock.advance(1100); // lit at 500, dark at 1000
     QCOMPARE(t.turnKnobTo(0), "0 s.");
-    QVERIFY(!t.mig->isActive());
+    QVERIFY(!t.blinkTimer->isActive());
     QCOMPARE(t.blink.phase(), BlinkPhase::Dark);
     t.clock.advance(10000);
     QCOMPARE(t.commands(), (QStringList{"on@0", "on@500", "off@1000", "on@1100"}));
@@ -189,7 +189,7 @@ void TestBlinkSequencer::positionZeroWithTorchOffSendsNothing()
     t.turnKnobTo(3);
     t.clock.advance(5000);
     t.turnKnobTo(0);
-    QVERIFY(!t.mig->isActive());
+    QVERIFY(!t.blinkTimer->isActive());
     QVERIFY(t.torch.commands.isEmpty());
 }
 
@@ -213,7 +213,7 @@ void TestBlinkSequencer::torchOffWhileBlinkingThenOnResumes()
     t.torchSwitch.click(); // off at once, phase stays lit
     t.clock.advance(2000); // ticks without effect
     QCOMPARE(t.blink.phase(), BlinkPhase::Lit);
-    QVERIFY(t.mig->isActive());
+    QVERIFY(t.blinkTimer->isActive());
     t.torchSwitch.click(); // on at 2600; the next tick (3000) darkens
     t.clock.advance(500);
     QCOMPARE(t.commands(), (QStringList{"on@0", "on@500", "off@600", "on@2600", "off@3000"}));
@@ -225,10 +225,10 @@ void TestBlinkSequencer::sosRestartsFromTheFirstDot()
     t.torchSwitch.click();
     t.turnKnobTo(BlinkSequencer::SosPosition);
     t.clock.advance(4000); // into the dashes
-    QVERIFY(t.blink.PatternPos() > 3);
+    QVERIFY(t.blink.patternPosition() > 3);
     t.turnKnobTo(0);
     t.turnKnobTo(BlinkSequencer::SosPosition);
-    QCOMPARE(t.blink.PatternPos(), 0);
+    QCOMPARE(t.blink.patternPosition(), 0);
     // The pass starts over: dot, dot, dot.
     t.torch.commands.clear();
     t.clock.advance(500 + 3 * 1000);
@@ -326,13 +326,13 @@ void TestBlinkSequencer::clickShowsWhatTheLedDoes()
     FakeTorch torch(true, &clock);
     torch.lit = litBefore;
     TorchSwitch torchSwitch(torch);
-    QCOMPARE(torchSwitch.TorchOn(), litBefore);
+    QCOMPARE(torchSwitch.isOn(), litBefore);
     torch.works = works;
     torch.obeys = obeys;
     QVERIFY(torchSwitch.click());
     QCOMPARE(torch.commands.size(), 1);
-    QCOMPARE(torchSwitch.TorchOn(), switchAfter);
-    QCOMPARE(torchSwitch.TorchOn(), torch.lit);
+    QCOMPARE(torchSwitch.isOn(), switchAfter);
+    QCOMPARE(torchSwitch.isOn(), torch.lit);
 }
 
 // Something else switches the LED while the program shows it: read back (when the window
@@ -375,14 +375,14 @@ void TestBlinkSequencer::followsTheLedSwitchedElsewhere()
     t.clock.advance(runMs);
     t.torch.lit = litElsewhere;
     QCOMPARE(t.torchSwitch.followLed(t.blink.ledExpectedLit()), changed);
-    QCOMPARE(t.torchSwitch.TorchOn(), switchOn != changed);
+    QCOMPARE(t.torchSwitch.isOn(), switchOn != changed);
     // Nothing was sent for the reading.
     const qsizetype sent = t.torch.commands.size();
     QCOMPARE(t.torchSwitch.followLed(t.blink.ledExpectedLit()), false);
     QCOMPARE(t.torch.commands.size(), sent);
     QVERIFY(t.torchSwitch.click());
     QCOMPARE(t.torch.lit, litAfterTap);
-    QCOMPARE(t.torchSwitch.TorchOn(), litAfterTap);
+    QCOMPARE(t.torchSwitch.isOn(), litAfterTap);
 }
 
 QTEST_GUILESS_MAIN(TestBlinkSequencer)

@@ -74,7 +74,7 @@ void TestKeys::keysDoWhatTheirControlsDo()
         QTest::keyClick(w.window(), sequence[i].key(), sequence[i].keyboardModifiers());
 
     QCOMPARE(w.torch().lit(), torchLit);
-    QCOMPARE(w.torch().blink().KnobPosition(), knob);
+    QCOMPARE(w.torch().blink().knobPosition(), knob);
     QCOMPARE(w.light().light().mode(), mode);
     QCOMPARE(w.menu().shown(), menuShown);
     QCOMPARE(w.fake.urlOpener->opened.size(), opened);

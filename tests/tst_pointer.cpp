@@ -70,7 +70,7 @@ void TestPointer::catchingAndPassThroughControls()
     QTRY_COMPARE(w.light().secondPaletteVisible(), !reachesWindow);
     QVERIFY(w.menu().shown());
     QCOMPARE(w.light().light().mode(), 0);
-    QCOMPARE(w.torch().blink().KnobPosition(), 0);
+    QCOMPARE(w.torch().blink().knobPosition(), 0);
     QVERIFY(!w.torch().lit());
 }
 
@@ -79,7 +79,7 @@ void TestPointer::hiddenMenuComesBackOnATap()
     WindowFixture w({640, 960});
     // The knob's number lets the click through to the knob.
     QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("RateLabel").center().toPoint());
-    QCOMPARE(w.torch().blink().KnobPosition(), 1);
+    QCOMPARE(w.torch().blink().knobPosition(), 1);
 
     QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Ghost").center().toPoint());
     QVERIFY(!w.menu().shown());

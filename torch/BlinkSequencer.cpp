@@ -28,8 +28,8 @@ constexpr Position kPositions[BlinkSequencer::Positions] = {
 constexpr int kPatternLength = int(BlinkSequencer::SosPattern.size());
 } // namespace
 
-BlinkSequencer::BlinkSequencer(Timer &mig, Torch &torch, const TorchSwitch &torchSwitch)
-    : m_mig(mig), m_torch(torch), m_switch(torchSwitch)
+BlinkSequencer::BlinkSequencer(Timer &blinkTimer, Torch &torch, const TorchSwitch &torchSwitch)
+    : m_blinkTimer(blinkTimer), m_torch(torch), m_switch(torchSwitch)
 {
 }
 
@@ -38,15 +38,15 @@ void BlinkSequencer::turnKnob()
     m_position = (m_position + 1) % Positions;
     const Position &row = kPositions[m_position];
     if (m_position == 0) {
-        m_mig.stop();
+        m_blinkTimer.stop();
         m_phase = BlinkPhase::Dark;
-        if (m_switch.TorchOn())
+        if (m_switch.isOn())
             m_torch.setTorchMode(TorchMode::On);
     } else {
-        m_mig.setInterval(row.intervalMs);
+        m_blinkTimer.setInterval(row.intervalMs);
         if (m_position == SosPosition)
             m_patternPos = 0;
-        m_mig.start();
+        m_blinkTimer.start();
     }
 }
 
@@ -57,17 +57,17 @@ const char *BlinkSequencer::rateLabel(int position)
 
 bool BlinkSequencer::ledExpectedLit() const
 {
-    return m_switch.TorchOn() && (m_position == 0 || m_phase == BlinkPhase::Lit);
+    return m_switch.isOn() && (m_position == 0 || m_phase == BlinkPhase::Lit);
 }
 
 void BlinkSequencer::tick()
 {
-    if (!m_switch.TorchOn())
+    if (!m_switch.isOn())
         return;
     const bool sos = m_position == SosPosition;
     if (m_phase == BlinkPhase::Lit) {
         if (sos)
-            m_mig.setInterval(m_patternPos == kPatternLength ? kPassGapMs : kGapMs);
+            m_blinkTimer.setInterval(m_patternPos == kPatternLength ? kPassGapMs : kGapMs);
         m_phase = BlinkPhase::Dark;
         m_torch.setTorchMode(TorchMode::Off);
     } else {
@@ -75,7 +75,7 @@ void BlinkSequencer::tick()
             if (m_patternPos == kPatternLength)
                 m_patternPos = 0;
             const char symbol = SosPattern[std::size_t(m_patternPos)];
-            m_mig.setInterval(symbol == '-' ? kDashMs : kDotMs);
+            m_blinkTimer.setInterval(symbol == '-' ? kDashMs : kDotMs);
             ++m_patternPos;
         }
         m_phase = BlinkPhase::Lit;

@@ -20,7 +20,7 @@ public:
     static constexpr int SosPosition = 7;
     static constexpr std::string_view SosPattern = "...---...";
 
-    BlinkSequencer(Timer &mig, Torch &torch, const TorchSwitch &torchSwitch);
+    BlinkSequencer(Timer &blinkTimer, Torch &torch, const TorchSwitch &torchSwitch);
 
     // Turns the knob one step and applies the new position.
     void turnKnob();
@@ -35,13 +35,13 @@ public:
     // in a lit phase.
     bool ledExpectedLit() const;
 
-    int KnobPosition() const { return m_position; } // 0 .. Positions - 1
+    int knobPosition() const { return m_position; } // 0 .. Positions - 1
     BlinkPhase phase() const { return m_phase; }
     // SOS symbols started in the current pass.
-    int PatternPos() const { return m_patternPos; }
+    int patternPosition() const { return m_patternPos; }
 
 private:
-    Timer &m_mig;
+    Timer &m_blinkTimer;
     Torch &m_torch;
     const TorchSwitch &m_switch;
     int m_position = 0;

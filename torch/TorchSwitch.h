@@ -23,7 +23,7 @@ public:
     // Returns whether the switch changed.
     bool followLed(bool expectLit);
 
-    bool TorchOn() const { return m_on; }
+    bool isOn() const { return m_on; }
 
 private:
     Torch &m_torch;

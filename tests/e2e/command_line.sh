@@ -29,30 +29,7 @@ unset DBUS_SESSION_BUS_ADDRESS
 
 FAILED=()
 fail() { FAILED+=("$*"); echo "FAIL: $*"; }
-led() { tr -d '[:space:]' <"$LED/brightness"; }
 windows() { xdotool search --all --onlyvisible --pid "$1" --name '^Lumiko$' 2>/dev/null | wc -l; }
-
-# wait_led VALUE SECONDS
-wait_led() {
-    for _ in $(seq $(( $2 * 10 ))); do
-        [ "$(led)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# blinking SECONDS: the LED seen both lit and dark.
-blinking() {
-    local lit=0 dark=0 value
-    for _ in $(seq $(( $1 * 20 ))); do
-        value=$(led)
-        [ "$value" = 255 ] && lit=1
-        [ "$value" = 0 ] && dark=1
-        [ $lit = 1 ] && [ $dark = 1 ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
 
 # run_briefly ARGS...: runs the program for up to 10 s; sets RC, OUT and ERR, and SEEN to
 # the number of its windows seen.

@@ -82,6 +82,37 @@ led_value() {
     head -n 1 "$1" 2>/dev/null | tr -d '[:space:]'
 }
 
+# led: the fake LED's brightness ($LED/brightness); "none" where there is no regular file.
+led() {
+    if [ -f "$LED/brightness" ]; then
+        led_value "$LED/brightness"
+    else
+        echo none
+    fi
+}
+
+# wait_led VALUE [SECONDS]: waits up to SECONDS (3) for the LED to read VALUE.
+wait_led() {
+    for _ in $(seq $(( ${2:-3} * 10 ))); do
+        [ "$(led)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# blinking SECONDS: whether the LED was seen both lit and dark within that time.
+blinking() {
+    local lit=0 dark=0 value
+    for _ in $(seq $(( $1 * 20 ))); do
+        value=$(led)
+        [ "$value" = 255 ] && lit=1
+        [ "$value" = 0 ] && dark=1
+        [ $lit = 1 ] && [ $dark = 1 ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # fake_leds [no-led]: a tmpfs over /sys/class (call it in a private mount namespace) holding
 # one dark white flash LED, or no LED at all; sets LED to its folder.
 fake_leds() {

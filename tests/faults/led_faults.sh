@@ -67,37 +67,6 @@ read_only() {
         mount -o remount,bind,ro "$LED/brightness"
 }
 
-# led: the brightness file's content; "none" where there is no regular file.
-led() {
-    if [ -f "$LED/brightness" ]; then
-        led_value "$LED/brightness"
-    else
-        echo none
-    fi
-}
-
-# wait_led VALUE: waits up to 3 s for the LED to read VALUE.
-wait_led() {
-    for _ in $(seq 30); do
-        [ "$(led)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# blinking SECONDS: whether the LED was seen both lit and dark within that time.
-blinking() {
-    local lit=0 dark=0 value
-    for _ in $(seq $(( $1 * 20 ))); do
-        value=$(led)
-        [ "$value" = 255 ] && lit=1
-        [ "$value" = 0 ] && dark=1
-        [ $lit = 1 ] && [ $dark = 1 ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 # --- The program ---
 
 # launch: starts the program, its errors to $work/err, and waits for its window (for up to

@@ -61,7 +61,7 @@ FuzzInvariants::Seen FuzzInvariants::read(const FuzzHarness &h)
     const ScreenLight &light = h.controllers.light.light();
     Seen s;
     s.mode = light.mode();
-    s.knob = h.controllers.torch.blink().KnobPosition();
+    s.knob = h.controllers.torch.blink().knobPosition();
     s.switchOn = h.controllers.torch.lit();
     s.menu = h.controllers.menu.shown();
     s.secondPaletteOn = light.secondPaletteOn();
@@ -148,7 +148,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
     const ScreenLightController &shown = h.controllers.light;
     const ScreenLight &light = shown.light();
     const int mode = light.mode();
-    const int knob = torch.blink().KnobPosition();
+    const int knob = torch.blink().knobPosition();
     if (mode < 0 || mode >= LightModeCount)
         return fail("mode range", QStringLiteral("light mode %1").arg(mode));
     if (knob < 0 || knob >= BlinkSequencer::Positions)
@@ -399,9 +399,9 @@ std::optional<FuzzFailure> FuzzInvariants::checkModel(const FuzzHarness &h, cons
         return fail("blink timing", QStringLiteral("the sequencer is %1, its edges say %2")
                                         .arg(blink.phase() == BlinkPhase::Lit ? "lit" : "dark",
                                              m_phase == BlinkPhase::Lit ? "lit" : "dark"));
-    if (now.knob == BlinkSequencer::SosPosition && blink.PatternPos() != m_patternPos)
+    if (now.knob == BlinkSequencer::SosPosition && blink.patternPosition() != m_patternPos)
         return fail("blink timing", QStringLiteral("SOS at symbol %1, its edges say %2")
-                                        .arg(blink.PatternPos())
+                                        .arg(blink.patternPosition())
                                         .arg(m_patternPos));
     return std::nullopt;
 }
