@@ -1,18 +1,12 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QTranslator>
 
 namespace lumiko {
 
 namespace {
-
-// The texts are marked where they are used, in the context "CommandLine".
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
 
 // The options QGuiApplication takes for itself, accepted here and left to it.
 void acceptQtOptions(QCommandLineParser &parser)
@@ -33,29 +27,38 @@ void acceptQtOptions(QCommandLineParser &parser)
 
 } // namespace
 
-CommandLine CommandLine::parse(const QStringList &arguments, const QString &version)
+CommandLine CommandLine::parse(const QStringList &arguments, const QString &version,
+                               const QTranslator *translation)
 {
+    // The texts are marked where they are used, in the context "CommandLine", and read before
+    // the application object exists: from the translation handed in, not Qt's installed ones.
+    const auto say = [translation](const char *text) {
+        const QString translated =
+            translation ? translation->translate("CommandLine", text) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    };
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform wayland); so are -h and -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(tr(QT_TRANSLATE_NOOP(
+    parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
         "CommandLine",
         "A torch and screen light: the camera's flash LED on, blinking or sending SOS, and "
         "the whole screen as a light.")));
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")},
-        tr(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends.")));
+        say(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends.")));
     const QCommandLineOption showVersion(
         {QStringLiteral("v"), QStringLiteral("version")},
-        tr(QT_TRANSLATE_NOOP("CommandLine", "Shows the name and version and ends.")));
+        say(QT_TRANSLATE_NOOP("CommandLine", "Shows the name and version and ends.")));
     const QCommandLineOption torch(
-        QStringLiteral("torch"), tr(QT_TRANSLATE_NOOP("CommandLine", "Starts with the torch on.")));
+        QStringLiteral("torch"),
+        say(QT_TRANSLATE_NOOP("CommandLine", "Starts with the torch on.")));
     const QCommandLineOption sos(
         QStringLiteral("sos"),
-        tr(QT_TRANSLATE_NOOP("CommandLine", "Starts with the torch sending SOS.")));
+        say(QT_TRANSLATE_NOOP("CommandLine", "Starts with the torch sending SOS.")));
     const QCommandLineOption keepBrightness(
         QStringLiteral("keep-brightness"),
-        tr(QT_TRANSLATE_NOOP(
+        say(QT_TRANSLATE_NOOP(
             "CommandLine",
             "Leaves the display's backlight as it is, instead of raising it to full while the "
             "screen is the light.")));
@@ -66,9 +69,9 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         arguments.isEmpty() ? QStringLiteral("lumiko") : QFileInfo(arguments.first()).fileName();
     // Qt names the program by the application object's arguments, or by a placeholder before
     // there is one: the first line is this program's own.
-    const auto usage = [&parser, &program] {
+    const auto usage = [&parser, &program, &say] {
         const QString text = parser.helpText();
-        return tr(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program) +
+        return say(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program) +
                text.mid(text.indexOf(QLatin1Char('\n')));
     };
 
@@ -77,10 +80,11 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        error = tr(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+        error = say(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                     .arg(parser.positionalArguments().first());
     else if (parser.isSet(torch) && parser.isSet(sos))
-        error = tr(QT_TRANSLATE_NOOP("CommandLine", "--torch and --sos cannot be given together."));
+        error =
+            say(QT_TRANSLATE_NOOP("CommandLine", "--torch and --sos cannot be given together."));
     if (!error.isEmpty()) {
         result.outcome = Outcome::Error;
         result.text = program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 namespace lumiko {
 
 // What a launch asks of the torch.
@@ -22,8 +24,11 @@ struct CommandLine {
     QString text;
 
     // arguments: as main() got them, the program's name first. Qt's own window-system options
-    // (-platform and the like) are let through for QGuiApplication.
-    static CommandLine parse(const QStringList &arguments, const QString &version);
+    // (-platform and the like) are let through for QGuiApplication. translation: the
+    // interface language's texts, where there are any (the help and errors are English
+    // otherwise).
+    static CommandLine parse(const QStringList &arguments, const QString &version,
+                             const QTranslator *translation = nullptr);
 };
 
 // The name of the desktop action for a torch request ("torch", "sos"), and back.

@@ -1,18 +1,22 @@
 #include "Artwork.h"
 #include "CommandLine.h"
 #include "Controllers.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "QuitOnSignal.h"
 #include "SessionBusProbe.h"
 #include "SingleInstance.h"
 #include "ThreadProbe.h"
+#include "Translation.h"
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -26,8 +30,11 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const lumiko::CommandLine commandLine =
-        lumiko::CommandLine::parse(arguments, QStringLiteral(LUMIKO_VERSION));
+    QTranslator commandLineTexts;
+    const bool translated = lumiko::Translation::load(
+        commandLineTexts, lumiko::chooseLanguage(QLocale::system().uiLanguages()));
+    const lumiko::CommandLine commandLine = lumiko::CommandLine::parse(
+        arguments, QStringLiteral(LUMIKO_VERSION), translated ? &commandLineTexts : nullptr);
     switch (commandLine.outcome) {
     case lumiko::CommandLine::Outcome::Run:
         break;

@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 #include "ControllersFixture.h"
+#include "Translation.h"
 
 #include <QTest>
+#include <QTranslator>
 
 using namespace lumiko;
 
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void actionNames();
     void commandLine_data();
     void commandLine();
+    void commandLineInTheInterfaceLanguage();
 };
 
 void TestTorchActions::switchOn_data()
@@ -138,6 +141,26 @@ void TestTorchActions::commandLine()
         QVERIFY(c.text.contains(QStringLiteral("Usage: lumiko [options]")));
         break;
     }
+}
+
+// Read before the application object exists, the help and the errors come from the
+// translation handed in.
+void TestTorchActions::commandLineInTheInterfaceLanguage()
+{
+    QTranslator polish;
+    QVERIFY(Translation::load(polish, QStringLiteral("pl")));
+    const QStringList program{QStringLiteral("/usr/bin/lumiko")};
+    const CommandLine help =
+        CommandLine::parse(program + QStringList{"--help"}, QStringLiteral("9.9"), &polish);
+    QVERIFY2(help.text.startsWith(QStringLiteral("Użycie: lumiko [opcje]")), qPrintable(help.text));
+    QVERIFY(help.text.contains(QStringLiteral("Uruchamia się z włączoną latarką.")));
+    const CommandLine stray =
+        CommandLine::parse(program + QStringList{"now"}, QStringLiteral("9.9"), &polish);
+    QVERIFY2(stray.text.startsWith(QStringLiteral("lumiko: Nieoczekiwany argument „now”.")),
+             qPrintable(stray.text));
+    // Without one, English.
+    const CommandLine english = CommandLine::parse(program + QStringList{"now"}, "9.9");
+    QVERIFY(english.text.startsWith(QStringLiteral("lumiko: Unexpected argument 'now'.")));
 }
 
 QTEST_GUILESS_MAIN(TestTorchActions)

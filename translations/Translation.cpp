@@ -6,13 +6,18 @@ namespace lumiko {
 
 Translation::Translation(const QString &language) : m_language(QStringLiteral("en"))
 {
-    if (language == u"en" || language.isEmpty())
-        return;
-    if (!m_translator.load(QStringLiteral(":/i18n/lumiko_%1.qm").arg(language)))
+    if (!load(m_translator, language))
         return;
     m_installed = QCoreApplication::installTranslator(&m_translator);
     if (m_installed)
         m_language = language;
+}
+
+bool Translation::load(QTranslator &translator, const QString &language)
+{
+    if (language == u"en" || language.isEmpty())
+        return false;
+    return translator.load(QStringLiteral(":/i18n/lumiko_%1.qm").arg(language));
 }
 
 Translation::~Translation()

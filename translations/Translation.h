@@ -18,6 +18,11 @@ public:
     // The language the texts are in: the one asked for, or "en" where it is not built in.
     const QString &language() const { return m_language; }
 
+    // Loads the built-in translation of language into translator, for texts read before the
+    // application object exists (Qt installs translators only on one); false where there is
+    // none, English among them.
+    static bool load(QTranslator &translator, const QString &language);
+
 private:
     QString m_language;
     QTranslator m_translator;

@@ -37,6 +37,45 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
+        <translation>Svítilna a světlo z obrazovky: LED blesku fotoaparátu zapnutá, blikající nebo vysílající SOS, a celá obrazovka jako světlo.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zobrazí tuto nápovědu a skončí.</translation>
+    </message>
+    <message>
+        <source>Shows the name and version and ends.</source>
+        <translation>Zobrazí název a verzi a skončí.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch on.</source>
+        <translation>Spustí se se zapnutou svítilnou.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch sending SOS.</source>
+        <translation>Spustí se se svítilnou vysílající SOS.</translation>
+    </message>
+    <message>
+        <source>Leaves the display&apos;s backlight as it is, instead of raising it to full while the screen is the light.</source>
+        <translation>Ponechá podsvícení displeje, jak je, místo aby ho nastavilo na maximum, dokud obrazovka svítí.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Použití: %1 [volby]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Neočekávaný argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--torch and --sos cannot be given together.</source>
+        <translation>--torch a --sos nelze zadat současně.</translation>
+    </message>
+</context>
+<context>
     <name>LightMode</name>
     <message>
         <source>LIGHT</source>

@@ -37,6 +37,45 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
+        <translation>Linterna y luz de pantalla: el LED del flash de la cámara encendido, parpadeando o enviando SOS, y toda la pantalla como luz.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the name and version and ends.</source>
+        <translation>Muestra el nombre y la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch on.</source>
+        <translation>Arranca con la linterna encendida.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch sending SOS.</source>
+        <translation>Arranca con la linterna enviando SOS.</translation>
+    </message>
+    <message>
+        <source>Leaves the display&apos;s backlight as it is, instead of raising it to full while the screen is the light.</source>
+        <translation>Deja la retroiluminación como está, en lugar de subirla al máximo mientras la pantalla es la luz.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>--torch and --sos cannot be given together.</source>
+        <translation>--torch y --sos no pueden darse juntos.</translation>
+    </message>
+</context>
+<context>
     <name>LightMode</name>
     <message>
         <source>LIGHT</source>

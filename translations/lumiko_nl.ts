@@ -37,6 +37,45 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
+        <translation>Zaklamp en schermlicht: de flitser-led van de camera aan, knipperend of SOS seinend, en het hele scherm als licht.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Toont deze hulp en stopt.</translation>
+    </message>
+    <message>
+        <source>Shows the name and version and ends.</source>
+        <translation>Toont de naam en de versie en stopt.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch on.</source>
+        <translation>Start met de zaklamp aan.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch sending SOS.</source>
+        <translation>Start met de zaklamp die SOS seint.</translation>
+    </message>
+    <message>
+        <source>Leaves the display&apos;s backlight as it is, instead of raising it to full while the screen is the light.</source>
+        <translation>Laat de achtergrondverlichting zoals ze is, in plaats van haar op vol te zetten zolang het scherm het licht is.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Gebruik: %1 [opties]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+    <message>
+        <source>--torch and --sos cannot be given together.</source>
+        <translation>--torch en --sos kunnen niet samen worden opgegeven.</translation>
+    </message>
+</context>
+<context>
     <name>LightMode</name>
     <message>
         <source>LIGHT</source>

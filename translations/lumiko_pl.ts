@@ -37,6 +37,45 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
+        <translation>Latarka i światło z ekranu: dioda lampy błyskowej aparatu włączona, migająca lub nadająca SOS, a cały ekran jako światło.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Pokazuje tę pomoc i kończy.</translation>
+    </message>
+    <message>
+        <source>Shows the name and version and ends.</source>
+        <translation>Pokazuje nazwę i wersję i kończy.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch on.</source>
+        <translation>Uruchamia się z włączoną latarką.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch sending SOS.</source>
+        <translation>Uruchamia się z latarką nadającą SOS.</translation>
+    </message>
+    <message>
+        <source>Leaves the display&apos;s backlight as it is, instead of raising it to full while the screen is the light.</source>
+        <translation>Zostawia podświetlenie ekranu bez zmian, zamiast rozjaśniać je do pełna, gdy ekran świeci.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Użycie: %1 [opcje]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>--torch and --sos cannot be given together.</source>
+        <translation>Nie można podać jednocześnie --torch i --sos.</translation>
+    </message>
+</context>
+<context>
     <name>LightMode</name>
     <message>
         <source>LIGHT</source>

@@ -37,6 +37,45 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
+        <translation>Lanterna e luz de tela: o LED do flash da câmera ligado, piscando ou enviando SOS, e a tela inteira como luz.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Mostra esta ajuda e encerra.</translation>
+    </message>
+    <message>
+        <source>Shows the name and version and ends.</source>
+        <translation>Mostra o nome e a versão e encerra.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch on.</source>
+        <translation>Inicia com a lanterna ligada.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch sending SOS.</source>
+        <translation>Inicia com a lanterna enviando SOS.</translation>
+    </message>
+    <message>
+        <source>Leaves the display&apos;s backlight as it is, instead of raising it to full while the screen is the light.</source>
+        <translation>Deixa a luz de fundo como está, em vez de levá-la ao máximo enquanto a tela é a luz.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>--torch and --sos cannot be given together.</source>
+        <translation>--torch e --sos não podem ser usados juntos.</translation>
+    </message>
+</context>
+<context>
     <name>LightMode</name>
     <message>
         <source>LIGHT</source>

@@ -37,6 +37,45 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
+        <translation>Ліхтарик і світло екрана: світлодіод спалаху камери увімкнений, блимає або подає SOS, а весь екран світить.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Показує цю довідку й завершує роботу.</translation>
+    </message>
+    <message>
+        <source>Shows the name and version and ends.</source>
+        <translation>Показує назву й версію та завершує роботу.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch on.</source>
+        <translation>Запускається з увімкненим ліхтариком.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch sending SOS.</source>
+        <translation>Запускається з ліхтариком, що подає SOS.</translation>
+    </message>
+    <message>
+        <source>Leaves the display&apos;s backlight as it is, instead of raising it to full while the screen is the light.</source>
+        <translation>Залишає підсвічування екрана як є, замість того щоб вмикати його на повну, поки екран світить.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Використання: %1 [параметри]</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неочікуваний аргумент «%1».</translation>
+    </message>
+    <message>
+        <source>--torch and --sos cannot be given together.</source>
+        <translation>--torch і --sos не можна вказувати разом.</translation>
+    </message>
+</context>
+<context>
     <name>LightMode</name>
     <message>
         <source>LIGHT</source>

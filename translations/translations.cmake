@@ -8,6 +8,7 @@ list(TRANSFORM LUMIKO_LANGUAGES PREPEND ${PROJECT_SOURCE_DIR}/translations/lumik
 list(TRANSFORM LUMIKO_TS_FILES APPEND .ts)
 set(LUMIKO_TRANSLATED_SOURCES
     ${PROJECT_SOURCE_DIR}/ui/Main.qml
+    ${PROJECT_SOURCE_DIR}/app/CommandLine.cpp
     ${PROJECT_SOURCE_DIR}/app/MenuController.cpp
     ${PROJECT_SOURCE_DIR}/light/LightCatalogue.h
     ${PROJECT_SOURCE_DIR}/torch/BlinkSequencer.cpp
