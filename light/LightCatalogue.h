@@ -150,7 +150,7 @@ inline constexpr bool catalogueIsConsistent()
     for (std::size_t i = 0; i < Effects.size(); ++i) {
         const EffectSpec &e = Effects[i];
         if (std::size_t(e.id) != i || e.parameterCount < e.animatedCount ||
-            e.parameterCount > MaxParameters || !e.values)
+            e.parameterCount > MaxParameters)
             return false;
     }
     for (const LightModeSpec &m : LightModes) {

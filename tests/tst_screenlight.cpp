@@ -563,6 +563,7 @@ void TestScreenLight::effectValuesStayFinite()
     QFETCH(int, effect);
     QFETCH(QSize, size);
     const EffectSpec &spec = Effects[std::size_t(effect)];
+    QVERIFY(spec.values); // every effect works its values out
     EffectFrame frame;
     frame.width = float(size.width());
     frame.height = float(size.height());
