@@ -390,7 +390,15 @@ case_sigusr1() { kill_case USR1 0; }
 case_sigalrm() { kill_case ALRM 0; }
 case_sigpipe() { kill_case PIPE 0; }
 case_sigkill() { kill_case KILL 137; }
-case_sigsegv() { kill_case SEGV 139; }
+# A crash: the kernel's status 139, or 1 where AddressSanitizer catches the fault and ends
+# the program itself; the guard puts the LED out either way.
+case_sigsegv() {
+    if ldd "$BIN" 2>/dev/null | grep -q libasan; then
+        kill_case SEGV 1
+    else
+        kill_case SEGV 139
+    fi
+}
 
 # A CPU time limit reached while lit (prlimit --cpu): SIGXCPU, taken as a request to end.
 case_cpu_limit() {
