@@ -3,6 +3,7 @@
 #include "Controllers.h"
 #include "Language.h"
 #include "MainWindow.h"
+#include "QtLocaleService.h"
 #include "QuitOnSignal.h"
 #include "SessionBusProbe.h"
 #include "SingleInstance.h"
@@ -11,7 +12,6 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QPixmap>
 #include <QQuickWindow>
 #include <QScreen>
@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     QTranslator commandLineTexts;
     const bool translated = lumiko::Translation::load(
-        commandLineTexts, lumiko::chooseLanguage(QLocale::system().uiLanguages()));
+        commandLineTexts, lumiko::chooseLanguage(lumiko::QtLocaleService().uiLanguages()));
     const lumiko::CommandLine commandLine = lumiko::CommandLine::parse(
         arguments, QStringLiteral(LUMIKO_VERSION), translated ? &commandLineTexts : nullptr);
     switch (commandLine.outcome) {

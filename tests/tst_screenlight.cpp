@@ -562,21 +562,21 @@ void TestScreenLight::effectValuesStayFinite()
 {
     QFETCH(int, effect);
     QFETCH(QSize, size);
-    const EffectSpec &spec = Effects[std::size_t(effect)];
-    QVERIFY(spec.values); // every effect works its values out
+    const EffectSpec &row = Effects[std::size_t(effect)];
+    QVERIFY(row.values); // every effect works its values out
     EffectFrame frame;
     frame.width = float(size.width());
     frame.height = float(size.height());
-    for (int i = 0; i < spec.parameterCount; ++i)
-        frame.parameters[std::size_t(i)] = spec.parameters[std::size_t(i)].initial;
+    for (int i = 0; i < row.parameterCount; ++i)
+        frame.parameters[std::size_t(i)] = row.parameters[std::size_t(i)].initial;
     // Each parameter in turn at each end of its range and in the middle, the rest at their
     // starting values.
-    for (int i = 0; i < spec.parameterCount; ++i) {
-        const ParameterSpec &p = spec.parameters[std::size_t(i)];
+    for (int i = 0; i < row.parameterCount; ++i) {
+        const ParameterSpec &p = row.parameters[std::size_t(i)];
         for (float value : {p.min, 0.5f * (p.min + p.max), p.max}) {
             EffectFrame f = frame;
             f.parameters[std::size_t(i)] = value;
-            const PackedValues packed = spec.values(f);
+            const PackedValues packed = row.values(f);
             for (const QVector4D &v : packed) {
                 for (int c = 0; c < 4; ++c)
                     QVERIFY2(std::isfinite(v[c]), qPrintable(QStringLiteral("%1 = %2: %3")

@@ -51,7 +51,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
+inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
     EffectId::AffineTransform, "AffineTransform", "affine", &packed<values>,
     {{"Rotation", -180, 180, 0}, {"Scale", 0.05f, 4, 1}}));
 

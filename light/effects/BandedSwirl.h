@@ -35,7 +35,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec =
+inline constexpr EffectSpec row =
     catalogue_detail::effect(EffectId::BandedSwirl, "BandedSwirl", "bandedswirl", &packed<values>,
                              {{"Bands", 0, 20, 0},
                               {"Strength", -100, 100, 70},

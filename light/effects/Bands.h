@@ -20,7 +20,7 @@ inline Values values(const EffectFrame &f)
     return {bands, 1.f - amount, 3.f * amount};
 }
 
-inline constexpr EffectSpec spec =
+inline constexpr EffectSpec row =
     catalogue_detail::effect(EffectId::Bands, "Bands", "bands", &packed<values>,
                              {{"BandDensity", 0, 150, 0}, {"BandIntensity", -1, 1, 0.2f}});
 

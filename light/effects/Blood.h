@@ -36,7 +36,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(
+inline constexpr EffectSpec row = catalogue_detail::clearing(
     catalogue_detail::effect(EffectId::BloodTransition, "BloodTransition", "blood", &packed<values>,
                              {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 

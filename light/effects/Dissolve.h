@@ -28,7 +28,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
+inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
     EffectId::DissolveTransition, "DissolveTransition", "dissolve", &packed<values>,
     {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 

@@ -34,7 +34,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec =
+inline constexpr EffectSpec row =
     catalogue_detail::effect(EffectId::Pinch, "Pinch", "pinch", &packed<values>,
                              {{"Strength", 0, 20, 0},
                               {"Radius", 0, 1, 0.5f},

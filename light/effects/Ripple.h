@@ -32,7 +32,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec =
+inline constexpr EffectSpec row =
     catalogue_detail::effect(EffectId::Ripple, "Ripple", "ripple", &packed<values>,
                              {{"Frequency", 0, 100, 0},
                               {"Amplitude", 0, 1, 1},

@@ -55,7 +55,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
+inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
     EffectId::RotateCrumpleTransition, "RotateCrumpleTransition", "rotatecrumple", &packed<values>,
     {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 

@@ -27,7 +27,7 @@ inline Values values(const EffectFrame &f)
             fading * 1.45f - 0.45f};
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(
+inline constexpr EffectSpec row = catalogue_detail::clearing(
     catalogue_detail::effect(EffectId::SaturateTransition, "SaturateTransition", "saturate",
                              &packed<values>, {catalogue_detail::Progress}));
 

@@ -31,7 +31,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec =
+inline constexpr EffectSpec row =
     catalogue_detail::effect(EffectId::Swirl, "Swirl", "swirl", &packed<values>,
                              {{"SpiralStrength", -70, 70, 0},
                               {"AspectRatio", 0.5f, 2, 1},

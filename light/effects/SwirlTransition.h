@@ -33,7 +33,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(catalogue_detail::effect(
+inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
     EffectId::SwirlTransition, "SwirlTransition", "swirltransition", &packed<values>,
     {catalogue_detail::Progress, {"Strength", -50, 50, 10}}));
 

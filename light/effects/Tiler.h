@@ -36,7 +36,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec =
+inline constexpr EffectSpec row =
     catalogue_detail::effect(EffectId::Tiler, "Tiler", "tiler", &packed<values>,
                              {{"VerticalTileCount", 0, 20, 0},
                               {"HorizontalTileCount", 0, 20, 0},

@@ -43,7 +43,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(
+inline constexpr EffectSpec row = catalogue_detail::clearing(
     catalogue_detail::effect(EffectId::WaterTransition, "WaterTransition", "water", &packed<values>,
                              {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 

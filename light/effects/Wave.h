@@ -39,7 +39,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec =
+inline constexpr EffectSpec row =
     catalogue_detail::effect(EffectId::Wave, "Wave", "wave", &packed<values>,
                              {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}});
 

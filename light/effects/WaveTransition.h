@@ -32,7 +32,7 @@ inline Values values(const EffectFrame &f)
             0.7f * f.shortSide()};
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(
+inline constexpr EffectSpec row = catalogue_detail::clearing(
     catalogue_detail::effect(EffectId::WaveTransition, "WaveTransition", "wavetransition",
                              &packed<values>, {catalogue_detail::Progress}));
 

@@ -28,7 +28,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec spec = catalogue_detail::clearing(
+inline constexpr EffectSpec row = catalogue_detail::clearing(
     catalogue_detail::effect(EffectId::Wrap, "Wrap", "wrap", &packed<values>,
                              {{"LeftControl1", 0, 1, 0},
                               {"LeftControl2", 0, 1, 0},
