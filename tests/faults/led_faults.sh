@@ -534,6 +534,12 @@ case_display_killed() { display_gone_case KILL; }
 # exit handler, and the torch guard switches the LED off. The LED is lit before the start
 # (there is no clicking on a headless compositor): the program takes it over, guard and all.
 compositor_case() {
+    # The guard of an earlier case may still hold its LED a moment after that program ended;
+    # this program's own guard, which the wait below looks for, starts only once it is free.
+    for _ in $(seq 50); do
+        pgrep -f lumiko-torch-guard >/dev/null || break
+        sleep 0.1
+    done
     new_led
     echo 255 >"$LED/brightness"
     local runtime=$work/wayland weston
@@ -556,7 +562,7 @@ compositor_case() {
     PIDS+=("$PID")
     # On the compositor once Qt's Wayland plugin is in and the guard runs.
     local up=0
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
         if grep -q libqwayland "/proc/$PID/maps" 2>/dev/null && pgrep -P "$PID" >/dev/null; then
             up=1
             break
