@@ -20,7 +20,7 @@ no_bus_address=(DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session_bus
                 DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/system_bus
                 XDG_RUNTIME_DIR="$work/runtime")
 plain_locale=(-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_CTYPE)
-if locale -a 2>/dev/null | grep -qi '^pl_PL'; then
+if grep -qi '^pl_PL' <<<"$(locale -a 2>/dev/null)"; then
     echo "note: a Polish locale is generated here; the pl case runs all the same"
 fi
 long_lang=$(head -c 4000 /dev/zero | tr '\0' x)_YY.UTF-8

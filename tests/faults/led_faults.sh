@@ -393,7 +393,10 @@ case_sigkill() { kill_case KILL 137; }
 # A crash: the kernel's status 139, or 1 where AddressSanitizer catches the fault and ends
 # the program itself; the guard puts the LED out either way.
 case_sigsegv() {
-    if ldd "$BIN" 2>/dev/null | grep -q libasan; then
+    # Read whole first: grep -q leaving early would end ldd by SIGPIPE, failing the pipe.
+    local libs
+    libs=$(ldd "$BIN" 2>/dev/null)
+    if grep -q libasan <<<"$libs"; then
         kill_case SEGV 1
     else
         kill_case SEGV 139
@@ -543,6 +546,7 @@ compositor_case() {
     new_led
     echo 255 >"$LED/brightness"
     local runtime=$work/wayland weston
+    rm -rf "$runtime"
     mkdir -m 700 "$runtime"
     printf '[shell]\npanel-position=none\n' >"$runtime/weston.ini"
     XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --config="$runtime/weston.ini" \
