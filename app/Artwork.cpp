@@ -1,6 +1,7 @@
 #include "Artwork.h"
 
 #include "DrawRotatedText.h"
+#include "ScaleDown.h"
 
 #include <QFile>
 #include <QImage>
@@ -73,13 +74,12 @@ QImage artworkAt(const QString &name, QSize pixels, bool stretch, DecodedPicture
     const QSize target = shown.boundedTo(picture.size());
     if (target == picture.size())
         return picture;
-    return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaledDown(picture, target);
 }
 
 QImage letteredExitSign(const QString &word, QSize pixels, DecodedPictures *decoded)
 {
-    QImage sign = artworkAt(QStringLiteral("exit"), pixels, false, decoded)
-                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage sign = premultiplied(artworkAt(QStringLiteral("exit"), pixels, false, decoded));
     if (sign.isNull())
         return sign;
     // The lettering's place and size are in the 1x picture's pixels; painting through the

@@ -1,3 +1,4 @@
+#include "AddressSpace.h"
 #include "Artwork.h"
 #include "CommandLine.h"
 #include "Controllers.h"
@@ -16,15 +17,18 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
 
 int main(int argc, char *argv[])
 {
+    lumiko::useFewMallocArenas();
     // Read before the window system is opened: --help works without a display, and a wrong
     // option opens no window and leaves the torch alone.
     QStringList arguments;
@@ -63,6 +67,16 @@ int main(int argc, char *argv[])
     QString why;
     if (!lumiko::canRunThreads(24, &why)) {
         qCritical("Lumiko cannot start: too few threads allowed (%s)", qPrintable(why));
+        return 1;
+    }
+    // Under an address-space limit Mesa and Qt fail in places that end the program with no
+    // word, or leave it waiting on a thread that never started. What the window takes beyond
+    // this point: about 400 MiB on two cores, and a stack for each core's drawing and pool
+    // thread more.
+    constexpr qint64 kMiB = 1 << 20;
+    if (!lumiko::canMapMore((416 + 2 * 8 * std::min(QThread::idealThreadCount(), 32)) * kMiB,
+                            &why)) {
+        qCritical("Lumiko cannot start: too little memory allowed (%s)", qPrintable(why));
         return 1;
     }
     QGuiApplication app(argc, argv);

@@ -1,9 +1,13 @@
 #include "Artwork.h"
 #include "DrawRotatedText.h"
+#include "ScaleDown.h"
 
 #include <QImage>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QtQml/QQmlExtensionPlugin>
+#include <atomic>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
 
@@ -21,6 +25,10 @@ private Q_SLOTS:
     void signLetteredAtTheShownSize_data();
     void signLetteredAtTheShownSize();
     void denserRenderingsReadOnce();
+    void scaledDownAsQtWould_data();
+    void scaledDownAsQtWould();
+    void scaledDownWithoutThreads();
+    void scaledDownEdgesKeepTheirColour();
 };
 
 namespace {
@@ -88,16 +96,19 @@ void TestArtwork::servedAtTheShownSize()
     // Not the 1x picture stretched: a stretched one has softer edges.
     const QImage stretched =
         original.scaled(expected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const auto energy = [](const QImage &image) {
+    // Of what shows: premultiplied colour, as nothing under a clear pixel is seen.
+    const auto energy = [](const QImage &picture) {
+        const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const auto at = [&image](int x, int y) {
+            return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
+        };
         double sum = 0;
         for (int y = 0; y + 1 < image.height(); ++y) {
             for (int x = 0; x + 1 < image.width(); ++x) {
-                const QRgb c = image.pixel(x, y);
+                const QRgb c = at(x, y);
                 const int a = qAlpha(c), g = qGray(c);
-                const int da = qAlpha(image.pixel(x + 1, y)) - a,
-                          db = qAlpha(image.pixel(x, y + 1)) - a;
-                const int dg = qGray(image.pixel(x + 1, y)) - g,
-                          dh = qGray(image.pixel(x, y + 1)) - g;
+                const int da = qAlpha(at(x + 1, y)) - a, db = qAlpha(at(x, y + 1)) - a;
+                const int dg = qGray(at(x + 1, y)) - g, dh = qGray(at(x, y + 1)) - g;
                 sum += da * da + db * db + dg * dg + dh * dh;
             }
         }
@@ -178,6 +189,88 @@ void TestArtwork::denserRenderingsReadOnce()
     const qint64 before = decoded.read(cloud).cacheKey();
     decoded.clear();
     QVERIFY(decoded.read(cloud).cacheKey() != before);
+}
+
+void TestArtwork::scaledDownAsQtWould_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("target");
+    QTest::newRow("bulb, 2x to a little less") << "off@2x" << QSize(138, 200);
+    QTest::newRow("bulb, 4x to almost half") << "off@4x" << QSize(145, 209);
+    QTest::newRow("ghost, 3x, two ratios") << "ghost@3x" << QSize(199, 225);
+    QTest::newRow("cloud, 4x, one way only") << "cloud@4x" << QSize(584, 200);
+    QTest::newRow("exit sign, 3x") << "exit@3x" << QSize(300, 211);
+}
+
+void TestArtwork::scaledDownAsQtWould()
+{
+    QFETCH(QString, picture);
+    QFETCH(QSize, target);
+    const QImage source = readPicture(QStringLiteral(":/qt/qml/Lumiko/gfx/ok/%1.png").arg(picture));
+    QVERIFY(!source.isNull());
+    const QImage ours = scaledDown(source, target);
+    const QImage qts = source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(ours.size(), target);
+    QCOMPARE(ours.format(), QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < target.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(ours.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(qts.constScanLine(y));
+        for (int x = 0; x < target.width(); ++x)
+            for (int shift : {0, 8, 16, 24})
+                largest = std::max(
+                    largest, std::abs(int((a[x] >> shift) & 0xff) - int((b[x] >> shift) & 0xff)));
+    }
+    // Rounding apart, the same picture.
+    QVERIFY2(largest <= 3, qPrintable(QStringLiteral("differs by %1/255").arg(largest)));
+}
+
+void TestArtwork::scaledDownWithoutThreads()
+{
+    // Qt's thread pool held by a task that lets go only after a while: scaling that needed
+    // the pool would wait for it, and come back only after it let go.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore letGo;
+    std::atomic<bool> held{true};
+    pool->start([&] {
+        letGo.tryAcquire(1, 5000);
+        held = false;
+    });
+    QTRY_COMPARE(pool->activeThreadCount(), 1);
+    const QImage large = readPicture(QStringLiteral(":/qt/qml/Lumiko/gfx/ok/cloud@4x.png"));
+    QVERIFY(large.width() * large.height() > 2 * 65536); // what Qt would split among threads
+    QCOMPARE(large.format(), QImage::Format_ARGB32);     // converted on the way, too
+    const QImage smaller = scaledDown(large, QSize(large.width() * 3 / 4, large.height() * 3 / 4));
+    const bool doneWhileHeld = held;
+    letGo.release();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    QVERIFY(!smaller.isNull());
+    QVERIFY(doneWhileHeld);
+}
+
+void TestArtwork::scaledDownEdgesKeepTheirColour()
+{
+    // Clear black beside opaque white: half-clear white between them, not grey.
+    QImage edge(4, 1, QImage::Format_ARGB32);
+    edge.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    edge.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    edge.setPixel(2, 0, qRgba(255, 255, 255, 255));
+    edge.setPixel(3, 0, qRgba(255, 255, 255, 255));
+    const QImage half = scaledDown(edge, QSize(3, 1)).convertToFormat(QImage::Format_ARGB32);
+    const QRgb middle = half.pixel(1, 0);
+    QVERIFY2(qAlpha(middle) > 100 && qAlpha(middle) < 155,
+             qPrintable(QString::number(qAlpha(middle))));
+    QCOMPARE(qRed(middle), 255);
+    QCOMPARE(half.pixel(0, 0), qRgba(0, 0, 0, 0));
+    QCOMPARE(half.pixel(2, 0), qRgba(255, 255, 255, 255));
+    // Nothing to make of an empty picture or a larger size.
+    QVERIFY(scaledDown(QImage(), QSize(1, 1)).isNull());
+    QVERIFY(scaledDown(edge, QSize(5, 1)).isNull());
+    QVERIFY(scaledDown(edge, QSize(0, 1)).isNull());
 }
 
 #include "tst_artwork.moc"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program under resource limits: a thread limit (the pids controller of a cgroup of
 # its own, which binds root too) at a few sizes, and address-space limits (prlimit --as). Each
-# run either draws its window or ends within 5 s with a message and a non-zero status; none
-# hangs, and one that is stuck ends on SIGTERM. Runs without a session bus, a lock in a
+# run either draws its window and ends cleanly on SIGTERM, or ends within 5 s with a message
+# and a non-zero status; none hangs. Runs without a session bus, a lock in a
 # private runtime folder standing in, which must be free again after each run.
 #
 # limits.sh BINARY: one line per run. Needs root for the cgroup (skipped otherwise, status 77).
@@ -52,6 +52,8 @@ run() {
         kill -TERM "$PID"
         wait_exit 6
         [ "$RC" -eq 124 ] && { verdict=FAIL; message="ignored SIGTERM"; kill -9 "$PID"; }
+        # Running at all is running properly: a crash on the way out is no better.
+        [ "$RC" -ne 0 ] && verdict=FAIL
         status="window, then $RC on SIGTERM"
     elif [ "$status" = running ]; then
         verdict=FAIL
@@ -92,11 +94,14 @@ else
     echo "skipped: thread limits need root and a pids cgroup"
 fi
 
-# Address space: only where a limit leaves an ordinary program working at all (some virtual
-# machines count their own mappings against it).
-if prlimit --as=4G /bin/true 2>/dev/null; then
-    for size in 128M 256M 384M 512M 640M 1G 2G; do
-        run "address space: $size" prlimit --as="$size"
+# Address space. Sizes go in bytes: prlimit takes no unit suffix ("512M" would be read as a
+# limit that not even /bin/true starts under).
+libs=$(ldd "$BIN" 2>/dev/null)
+if grep -q libasan <<<"$libs"; then
+    echo "skipped: address-space limits: a sanitizer build maps terabytes of shadow memory"
+elif prlimit --as=$((1024 << 20)) /bin/true 2>/dev/null; then
+    for mib in 64 128 256 384 512 544 576 640 768 1024 2048 4096; do
+        run "address space: ${mib}M" prlimit --as=$((mib << 20))
     done
 else
     echo "skipped: address-space limits: this machine ends even /bin/true under prlimit --as"
