@@ -22,6 +22,13 @@ fi
 . "$here/../e2e/lib.sh"
 BIN=$1
 shift
+# A sanitizer build ends slower (LeakSanitizer scans the heap at exit) and a crash in it ends
+# with status 1. ldd's list is read whole: grep -q leaving a pipe early would fail it.
+libs=$(ldd "$BIN" 2>/dev/null)
+SANITIZED=0
+grep -q libasan <<<"$libs" && SANITIZED=1
+# How long a program may take to end once what ends it has happened.
+END_WAIT=$((SANITIZED ? 30 : 10))
 mount -t tmpfs -o mode=755 tmpfs /sys/class || exit 1
 LEDS=/sys/class/leds
 LED=$LEDS/white:flash
@@ -167,12 +174,12 @@ ended() {
     [ "$state" = Z ]
 }
 
-# dark_after_end: waits up to 10 s for the program to end and checks that the LED reads 0
-# within 500 ms of the end (or before it). Sets RC.
+# dark_after_end: waits up to END_WAIT seconds for the program to end and checks that the LED
+# reads 0 within 500 ms of the end (or before it). Sets RC.
 dark_after_end() {
     local end= off= value= deadline
     now_ms
-    deadline=$((NOW + 10000))
+    deadline=$((NOW + END_WAIT * 1000))
     while :; do
         now_ms
         if [ -z "$off" ]; then
@@ -187,7 +194,7 @@ dark_after_end() {
         sleep 0.01
     done
     if [ -z "$end" ]; then
-        FAILED+=("still running 10 s on")
+        FAILED+=("still running $END_WAIT s on")
         kill -9 "$PID" 2>/dev/null
     fi
     wait "$PID" 2>/dev/null
@@ -393,10 +400,7 @@ case_sigkill() { kill_case KILL 137; }
 # A crash: the kernel's status 139, or 1 where AddressSanitizer catches the fault and ends
 # the program itself; the guard puts the LED out either way.
 case_sigsegv() {
-    # Read whole first: grep -q leaving early would end ldd by SIGPIPE, failing the pipe.
-    local libs
-    libs=$(ldd "$BIN" 2>/dev/null)
-    if grep -q libasan <<<"$libs"; then
+    if [ "$SANITIZED" = 1 ]; then
         kill_case SEGV 1
     else
         kill_case SEGV 139
