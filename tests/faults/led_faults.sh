@@ -317,6 +317,59 @@ case_vanish_mid_sos() {
     check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
 }
 
+# Stops longer than a symbol during SOS (the process stopped, as a suspended machine stops
+# it), at phases spread over the pattern: after each, whole symbols again. No flash shorter
+# than a dot, no gap shorter than the one between two dots, no write repeating the last.
+# Every write to the LED is timestamped by the recorder.
+case_sos_after_stalls() {
+    if [ ! -x "${LUMIKO_LED_RECORDER:-}" ]; then
+        note "skipped: no LED recorder (LUMIKO_LED_RECORDER)"
+        return
+    fi
+    new_led
+    launch || return
+    "$LUMIKO_LED_RECORDER" "$LED/brightness" >"$work/edges" &
+    local recorder=$! since stall
+    click_bulb
+    for _ in 1 2 3 4 5 6 7; do click_knob; done
+    check "$(ok blinking 4)" "no SOS to begin with"
+    since=$(date +%s%N)
+    for stall in 0.13 0.71 0.38 1.02 0.55 0.29 0.84 0.47; do
+        sleep "$stall"
+        kill -STOP "$PID"
+        sleep 1.5
+        kill -CONT "$PID"
+        sleep 1.4
+    done
+    sleep 1
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null
+    stop TERM
+    ends_cleanly
+    # The spans between writes after SOS was under way (the first one may be cut short by
+    # where it began): the shortest lit and dark ones, and any repeated value.
+    local spans
+    spans=$(awk -v since="$since" '
+        $1 >= since { n++; t[n] = $1 / 1e6; v[n] = $2 }
+        END {
+            lit = dark = 1e9; twice = 0
+            for (i = 2; i < n; i++) {
+                if (v[i] == v[i - 1]) twice++
+                d = t[i + 1] - t[i]
+                if (v[i] > 0 && d < lit) lit = d
+                if (v[i] == 0 && d < dark) dark = d
+            }
+            printf "%d %d %d %d\n", n, lit, dark, twice
+        }' "$work/edges")
+    local writes lit dark twice
+    read -r writes lit dark twice <<<"$spans"
+    check "$([ "$writes" -ge 20 ]; echo $?)" "only $writes writes to the LED"
+    check "$([ "$lit" -ge 400 ]; echo $?)" "a flash of $lit ms"
+    check "$([ "$dark" -ge 400 ]; echo $?)" "a gap of $dark ms"
+    check "$([ "$twice" -eq 0 ]; echo $?)" "$twice writes repeating the last"
+    note "$writes writes over 8 stops: shortest flash $lit ms, shortest gap $dark ms"
+}
+
 # Read-only while lit: switching off fails, the bulb keeps showing the lit LED. RESTORE:
 # writable again before the end, which then switches it off.
 read_only_lit_case() {
@@ -736,7 +789,7 @@ case_two_sessions() {
 }
 
 CASES=(no_led no_flash max_zero max_garbage max_negative max_huge max_spaces
-       brightness_fifo brightness_directory brightness_dev_full vanish_mid_sos
+       brightness_fifo brightness_directory brightness_dev_full vanish_mid_sos sos_after_stalls
        read_only_lit read_only_lit_restored read_only_blinking sigint sigterm sighup
        sigint_twice sigterm_twice sighup_twice sigquit sigusr1 sigalrm sigpipe sigkill sigsegv
        cpu_limit lit_before_start bulb_follows_led brightness_becomes_link max_lowered_while_lit

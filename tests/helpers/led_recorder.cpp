@@ -1,6 +1,6 @@
 // Records every value written to a LED brightness file (a regular file on a tmpfs, as the
 // torch backend accepts no other kind): one line "<realtime ns> <value>" each time a writer
-// closes it, until killed. Used by sos.sh.
+// closes it, until killed. Used by the LED fault tests and bench/sos.sh.
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
