@@ -20,12 +20,7 @@ void useFewMallocArenas()
 
 bool canMapMore(qint64 bytes, QString *why)
 {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-        limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_AS, &limit);
-    }
+    // A soft limit below the hard one is left as it is: whoever set it meant it.
     // Reserved only, never touched: this costs no memory, only a place in the address space.
     void *room =
         mmap(nullptr, size_t(bytes), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -34,6 +29,7 @@ bool canMapMore(qint64 bytes, QString *why)
         return true;
     }
     if (why) {
+        rlimit limit{};
         if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
             *why = QStringLiteral("an address-space limit of %1 MiB").arg(limit.rlim_cur >> 20);
         else

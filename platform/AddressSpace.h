@@ -11,8 +11,8 @@ namespace lumiko {
 void useFewMallocArenas();
 
 // Whether this process may map `bytes` more of address space now (the limit an
-// administrator or `ulimit -v` set leaves room for them). The soft limit is raised to the
-// hard one first, where it is lower. `why` receives the limit where there is too little room.
+// administrator or `ulimit -v` set leaves room for them). `why` receives the limit where
+// there is too little room.
 bool canMapMore(qint64 bytes, QString *why);
 
 } // namespace lumiko
