@@ -9,15 +9,8 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ "${LUMIKO_E2E_NAMESPACE:-}" != 1 ]; then
-    if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
-        echo "skipped: a private mount namespace for the fake LED needs root"
-        exit 77
-    fi
-    LUMIKO_E2E_NAMESPACE=1 exec unshare -m --propagation private "$0" "$@"
-fi
-
 . "$here/lib.sh"
+in_mount_namespace "the fake LED" "$@"
 BIN=$1
 work=$(mktemp -d)
 PIDS=()

@@ -1,5 +1,27 @@
 # Helpers for tests that drive the real program on the X server with real input events.
 
+# in_mount_namespace WHAT ARGS...: runs the calling script again, with ARGS, in a private
+# mount namespace (where it may lay a fake tree over /sys/class), unless it already runs in
+# one; where that takes root it lacks, says it skips for WHAT and exits 77.
+in_mount_namespace() {
+    local what=$1
+    shift
+    [ "${LUMIKO_MOUNT_NAMESPACE:-}" = 1 ] && return 0
+    if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
+        echo "skipped: a private mount namespace for $what needs root"
+        exit 77
+    fi
+    LUMIKO_MOUNT_NAMESPACE=1 exec unshare -m --propagation private "$0" "$@"
+}
+
+# sanitized BINARY: whether it is a sanitizer build. ldd's list is read whole first: grep -q
+# leaving a pipe early would end ldd by SIGPIPE and fail the pipe under pipefail.
+sanitized() {
+    local libs
+    libs=$(ldd "$1" 2>/dev/null)
+    grep -q libasan <<<"$libs"
+}
+
 # start_lumiko BINARY: starts it, waits for its window, sets PID, WID, WIN_W and WIN_H.
 start_lumiko() {
     "$@" &

@@ -11,22 +11,14 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ "${LUMIKO_FAULTS_NAMESPACE:-}" != 1 ]; then
-    if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
-        echo "skipped: a private mount namespace needs root"
-        exit 77
-    fi
-    LUMIKO_FAULTS_NAMESPACE=1 exec unshare -m --propagation private "$0" "$@"
-fi
-
 . "$here/../e2e/lib.sh"
+in_mount_namespace "the fake LED" "$@"
 BIN=$1
 shift
 # A sanitizer build ends slower (LeakSanitizer scans the heap at exit) and a crash in it ends
-# with status 1. ldd's list is read whole: grep -q leaving a pipe early would fail it.
-libs=$(ldd "$BIN" 2>/dev/null)
+# with status 1.
 SANITIZED=0
-grep -q libasan <<<"$libs" && SANITIZED=1
+sanitized "$BIN" && SANITIZED=1
 # How long a program may take to end once what ends it has happened.
 END_WAIT=$((SANITIZED ? 30 : 10))
 mount -t tmpfs -o mode=755 tmpfs /sys/class || exit 1

@@ -96,8 +96,7 @@ fi
 
 # Address space. Sizes go in bytes: prlimit takes no unit suffix ("512M" would be read as a
 # limit that not even /bin/true starts under).
-libs=$(ldd "$BIN" 2>/dev/null)
-if grep -q libasan <<<"$libs"; then
+if sanitized "$BIN"; then
     echo "skipped: address-space limits: a sanitizer build maps terabytes of shadow memory"
 elif prlimit --as=$((1024 << 20)) /bin/true 2>/dev/null; then
     for mib in 64 128 256 384 512 544 576 640 768 1024 2048 4096; do
