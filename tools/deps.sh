@@ -13,9 +13,11 @@ packages=(
     # Qt SVG, for the picture tests only: they weigh what the window draws against the
     # artwork's vector sources (the program itself does not load it)
     qt6-svg-dev
+    # Qt's translation tools: the CMake package (qt_add_translations) and lupdate/lrelease
+    qt6-tools-dev qt6-l10n-tools
     # running: OpenGL (Mesa, software rendering where there is no GPU), a font, and Qt's
-    # Wayland platform plugin (Wayland sessions, Linux phones)
-    libgl1-mesa-dri fonts-dejavu-core qt6-wayland
+    # X11 and Wayland platform plugins (X11 and Wayland sessions, Linux phones)
+    libgl1-mesa-dri fonts-dejavu-core qt6-qpa-plugins qt6-wayland
     # tests and the headless run: virtual X server, input events, screenshots, window
     # properties (xprop), D-Bus
     xvfb xauth xdotool imagemagick x11-utils dbus

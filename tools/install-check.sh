@@ -10,6 +10,7 @@
 # part of what is installed. The root is built under build/install-check/ and removed after.
 set -euo pipefail
 root_dir="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root_dir/tools/lib/debian-root.sh"
 work="$root_dir/build/install-check"
 started=$(date +%s)
 
@@ -26,14 +27,6 @@ fi
 [ -f "$deb" ] || { echo "no package: run tools/package.sh first, or name the .deb"; exit 1; }
 deb=$(realpath "$deb")
 
-# The machine's own Debian 12 mirrors (main, updates, security), as apt has them configured.
-mapfile -t mirrors < <(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
-    'Identifier: Packages' |
-    awk '$2 ~ /^bookworm(-updates|-security)?$/ && !seen[$0]++ { c[$1 " " $2] = c[$1 " " $2] " " $3 }
-         END { for (s in c) print "deb " s c[s] }' | sort -k3,3)
-[ ${#mirrors[@]} -gt 0 ] || { echo "no Debian 12 (bookworm) source in the apt configuration"; exit 1; }
-printf 'mirror: %s\n' "${mirrors[@]}"
-
 rm -rf "$work"
 mkdir -p "$work"
 root="$work/root"
@@ -45,29 +38,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# unshare --mount -- bash -c "$in_root" _ ROOT COMMAND...: runs COMMAND in ROOT, in a
-# private mount namespace where /proc, /dev and the X socket folder are mounted for this
-# command only. No --fork: unshare becomes the shell, then chroot, then COMMAND, so the
-# process started here is the command itself and a signal sent to it reaches the command.
-in_root='
-    root=$1; shift
-    mount --make-rprivate /
-    mount -t proc proc "$root/proc"
-    mount --rbind /dev "$root/dev"
-    mkdir -p "$root/tmp/.X11-unix"
-    mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-    exec chroot "$root" "$@"
-'
-
 echo "== a minimal Debian 12 root"
-# The package lists stay, for the install below.
-mmdebstrap --mode=root --variant=apt --quiet --skip=cleanup/apt/lists bookworm "$root" \
-    "${mirrors[@]}"
+make_root "$root"
 
 echo "== the package, with its dependencies only"
-cp "$deb" "$root/tmp/"
-unshare --mount -- bash -c "$in_root" _ "$root" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" | tail -n 3
+mkdir -p "$root/install"
+cp "$deb" "$root/install/"
+IN_ROOT_ENV=DEBIAN_FRONTEND=noninteractive in_root "$root" \
+    apt-get install -y -q --no-install-recommends "/install/$(basename "$deb")" | tail -n 3
 chroot "$root" dpkg-query -W -f='${Package} ${Version}\n' lumiko libgl1-mesa-dri qt6-wayland
 echo "packages in the root: $(chroot "$root" dpkg-query -W | wc -l)"
 
@@ -80,30 +58,18 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(cat "$work/display")"
 exec 3>&-
 
-unshare --mount -- bash -c "$in_root" _ "$root" env -i PATH=/usr/bin:/bin HOME=/root \
-    LANG=C.UTF-8 DISPLAY="$display" LIBGL_ALWAYS_SOFTWARE=1 lumiko >"$work/lumiko.log" 2>&1 &
+IN_ROOT_EXEC=1 IN_ROOT_X11=1 IN_ROOT_ENV="DISPLAY=$display LIBGL_ALWAYS_SOFTWARE=1" in_root "$root" \
+    lumiko >"$work/lumiko.log" 2>&1 &
 app_pid=$!
 
 shot="$work/screenshot.png"
 drawn=0
-for _ in $(seq 300); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    if DISPLAY=$display xdotool search --onlyvisible --name '^Lumiko$' >/dev/null 2>&1; then
-        colours=$(DISPLAY=$display import -window root -format '%k' info: 2>/dev/null) || colours=0
-        if [ "${colours:-0}" -gt 100 ]; then
-            DISPLAY=$display import -window root "$shot"
-            drawn=1
-            break
-        fi
-    fi
-    sleep 0.2
-done
-
+DISPLAY=$display "$root_dir/tools/lib/shot-when-drawn.sh" "$app_pid" "$shot" || drawn=$?
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
-if [ "$drawn" -ne 1 ]; then
+if [ "$drawn" -ne 0 ]; then
     echo "FAIL: no drawn Lumiko window; its output:"
     cat "$work/lumiko.log"
     exit 1
 fi
-echo "PASS: Lumiko drew its window ($colours colours): $shot"
+echo "PASS: the package's dependencies are enough to draw the window: $shot"

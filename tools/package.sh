@@ -1,51 +1,79 @@
 #!/usr/bin/env bash
-# Builds Lumiko's Debian package into build/deb/ and checks it with lintian.
+# Builds Lumiko's Debian package as Debian's own builders do: in a fresh, minimal Debian 12
+# root that holds only build-essential and the Build-Depends of debian/control (installed
+# there by apt-get build-dep), from a copy of the source. A package missing from
+# Build-Depends makes the build fail there. With DEB_BUILD_OPTIONS=nocheck, when the tests
+# are neither built nor run, their configure step still runs in the root, so the test-only
+# Build-Depends are proven too. The result is then checked on this machine: the desktop
+# entry and the metainfo against their validators, the package with lintian.
 #
-# The source is copied to build/deb/ first (tracked and new files, as git lists them), so
-# dpkg-buildpackage, which writes its results next to the source tree, leaves nothing
-# outside the repository. Results: build/deb/lumiko_<version>_<arch>.deb, with the source
-# package (.dsc, tarballs) and the .changes beside it.
+# Results in build/deb/: lumiko_<version>_<arch>.deb, the source package (.dsc, tarballs)
+# and the .changes. Needs root (mmdebstrap, chroot); re-runs itself with sudo. The root is
+# made under build/deb/root and removed after.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-out="$root/build/deb"
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+. "$repo/tools/lib/debian-root.sh"
+out="$repo/build/deb"
 
-# What this script needs besides the project's own build dependencies (tools/deps.sh).
-"$root/tools/deps.sh"
-"$root/tools/deps.sh" debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
+# What this script needs on this machine: the root, the changelog's fields and the checks.
+"$repo/tools/deps.sh" mmdebstrap dpkg-dev lintian desktop-file-utils appstream
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" "$0" "$@"
+fi
 
-cd "$root"
+cd "$repo"
 source_name=$(dpkg-parsechangelog -S Source)
 version=$(dpkg-parsechangelog -S Version)
 upstream=${version%-*}
-tree="$out/$source_name-$upstream"
+tree="$source_name-$upstream"
 
 rm -rf "$out"
-mkdir -p "$tree"
-git -C "$root" ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-    tar -C "$root" --null -T - -cf - | tar -C "$tree" -xf -
+mkdir -p "$out"
+rootfs="$out/root"
+trap 'rm -rf "$rootfs"' EXIT
+copy_source "$repo" "$out/$tree"
 
 # The upstream tarball is the tree without debian/, as a release would ship it.
-tar -C "$out" --exclude="$source_name-$upstream/debian" --sort=name --owner=0 --group=0 \
+tar -C "$out" --exclude="$tree/debian" --sort=name --owner=0 --group=0 \
     --mtime="@$(dpkg-parsechangelog -S Timestamp)" \
-    -cJf "$out/${source_name}_$upstream.orig.tar.xz" "$source_name-$upstream"
+    -cJf "$out/${source_name}_$upstream.orig.tar.xz" "$tree"
 
-# ccache (which the build uses where installed) keeps its cache where it always does,
-# although debhelper points HOME elsewhere.
-export CCACHE_DIR="${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}"
-(cd "$tree" && dpkg-buildpackage -us -uc -j"$(nproc)")
+echo "== a minimal Debian 12 root with build-essential"
+make_root "$rootfs" --include=build-essential
+mkdir -p "$rootfs/build"
+mv "$out/$tree" "$out/${source_name}_$upstream.orig.tar.xz" "$rootfs/build/"
+
+echo "== the Build-Depends, and the package built there"
+build="cd /build/$tree
+    apt-get build-dep -y -q --no-install-recommends ./ | tail -n 3
+    echo \"packages in the root: \$(dpkg-query -W | wc -l)\"
+    dpkg-buildpackage -us -uc -j\$(nproc)"
+case " ${DEB_BUILD_OPTIONS:-} " in
+*" nocheck "*)
+    build+="
+    echo '== the tests configured (nocheck: neither built nor run)'
+    cmake -S . -B /tmp/tests-configure -G Ninja -DBUILD_TESTING=ON >/dev/null"
+    ;;
+esac
+IN_ROOT_ENV="DEBIAN_FRONTEND=noninteractive DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-}" \
+    in_root "$rootfs" bash -euo pipefail -c "$build"
+find "$rootfs/build" -maxdepth 1 -type f -exec cp -t "$out" {} +
 
 deb=$(ls "$out"/"${source_name}"_"${version}"_*.deb)
 
 # The desktop entry and the metainfo as installed, against their own validators
-# (--no-net: the home page is a placeholder that no one answers).
+# (--no-net: the home page is a placeholder that no one answers); the manual page against
+# what the package installs.
 contents="$out/contents"
 dpkg-deb -x "$deb" "$contents"
 echo "desktop-file-validate usr/share/applications/*.desktop"
 desktop-file-validate "$contents"/usr/share/applications/*.desktop
 echo "appstreamcli validate --pedantic --no-net usr/share/metainfo/*.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$contents"/usr/share/metainfo/*.metainfo.xml
-rm -rf "$contents"
+echo "the manual page's FILES against the package's files"
+zcat "$contents"/usr/share/man/man1/lumiko.1.gz >"$out/lumiko.1"
+"$repo/tests/man_files.sh" "$out/lumiko.1" "$contents"
+rm -rf "$contents" "$out/lumiko.1"
 
 changes="$out/${source_name}_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes"
 echo "lintian --fail-on error,warning --display-info $changes"
