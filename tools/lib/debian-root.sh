@@ -17,7 +17,9 @@ debian_mirrors() {
 }
 
 # make_root DIR [MMDEBSTRAP-OPTION...]: a minimal Debian 12 root in DIR (essential packages
-# and apt), with its package lists kept for later installs.
+# and apt), with its package lists kept for later installs. dpkg there skips the syncs it
+# would make after each file (the root is thrown away after), and apt downloads no
+# translated descriptions.
 make_root() {
     local dir=$1 mirrors
     shift
@@ -26,6 +28,7 @@ make_root() {
     mkdir -p "$deb_cache"
     rm -rf "$dir"
     mmdebstrap --mode=root --variant=apt --quiet --skip=cleanup/apt/lists \
+        --dpkgopt=force-unsafe-io --aptopt='Acquire::Languages "none"' \
         --skip=essential/unlink --skip=download/empty \
         --setup-hook='mkdir -p "$1"/var/cache/apt/archives/' \
         --setup-hook="sync-in '$deb_cache' /var/cache/apt/archives/" \
