@@ -1,8 +1,11 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QTranslator>
+
+#include <cerrno>
+#include <cstring>
 
 namespace lumiko {
 
@@ -27,15 +30,11 @@ void acceptQtOptions(QCommandLineParser &parser)
 
 } // namespace
 
-CommandLine CommandLine::parse(const QStringList &arguments, const QString &version,
-                               const QTranslator *translation)
+CommandLine CommandLine::parse(const QStringList &arguments, const QString &version)
 {
-    // The texts are marked where they are used, in the context "CommandLine", and read before
-    // the application object exists: from the translation handed in, not Qt's installed ones.
-    const auto say = [translation](const char *text) {
-        const QString translated =
-            translation ? translation->translate("CommandLine", text) : QString();
-        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    // The texts are marked where they are used, in the context "CommandLine".
+    const auto say = [](const char *text) {
+        return QCoreApplication::translate("CommandLine", text);
     };
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform wayland); so are -h and -v.
@@ -76,6 +75,9 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
     };
 
     CommandLine result;
+    result.writeFailure =
+        QStringLiteral("%1: %2\n")
+            .arg(program, say(QT_TRANSLATE_NOOP("CommandLine", "cannot write the output: %1")));
     QString error;
     if (!parser.parse(arguments))
         error = parser.errorText();
@@ -106,6 +108,27 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         result.torch = TorchRequest::Sos;
     result.keepBrightness = parser.isSet(keepBrightness);
     return result;
+}
+
+int CommandLine::print(std::FILE *out, std::FILE *err) const
+{
+    if (outcome == Outcome::Error) {
+        std::fputs(text.toLocal8Bit().constData(), err);
+        return 2;
+    }
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = out ? 0 : EBADF;
+    const bool written =
+        out &&
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out) == size_t(bytes.size()) &&
+        std::fflush(out) == 0 && !std::ferror(out);
+    if (written)
+        return 0;
+    const int why = errno ? errno : EIO;
+    std::fputs(
+        writeFailure.arg(QString::fromLocal8Bit(std::strerror(why))).toLocal8Bit().constData(),
+        err);
+    return 1;
 }
 
 QString actionName(TorchRequest request)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QTranslator;
+#include <cstdio>
 
 namespace lumiko {
 
@@ -22,13 +22,19 @@ struct CommandLine {
     // For Help and Version the text to print on standard output; for Error the message and
     // the usage, for standard error.
     QString text;
+    // The line for standard error where the text cannot be written, "%1" standing for why.
+    QString writeFailure;
 
     // arguments: as main() got them, the program's name first. Qt's own window-system options
-    // (-platform and the like) are let through for QGuiApplication. translation: the
-    // interface language's texts, where there are any (the help and errors are English
-    // otherwise).
-    static CommandLine parse(const QStringList &arguments, const QString &version,
-                             const QTranslator *translation = nullptr);
+    // (-platform and the like) are let through for QGuiApplication. The help and the errors
+    // are in the language of the application object's translators (English without one).
+    static CommandLine parse(const QStringList &arguments, const QString &version);
+
+    // For Help, Version and Error: prints the text (Help and Version on out, Error on err) and
+    // returns the exit status, 0 or 2 for Error. Help or version that cannot be written all
+    // the way (a full disk, a closed descriptor; no out at all) is an error, as for coreutils:
+    // a line on err, and 1.
+    int print(std::FILE *out, std::FILE *err) const;
 };
 
 // The name of the desktop action for a torch request ("torch", "sos"), and back.

@@ -8,8 +8,10 @@
 #include "QuitOnSignal.h"
 #include "SessionBusProbe.h"
 #include "SingleInstance.h"
+#include "StandardStreams.h"
 #include "ThreadProbe.h"
 #include "Translation.h"
+#include "WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,38 +20,45 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
-#include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
 
 int main(int argc, char *argv[])
 {
     lumiko::useFewMallocArenas();
+    const bool outputClosed = lumiko::fillClosedStandardStreams();
     // Read before the window system is opened: --help works without a display, and a wrong
     // option opens no window and leaves the torch alone.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QTranslator commandLineTexts;
-    const bool translated = lumiko::Translation::load(
-        commandLineTexts, lumiko::chooseLanguage(lumiko::QtLocaleService().uiLanguages()));
-    const lumiko::CommandLine commandLine = lumiko::CommandLine::parse(
-        arguments, QStringLiteral(LUMIKO_VERSION), translated ? &commandLineTexts : nullptr);
-    switch (commandLine.outcome) {
-    case lumiko::CommandLine::Outcome::Run:
-        break;
-    case lumiko::CommandLine::Outcome::Help:
-    case lumiko::CommandLine::Outcome::Version:
-        std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
-        return 0;
-    case lumiko::CommandLine::Outcome::Error:
-        std::fputs(commandLine.text.toLocal8Bit().constData(), stderr);
-        return 2;
+    lumiko::CommandLine commandLine;
+    QByteArray noDisplay;
+    QByteArray displayFailed;
+    {
+        // An application object of its own while the command line is read, needing no
+        // display: translators work only through one, Qt's words in the help and the errors
+        // ("Options:", "Unknown option") among them.
+        int readerArgc = 1;
+        QCoreApplication reader(readerArgc, argv);
+        const lumiko::Translation texts(
+            lumiko::chooseLanguage(lumiko::QtLocaleService().uiLanguages()));
+        commandLine = lumiko::CommandLine::parse(arguments, QStringLiteral(LUMIKO_VERSION));
+        noDisplay = QCoreApplication::translate(
+                        "CommandLine", "Lumiko cannot open its window: no display is set (neither "
+                                       "WAYLAND_DISPLAY nor DISPLAY).")
+                        .toLocal8Bit();
+        displayFailed = QCoreApplication::translate("CommandLine",
+                                                    "Lumiko cannot open its window on the display.")
+                            .toLocal8Bit();
     }
+    if (commandLine.outcome != lumiko::CommandLine::Outcome::Run)
+        return commandLine.print(outputClosed ? nullptr : stdout, stderr);
     // Qt takes the launcher's activation token out of the environment as it starts.
     const QVariantMap launchData = lumiko::SingleInstance::launchPlatformData();
     // Qt Quick packs small pictures into an atlas texture as large as the screen rounded up to
@@ -61,6 +70,20 @@ int main(int argc, char *argv[])
     // Qt connects to the session bus while it starts, waiting as long as the daemon takes:
     // one that does not answer is left out before that.
     lumiko::avoidAStalledSessionBus(800);
+    if (!lumiko::windowSystemNamed(arguments)) {
+        // No window can open here (a shell over SSH, a hot-key daemon, a user service): a
+        // torch request can still go to the copy running in the session, over D-Bus.
+        QCoreApplication app(argc, argv);
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        if (commandLine.torch != lumiko::TorchRequest::None && bus.isConnected()) {
+            lumiko::SingleInstance instance(QStringLiteral(LUMIKO_APP_ID), bus, QString());
+            instance.handOverAction(lumiko::actionName(commandLine.torch), launchData);
+            if (instance.claim() == lumiko::SingleInstance::Role::Later)
+                return 0;
+        }
+        std::fprintf(stderr, "%s\n", noDisplay.constData());
+        return 1;
+    }
     // Under a thread limit that leaves too little room, Qt would wait for ever on a thread of
     // its own that never started: end at once, and say why. Lumiko runs a dozen threads on a
     // two-core machine drawing in software; the margin is for more cores.
@@ -79,7 +102,9 @@ int main(int argc, char *argv[])
         qCritical("Lumiko cannot start: too little memory allowed (%s)", qPrintable(why));
         return 1;
     }
+    std::optional<lumiko::FatalEndsWithStatus1> displayMustAnswer(std::in_place, displayFailed);
     QGuiApplication app(argc, argv);
+    displayMustAnswer.reset();
     QGuiApplication::setApplicationName(QStringLiteral("Lumiko"));
     QGuiApplication::setApplicationVersion(QStringLiteral(LUMIKO_VERSION));
     // Lets compositors and task switchers match the window to its desktop entry and icon.

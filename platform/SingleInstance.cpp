@@ -5,6 +5,7 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <cerrno>
@@ -21,11 +22,13 @@ Q_LOGGING_CATEGORY(lcInstance, "lumiko.instance")
 constexpr int kActivateTimeoutMs = 1000;
 } // namespace
 
-QString SingleInstance::lockFileName()
+QString SingleInstance::lockFileName(const QString &runtimeDir)
 {
-    // Without the session's own runtime folder, Qt's stand-in is one per user, shared by all
-    // of the user's sessions: the display tells them apart.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    // The session's own runtime folder is one per login session: the name alone will do. Qt's
+    // stand-in, where that folder is unset or unusable (missing, a file, another user's), is
+    // one per user, shared by all of the user's sessions: the display tells them apart.
+    const QString session = QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR")).canonicalFilePath();
+    if (!session.isEmpty() && session == QFileInfo(runtimeDir).canonicalFilePath())
         return QStringLiteral("lumiko.lock");
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
@@ -91,7 +94,7 @@ SingleInstance::Role SingleInstance::claimByLock()
 {
     if (m_runtimeDir.isEmpty() || !QDir(m_runtimeDir).exists())
         return Role::First;
-    const QString lockPath = QDir(m_runtimeDir).filePath(lockFileName());
+    const QString lockPath = QDir(m_runtimeDir).filePath(lockFileName(m_runtimeDir));
     const QByteArray path = QFile::encodeName(lockPath);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)

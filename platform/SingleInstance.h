@@ -28,9 +28,9 @@ public:
     // forward, where it can be): this one should end.
     Role claim();
 
-    // The lock's file name in the runtime folder: keyed by the display where the session has
-    // no runtime folder of its own.
-    static QString lockFileName();
+    // The lock's file name in runtimeDir: keyed by the display unless runtimeDir is the
+    // session's own runtime folder (XDG_RUNTIME_DIR).
+    static QString lockFileName(const QString &runtimeDir);
 
     // The path org.freedesktop.Application expects for an id: dots become slashes.
     static QString objectPath(const QString &appId);

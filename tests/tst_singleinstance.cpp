@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 using namespace lumiko;
 
@@ -88,39 +90,72 @@ private Q_SLOTS:
         QTemporaryDir other;
         // The lock is a symbolic link: not followed, and the program still starts.
         QVERIFY(QFile::link(runtime.filePath(QStringLiteral("elsewhere")),
-                            other.filePath(SingleInstance::lockFileName())));
+                            other.filePath(SingleInstance::lockFileName(other.path()))));
         QCOMPARE(SingleInstance(kId, none, other.path()).claim(), SingleInstance::Role::First);
         QVERIFY(!QFile::exists(runtime.filePath(QStringLiteral("elsewhere"))));
     }
 
-    // Without the session's runtime folder, Qt's stand-in is shared by all of a user's
-    // sessions: the lock there is keyed by the display, so a second X session gets its own
-    // program; in the same session the later launch says why it ends.
-    void withoutARuntimeFolderTheDisplayDecides()
+    // Without the session's runtime folder (XDG_RUNTIME_DIR unset, or naming a folder that is
+    // missing, a file, or another user's, which Qt all replaces by its stand-in), the folder
+    // the lock is in is shared by all of a user's sessions: the lock there is keyed by the
+    // display, so a second X session gets its own program; in the same session the later
+    // launch says why it ends. In the session's own folder one program holds the session.
+    void theDisplayDecidesOutsideTheSessionsFolder_data()
     {
+        QTest::addColumn<QString>("sessionFolder"); // what XDG_RUNTIME_DIR names
+        QTest::addColumn<bool>("perDisplay");
+        QTest::newRow("unset") << QString() << true;
+        QTest::newRow("missing folder") << QStringLiteral("gone") << true;
+        QTest::newRow("a file") << QStringLiteral("file") << true;
+        QTest::newRow("another folder") << QStringLiteral("other") << true;
+        QTest::newRow("the session's own") << QStringLiteral("shared") << false;
+    }
+
+    void theDisplayDecidesOutsideTheSessionsFolder()
+    {
+        QFETCH(QString, sessionFolder);
+        QFETCH(bool, perDisplay);
         const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
         const QByteArray savedDisplay = qgetenv("DISPLAY");
         const QByteArray savedWayland = qgetenv("WAYLAND_DISPLAY");
-        qunsetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] {
+            for (const auto &[name, value] :
+                 {std::pair{"XDG_RUNTIME_DIR", savedRuntime}, std::pair{"DISPLAY", savedDisplay},
+                  std::pair{"WAYLAND_DISPLAY", savedWayland}}) {
+                if (value.isEmpty())
+                    qunsetenv(name);
+                else
+                    qputenv(name, value);
+            }
+        });
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        const QString shared = top.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(top.filePath(QStringLiteral("other"))));
+        QFile file(top.filePath(QStringLiteral("file")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (sessionFolder.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(top.filePath(sessionFolder)));
         qunsetenv("WAYLAND_DISPLAY");
-        QTemporaryDir shared;
-        QVERIFY(shared.isValid());
+
         const QDBusConnection none(QStringLiteral("none"));
         qputenv("DISPLAY", ":1");
-        SingleInstance first(kId, none, shared.path());
+        SingleInstance first(kId, none, shared);
         QCOMPARE(first.claim(), SingleInstance::Role::First);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "already runs in this session .*lumiko-_1.lock")));
-        QCOMPARE(SingleInstance(kId, none, shared.path()).claim(), SingleInstance::Role::Later);
+        const QString lock =
+            perDisplay ? QStringLiteral("lumiko-_1.lock") : QStringLiteral("lumiko.lock");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("already runs in this session .*/") +
+                                                QRegularExpression::escape(lock)));
+        QCOMPARE(SingleInstance(kId, none, shared).claim(), SingleInstance::Role::Later);
         qputenv("DISPLAY", ":2");
-        QCOMPARE(SingleInstance(kId, none, shared.path()).claim(), SingleInstance::Role::First);
-        qputenv("XDG_RUNTIME_DIR", savedRuntime);
-        qputenv("DISPLAY", savedDisplay);
-        qputenv("WAYLAND_DISPLAY", savedWayland);
-        if (savedWayland.isEmpty())
-            qunsetenv("WAYLAND_DISPLAY");
-        if (savedRuntime.isEmpty())
-            qunsetenv("XDG_RUNTIME_DIR");
+        if (!perDisplay)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("already runs")));
+        QCOMPARE(SingleInstance(kId, none, shared).claim(),
+                 perDisplay ? SingleInstance::Role::First : SingleInstance::Role::Later);
     }
 
     void objectPathFollowsTheId()

@@ -2,8 +2,13 @@
 #include "ControllersFixture.h"
 #include "Translation.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 using namespace lumiko;
 
@@ -20,6 +25,8 @@ private Q_SLOTS:
     void commandLine_data();
     void commandLine();
     void commandLineInTheInterfaceLanguage();
+    void printedOrFailed_data();
+    void printedOrFailed();
 };
 
 void TestTorchActions::switchOn_data()
@@ -143,24 +150,101 @@ void TestTorchActions::commandLine()
     }
 }
 
-// Read before the application object exists, the help and the errors come from the
-// translation handed in.
+// The help and the errors speak the interface language, Qt's own words in them too (from the
+// system's Qt translations); without a translation, English.
 void TestTorchActions::commandLineInTheInterfaceLanguage()
 {
-    QTranslator polish;
-    QVERIFY(Translation::load(polish, QStringLiteral("pl")));
     const QStringList program{QStringLiteral("/usr/bin/lumiko")};
-    const CommandLine help =
-        CommandLine::parse(program + QStringList{"--help"}, QStringLiteral("9.9"), &polish);
-    QVERIFY2(help.text.startsWith(QStringLiteral("Użycie: lumiko [opcje]")), qPrintable(help.text));
-    QVERIFY(help.text.contains(QStringLiteral("Uruchamia się z włączoną latarką.")));
-    const CommandLine stray =
-        CommandLine::parse(program + QStringList{"now"}, QStringLiteral("9.9"), &polish);
-    QVERIFY2(stray.text.startsWith(QStringLiteral("lumiko: Nieoczekiwany argument „now”.")),
-             qPrintable(stray.text));
-    // Without one, English.
+    {
+        const Translation polish(QStringLiteral("pl"));
+        QCOMPARE(polish.language(), QStringLiteral("pl"));
+        const CommandLine help = CommandLine::parse(program + QStringList{"--help"}, "9.9");
+        QVERIFY2(help.text.startsWith(QStringLiteral("Użycie: lumiko [opcje]")),
+                 qPrintable(help.text));
+        QVERIFY(help.text.contains(QStringLiteral("Uruchamia się z włączoną latarką.")));
+        QVERIFY2(help.text.contains(QStringLiteral("\nOpcje:\n")), qPrintable(help.text));
+        const CommandLine stray = CommandLine::parse(program + QStringList{"now"}, "9.9");
+        QVERIFY2(stray.text.startsWith(QStringLiteral("lumiko: Nieoczekiwany argument „now”.")),
+                 qPrintable(stray.text));
+        const CommandLine unknown = CommandLine::parse(program + QStringList{"--bogus"}, "9.9");
+        QVERIFY2(unknown.text.startsWith(QStringLiteral("lumiko: Nieznana opcja \"bogus\".")),
+                 qPrintable(unknown.text));
+    }
     const CommandLine english = CommandLine::parse(program + QStringList{"now"}, "9.9");
     QVERIFY(english.text.startsWith(QStringLiteral("lumiko: Unexpected argument 'now'.")));
+    const CommandLine unknown = CommandLine::parse(program + QStringList{"--bogus"}, "9.9");
+    QVERIFY2(unknown.text.startsWith(QStringLiteral("lumiko: Unknown option 'bogus'.")),
+             qPrintable(unknown.text));
+    QVERIFY(CommandLine::parse(program + QStringList{"--help"}, "9.9")
+                .text.contains(QStringLiteral("\nOptions:\n")));
+}
+
+// Help and version end with 0 only once they are written all the way; a full disk or a
+// descriptor that takes no writing ends with 1 and says why on standard error. An error ends
+// with 2 wherever its text goes.
+void TestTorchActions::printedOrFailed_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("output"); // where standard output goes
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // on standard error
+    QTest::newRow("--help, written") << "--help"
+                                     << "file" << 0 << "";
+    QTest::newRow("--version, written") << "--version"
+                                        << "file" << 0 << "";
+    QTest::newRow("--help, disk full")
+        << "--help"
+        << "/dev/full" << 1
+        << "lumiko: cannot write the output: " + QString::fromLocal8Bit(std::strerror(ENOSPC));
+    QTest::newRow("--version, disk full") << "--version"
+                                          << "/dev/full" << 1 << "cannot write the output";
+    QTest::newRow("--version, read-only descriptor")
+        << "--version"
+        << "read-only" << 1
+        << "lumiko: cannot write the output: " + QString::fromLocal8Bit(std::strerror(EBADF));
+    QTest::newRow("--help, standard output closed")
+        << "--help"
+        << "closed" << 1
+        << "lumiko: cannot write the output: " + QString::fromLocal8Bit(std::strerror(EBADF));
+    QTest::newRow("a wrong option, disk full") << "--bogus"
+                                               << "/dev/full" << 2 << "lumiko: Unknown option";
+}
+
+void TestTorchActions::printedOrFailed()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray file = QFile::encodeName(dir.filePath(QStringLiteral("out")));
+    QVERIFY(QFile(dir.filePath(QStringLiteral("out"))).open(QIODevice::WriteOnly));
+    const QByteArray path = output == QLatin1String("/dev/full") ? QByteArray("/dev/full") : file;
+    std::FILE *out =
+        output == QLatin1String("closed")
+            ? nullptr
+            : std::fopen(path.constData(), output == QLatin1String("read-only") ? "r" : "w");
+    std::FILE *err = std::tmpfile();
+    QVERIFY(err && (out || output == QLatin1String("closed")));
+    const CommandLine c = CommandLine::parse({QStringLiteral("lumiko"), argument}, "9.9");
+    QCOMPARE(c.print(out, err), status);
+    if (out)
+        std::fclose(out);
+    std::rewind(err);
+    char buffer[4096] = {};
+    const QString stderrText =
+        QString::fromLocal8Bit(buffer, qsizetype(std::fread(buffer, 1, sizeof buffer - 1, err)));
+    std::fclose(err);
+    if (said.isEmpty())
+        QVERIFY2(stderrText.isEmpty(), qPrintable(stderrText));
+    else
+        QVERIFY2(stderrText.contains(said), qPrintable(stderrText));
+    if (output == QLatin1String("file")) {
+        QFile written(dir.filePath(QStringLiteral("out")));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(written.readAll()), c.text);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTorchActions)

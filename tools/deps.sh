@@ -18,6 +18,8 @@ packages=(
     # running: OpenGL (Mesa, software rendering where there is no GPU), a font, and Qt's
     # X11 and Wayland platform plugins (X11 and Wayland sessions, Linux phones)
     libgl1-mesa-dri fonts-dejavu-core qt6-qpa-plugins qt6-wayland
+    # Qt's own words (the command line's "Options:", "Unknown option") in the user's language
+    qt6-translations-l10n
     # tests and the headless run: virtual X server, input events, screenshots, window
     # properties (xprop), D-Bus
     xvfb xauth xdotool imagemagick x11-utils dbus

@@ -1,6 +1,7 @@
 #include "Translation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 namespace lumiko {
 
@@ -11,6 +12,10 @@ Translation::Translation(const QString &language) : m_language(QStringLiteral("e
     m_installed = QCoreApplication::installTranslator(&m_translator);
     if (m_installed)
         m_language = language;
+    // Only beside Lumiko's own: Qt's words alone in another language than the rest would read
+    // oddly.
+    if (m_installed && loadQt(m_qtTranslator, language))
+        m_qtInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
 }
 
 bool Translation::load(QTranslator &translator, const QString &language)
@@ -20,8 +25,18 @@ bool Translation::load(QTranslator &translator, const QString &language)
     return translator.load(QStringLiteral(":/i18n/lumiko_%1.qm").arg(language));
 }
 
+bool Translation::loadQt(QTranslator &translator, const QString &language)
+{
+    if (language == u"en" || language.isEmpty())
+        return false;
+    return translator.load(QStringLiteral("qtbase_%1").arg(language),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 Translation::~Translation()
 {
+    if (m_qtInstalled)
+        QCoreApplication::removeTranslator(&m_qtTranslator);
     if (m_installed)
         QCoreApplication::removeTranslator(&m_translator);
 }

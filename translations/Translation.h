@@ -5,9 +5,10 @@
 
 namespace lumiko {
 
-// The interface's texts in one language, from the translations built into the program, for as
-// long as this lives: Qt's tr() and QML's qsTr() answer in it. English, the source language,
-// needs none.
+// The interface's texts in one language, from the translations built into the program, and
+// Qt's own words (the command line's "Options:" and "Unknown option", for one) from the Qt
+// translations installed on the system, for as long as this lives: Qt's tr() and QML's qsTr()
+// answer in it. English, the source language, needs none.
 class Translation {
 public:
     explicit Translation(const QString &language);
@@ -22,11 +23,16 @@ public:
     // application object exists (Qt installs translators only on one); false where there is
     // none, English among them.
     static bool load(QTranslator &translator, const QString &language);
+    // Loads Qt's own translation of language (its base module's) into translator; false
+    // where the system has none.
+    static bool loadQt(QTranslator &translator, const QString &language);
 
 private:
     QString m_language;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     bool m_installed = false;
+    bool m_qtInstalled = false;
 };
 
 } // namespace lumiko

@@ -74,6 +74,18 @@
         <source>--torch and --sos cannot be given together.</source>
         <translation>--torch a --sos nelze zadat současně.</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>výstup nelze zapsat: %1</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <translation>Lumiko nemůže otevřít své okno: není nastaven žádný displej (ani WAYLAND_DISPLAY, ani DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window on the display.</source>
+        <translation>Lumiko nemůže otevřít své okno na displeji.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

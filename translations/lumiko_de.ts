@@ -74,6 +74,18 @@
         <source>--torch and --sos cannot be given together.</source>
         <translation>--torch und --sos können nicht zusammen angegeben werden.</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <translation>Lumiko kann sein Fenster nicht öffnen: Es ist keine Anzeige gesetzt (weder WAYLAND_DISPLAY noch DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window on the display.</source>
+        <translation>Lumiko kann sein Fenster auf der Anzeige nicht öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

@@ -74,6 +74,18 @@
         <source>--torch and --sos cannot be given together.</source>
         <translation>--torch y --sos no pueden darse juntos.</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>no se puede escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <translation>Lumiko no puede abrir su ventana: no hay ninguna pantalla definida (ni WAYLAND_DISPLAY ni DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window on the display.</source>
+        <translation>Lumiko no puede abrir su ventana en la pantalla.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

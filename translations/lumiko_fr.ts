@@ -74,6 +74,18 @@
         <source>--torch and --sos cannot be given together.</source>
         <translation>--torch et --sos ne peuvent pas être donnés ensemble.</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossible d&apos;écrire la sortie : %1</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <translation>Lumiko ne peut pas ouvrir sa fenêtre : aucun affichage n&apos;est défini (ni WAYLAND_DISPLAY ni DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window on the display.</source>
+        <translation>Lumiko ne peut pas ouvrir sa fenêtre sur l&apos;affichage.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

@@ -74,6 +74,18 @@
         <source>--torch and --sos cannot be given together.</source>
         <translation>--torch e --sos non possono essere indicati insieme.</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>impossibile scrivere l&apos;output: %1</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <translation>Lumiko non può aprire la sua finestra: nessun display impostato (né WAYLAND_DISPLAY né DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window on the display.</source>
+        <translation>Lumiko non può aprire la sua finestra sul display.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

@@ -74,6 +74,18 @@
         <source>--torch and --sos cannot be given together.</source>
         <translation>--torch en --sos kunnen niet samen worden opgegeven.</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>kan de uitvoer niet schrijven: %1</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <translation>Lumiko kan zijn venster niet openen: er is geen beeldscherm ingesteld (WAYLAND_DISPLAY noch DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window on the display.</source>
+        <translation>Lumiko kan zijn venster niet openen op het beeldscherm.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

@@ -74,6 +74,18 @@
         <source>--torch and --sos cannot be given together.</source>
         <translation>Nie można podać jednocześnie --torch i --sos.</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>nie można zapisać wyniku: %1</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <translation>Lumiko nie może otworzyć okna: nie ustawiono ekranu (ani WAYLAND_DISPLAY, ani DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window on the display.</source>
+        <translation>Lumiko nie może otworzyć okna na tym ekranie.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

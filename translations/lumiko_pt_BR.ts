@@ -74,6 +74,18 @@
         <source>--torch and --sos cannot be given together.</source>
         <translation>--torch e --sos não podem ser usados juntos.</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>não é possível gravar a saída: %1</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <translation>O Lumiko não pode abrir sua janela: nenhuma tela definida (nem WAYLAND_DISPLAY nem DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window on the display.</source>
+        <translation>O Lumiko não pode abrir sua janela na tela.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

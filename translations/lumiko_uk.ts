@@ -74,6 +74,18 @@
         <source>--torch and --sos cannot be given together.</source>
         <translation>--torch і --sos не можна вказувати разом.</translation>
     </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>не вдається записати вивід: %1</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <translation>Lumiko не може відкрити своє вікно: дисплей не задано (ні WAYLAND_DISPLAY, ні DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot open its window on the display.</source>
+        <translation>Lumiko не може відкрити своє вікно на дисплеї.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

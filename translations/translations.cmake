@@ -9,6 +9,7 @@ list(TRANSFORM LUMIKO_TS_FILES APPEND .ts)
 set(LUMIKO_TRANSLATED_SOURCES
     ${PROJECT_SOURCE_DIR}/ui/Main.qml
     ${PROJECT_SOURCE_DIR}/app/CommandLine.cpp
+    ${PROJECT_SOURCE_DIR}/app/main.cpp
     ${PROJECT_SOURCE_DIR}/app/MenuController.cpp
     ${PROJECT_SOURCE_DIR}/light/LightCatalogue.h
     ${PROJECT_SOURCE_DIR}/torch/BlinkSequencer.cpp

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real program's command line: --help and --version print and end without a window (and
-# without a display), a wrong option or a stray argument ends with status 2, the usage on
-# stderr, no window and the LED untouched; --torch and --sos light the fake LED; and a launch
-# with either while a copy runs hands the action to it over a private session bus and ends.
+# without a display), or end with status 1 where their output cannot be written; a wrong
+# option or a stray argument ends with status 2, the usage on stderr, no window and the LED
+# untouched; --torch and --sos light the fake LED; a launch with either while a copy runs
+# hands the action to it over a private session bus and ends, with a display or without; and
+# without a display to open (none set, or one that does not answer) and nothing to hand over
+# to, the program ends with status 1 and one line.
 # The fake LED lives on a tmpfs over /sys/class in a private mount namespace (root needed).
 #
 # command_line.sh BINARY HELPER_DIR
@@ -66,6 +69,27 @@ for option in --version -v; do
 done
 run_briefly -h
 [ "$RC" = 0 ] && [ "$SEEN" = 0 ] && grep -q -- --torch <<<"$OUT" || fail "-h: status $RC, window $SEEN"
+
+# Qt's own words in the errors and the help speak the interface language too.
+LANGUAGE=pl run_briefly --bogus
+grep -q 'Nieznana opcja' <<<"$ERR" || fail "LANGUAGE=pl --bogus: Qt's words not in Polish: $ERR"
+LANGUAGE=pl run_briefly --help
+grep -q '^Opcje:' <<<"$OUT" || fail "LANGUAGE=pl --help: no 'Opcje:' heading"
+
+# Help or version that cannot be written is an error, as for coreutils: status 1 and why.
+for option in --version --help; do
+    for stdout in full closed; do
+        if [ "$stdout" = full ]; then
+            DISPLAY= "$BIN" "$option" >/dev/full 2>"$work/err"
+        else
+            DISPLAY= "$BIN" "$option" >&- 2>"$work/err"
+        fi
+        RC=$?
+        [ "$RC" = 1 ] || fail "$option, stdout $stdout: status $RC, not 1"
+        grep -q '^lumiko: cannot write the output: ' "$work/err" ||
+            fail "$option, stdout $stdout: said '$(cat "$work/err")'"
+    done
+done
 
 # A LED someone else lit: a program that started would take it over and switch it off.
 for arguments in "--bogus" "-x" "stray" "--torch extra" "--torch --sos" "--keep-brightness=yes"; do
@@ -133,10 +157,47 @@ run_briefly --sos
 [ "$RC" = 0 ] || fail "--sos to the running copy: status $RC"
 PID=$first
 blinking 5 || fail "--sos handed over: the LED does not blink"
+# From a shell with the session bus but no display (SSH, a hot-key daemon): handed over all
+# the same.
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$BIN" "$@" 2>"$work/err"; }
+no_display --torch
+RC=$?
+[ "$RC" = 0 ] || fail "--torch without a display, to the running copy: status $RC: $(cat "$work/err")"
+PID=$first
+steady=0
+for _ in $(seq 30); do
+    [ "$(led)" = 255 ] && steady=$((steady + 1)) || steady=0
+    [ "$steady" -ge 10 ] && break
+    sleep 0.1
+done
+[ "$steady" -ge 10 ] || fail "--torch handed over without a display: the LED is not steadily lit"
 kill -0 "$first" 2>/dev/null || fail "the running copy ended"
 stop
 [ "$(led)" = 0 ] || fail "the LED stayed lit after the end"
-echo "checked: --torch and --sos handed to a running copy"
+echo "checked: --torch and --sos handed to a running copy, with and without a display"
+
+# No display and nothing to hand over to, or a display that does not answer: one line on
+# stderr and status 1, never an abort; the LED untouched.
+for case in "none --sos" "none" "dead --torch" "dead"; do
+    read -r display arguments <<<"$case"
+    echo 255 >"$LED/brightness"
+    if [ "$display" = none ]; then
+        # shellcheck disable=SC2086
+        no_display $arguments
+        RC=$?
+        expected="no display is set"
+    else
+        # shellcheck disable=SC2086
+        DISPLAY=:987 WAYLAND_DISPLAY= "$BIN" $arguments 2>"$work/err"
+        RC=$?
+        expected="cannot open its window on the display"
+    fi
+    [ "$RC" = 1 ] || fail "display $case: status $RC, not 1: $(cat "$work/err")"
+    grep -q "$expected" "$work/err" || fail "display $case: said '$(cat "$work/err")'"
+    [ "$(led)" = 255 ] || fail "display $case: the LED was touched ($(led))"
+done
+echo 0 >"$LED/brightness"
+echo "checked: no display, a display that does not answer"
 
 if [ ${#FAILED[@]} -gt 0 ]; then
     printf 'failed: %s\n' "${FAILED[@]}"

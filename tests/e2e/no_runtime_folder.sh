@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Two X sessions of one user with no XDG_RUNTIME_DIR and no session bus: each display gets
-# its own window, as the instance lock is kept per display in the per-user folder Qt falls
-# back on. A second launch on a display that has one ends with status 0 and says why on
-# stderr; the first ones run on and end cleanly.
+# Two X sessions of one user with no usable XDG_RUNTIME_DIR and no session bus: each display
+# gets its own window, as the instance lock is kept per display in the per-user folder Qt
+# falls back on. A second launch on a display that has one ends with status 0 and says why on
+# stderr; the first ones run on and end cleanly. Run for each way the session's folder can be
+# unusable: unset, missing (and not to be made), a file, and (as root) another user's.
 #
 # no_runtime_folder.sh BINARY
 set -uo pipefail
@@ -14,7 +15,7 @@ trap '{ for p in "${PIDS[@]}"; do kill -9 "$p"; done; wait; } 2>/dev/null; rm -r
 # Qt's stand-in runtime folder lives in the temporary folder: a private one here.
 mkdir "$work/tmp"
 export TMPDIR=$work/tmp
-unset XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
 export DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/system_bus
 
 failures=0
@@ -46,36 +47,52 @@ done
 first=$DISPLAY
 second=:$(cat "$work/display")
 
-"$binary" 2>"$work/err1" &
-p1=$!
-DISPLAY=$second "$binary" 2>"$work/err2" &
-p2=$!
-PIDS+=("$p1" "$p2")
-[ -n "$(window_of "$p1" "$first")" ] || fail "no window on the first display: $(tail -n 1 "$work/err1")"
-[ -n "$(window_of "$p2" "$second")" ] || fail "no window on the second display: $(tail -n 1 "$work/err2")"
-echo "windows on $first and $second"
+# scenario NAME: two first launches on two displays, a later one on the first, with
+# XDG_RUNTIME_DIR as set by the caller.
+scenario() {
+    local p1 p2 start
+    "$binary" 2>"$work/err1" &
+    p1=$!
+    DISPLAY=$second "$binary" 2>"$work/err2" &
+    p2=$!
+    PIDS+=("$p1" "$p2")
+    [ -n "$(window_of "$p1" "$first")" ] || fail "$1: no window on the first display: $(tail -n 1 "$work/err1")"
+    [ -n "$(window_of "$p2" "$second")" ] || fail "$1: no window on the second display: $(tail -n 1 "$work/err2")"
+    echo "$1: windows on $first and $second"
 
-# A later launch on the first display: ends at once, saying why.
-start=$SECONDS
-"$binary" 2>"$work/err3" &
-PID=$!
-wait_exit 10
-if [ "$RC" -ne 0 ]; then
-    fail "later launch: status $RC"
-elif ! grep -q 'already runs' "$work/err3"; then
-    fail "later launch said nothing: $(tr '\n' ' ' <"$work/err3")"
-else
-    echo "later launch ended with 0 after $((SECONDS - start)) s: $(grep -m 1 'already runs' "$work/err3")"
-fi
-[ -z "$(window_of "$PID" "$first")" ] || fail "later launch showed a window"
-
-# The first two run on, and end cleanly.
-for p in "$p1" "$p2"; do
-    PID=$p
-    kill -0 "$PID" 2>/dev/null || { fail "a first program ended early"; continue; }
-    kill -TERM "$PID"
+    # A later launch on the first display: ends at once, saying why.
+    start=$SECONDS
+    "$binary" 2>"$work/err3" &
+    PID=$!
     wait_exit 10
-    [ "$RC" -eq 0 ] || fail "status $RC on SIGTERM"
-done
+    if [ "$RC" -ne 0 ]; then
+        fail "$1: later launch: status $RC"
+    elif ! grep -q 'already runs' "$work/err3"; then
+        fail "$1: later launch said nothing: $(tr '\n' ' ' <"$work/err3")"
+    else
+        echo "$1: later launch ended with 0 after $((SECONDS - start)) s: $(grep -m 1 'already runs' "$work/err3")"
+    fi
+    [ -z "$(window_of "$PID" "$first")" ] || fail "$1: later launch showed a window"
+
+    # The first two run on, and end cleanly.
+    for p in "$p1" "$p2"; do
+        PID=$p
+        kill -0 "$PID" 2>/dev/null || { fail "$1: a first program ended early"; continue; }
+        kill -TERM "$PID"
+        wait_exit 10
+        [ "$RC" -eq 0 ] || fail "$1: status $RC on SIGTERM"
+    done
+}
+
+touch "$work/a-file"
+unset XDG_RUNTIME_DIR
+scenario "XDG_RUNTIME_DIR unset"
+XDG_RUNTIME_DIR=$work/nowhere/runtime scenario "XDG_RUNTIME_DIR missing"
+XDG_RUNTIME_DIR=$work/a-file scenario "XDG_RUNTIME_DIR a file"
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir -m 700 "$work/foreign"
+    chown nobody "$work/foreign"
+    XDG_RUNTIME_DIR=$work/foreign scenario "XDG_RUNTIME_DIR another user's"
+fi
 [ "$failures" -eq 0 ] && echo "ok"
 [ "$failures" -eq 0 ]
