@@ -40,6 +40,7 @@ int main(int argc, char *argv[])
     lumiko::CommandLine commandLine;
     QByteArray noDisplay;
     QByteArray displayFailed;
+    QByteArray unanswered;
     {
         // An application object of its own while the command line is read, needing no
         // display: translators work only through one, Qt's words in the help and the errors
@@ -56,6 +57,10 @@ int main(int argc, char *argv[])
         displayFailed = QCoreApplication::translate("CommandLine",
                                                     "Lumiko cannot open its window on the display.")
                             .toLocal8Bit();
+        unanswered =
+            QCoreApplication::translate(
+                "CommandLine", "Lumiko already runs in this session but did not answer in time.")
+                .toLocal8Bit();
     }
     if (commandLine.outcome != lumiko::CommandLine::Outcome::Run)
         return commandLine.print(outputClosed ? nullptr : stdout, stderr);
@@ -67,6 +72,18 @@ int main(int argc, char *argv[])
     // chose otherwise).
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_SIZE_LIMIT"))
         qputenv("QSG_ATLAS_SIZE_LIMIT", "0");
+    // How a launch that found another copy holding the session ends: 0 once that copy took
+    // the request, 1 (and why) where it did not answer; nothing for the first.
+    const auto statusOfALaterLaunch = [&unanswered](lumiko::SingleInstance::Role role) {
+        std::optional<int> status;
+        if (role == lumiko::SingleInstance::Role::Later)
+            status = 0;
+        if (role == lumiko::SingleInstance::Role::Unanswered) {
+            std::fprintf(stderr, "%s\n", unanswered.constData());
+            status = 1;
+        }
+        return status;
+    };
     // Qt connects to the session bus while it starts, waiting as long as the daemon takes:
     // one that does not answer is left out before that.
     lumiko::avoidAStalledSessionBus(800);
@@ -78,8 +95,8 @@ int main(int argc, char *argv[])
         if (commandLine.torch != lumiko::TorchRequest::None && bus.isConnected()) {
             lumiko::SingleInstance instance(QStringLiteral(LUMIKO_APP_ID), bus, QString());
             instance.handOverAction(lumiko::actionName(commandLine.torch), launchData);
-            if (instance.claim() == lumiko::SingleInstance::Role::Later)
-                return 0;
+            if (const std::optional<int> status = statusOfALaterLaunch(instance.claim()))
+                return *status;
         }
         std::fprintf(stderr, "%s\n", noDisplay.constData());
         return 1;
@@ -117,8 +134,8 @@ int main(int argc, char *argv[])
                           : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     // A launch with --torch or --sos hands its action to the program already running.
     instance.handOverAction(lumiko::actionName(commandLine.torch), launchData);
-    if (instance.claim() == lumiko::SingleInstance::Role::Later)
-        return 0;
+    if (const std::optional<int> status = statusOfALaterLaunch(instance.claim()))
+        return *status;
     // Ctrl+C, `kill` and the other signals that would end the program at once leave through
     // exec() too, so the window and the platform it owns (the torch among them) are taken
     // down properly below. What cannot be caught is the torch guard's.

@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 
 #include <cerrno>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -18,8 +19,16 @@ namespace lumiko {
 
 namespace {
 Q_LOGGING_CATEGORY(lcInstance, "lumiko.instance")
-// How long a later launch waits for the first program to come forward.
-constexpr int kActivateTimeoutMs = 1000;
+// A request is dropped somewhat before its sender gives up, so that the error answering it
+// still reaches the sender (who then reports it) rather than arriving after it left.
+constexpr int kStaleAfterMs = SingleInstance::kAnswerTimeoutMs - 250;
+
+qint64 monotonicMs()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 } // namespace
 
 QString SingleInstance::lockFileName(const QString &runtimeDir)
@@ -84,9 +93,14 @@ SingleInstance::Role SingleInstance::claimOnBus()
     }
     if (!reply.isValid()) // a bus that refuses names: run alone rather than not at all
         return Role::First;
-    const QDBusMessage activate = activationMessage();
-    // A first program that does not answer still holds the session: end all the same.
-    m_bus.call(activate, QDBus::Block, kActivateTimeoutMs);
+    // A first program that does not answer (stopped, or stuck) still holds the session: this
+    // one ends all the same, and says so.
+    const QDBusMessage answer = m_bus.call(activationMessage(), QDBus::Block, kAnswerTimeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage) {
+        qCWarning(lcInstance, "The running Lumiko did not take the request: %s",
+                  qPrintable(answer.errorMessage()));
+        return Role::Unanswered;
+    }
     return Role::Later;
 }
 
@@ -114,8 +128,21 @@ SingleInstance::Role SingleInstance::claimByLock()
 
 void SingleInstance::Activate(const QVariantMap &platformData)
 {
-    Q_UNUSED(platformData);
+    if (dropStale(platformData))
+        return;
     Q_EMIT activationRequested();
+}
+
+bool SingleInstance::dropStale(const QVariantMap &platformData)
+{
+    const QVariant sentAt = platformData.value(sentAtKey());
+    if (!sentAt.isValid() || monotonicMs() - sentAt.toLongLong() < kStaleAfterMs)
+        return false;
+    if (calledFromDBus())
+        sendErrorReply(QDBusError::TimedOut, QStringLiteral("the request came too late"));
+    qCInfo(lcInstance, "A later launch's request came %lld ms late: dropped",
+           monotonicMs() - sentAt.toLongLong());
+    return true;
 }
 
 // --- Desktop actions ---
@@ -124,6 +151,11 @@ void SingleInstance::handOverAction(const QString &action, const QVariantMap &pl
 {
     m_action = action;
     m_platformData = platformData;
+}
+
+QString SingleInstance::sentAtKey()
+{
+    return QStringLiteral("lumiko-sent-at-ms");
 }
 
 QVariantMap SingleInstance::launchPlatformData()
@@ -141,15 +173,17 @@ QVariantMap SingleInstance::launchPlatformData()
 QDBusMessage SingleInstance::activationMessage() const
 {
     const QString interface = QStringLiteral("org.freedesktop.Application");
+    QVariantMap platformData = m_platformData;
+    platformData.insert(sentAtKey(), monotonicMs());
     if (m_action.isEmpty()) {
         QDBusMessage activate = QDBusMessage::createMethodCall(
             m_appId, objectPath(m_appId), interface, QStringLiteral("Activate"));
-        activate << m_platformData;
+        activate << platformData;
         return activate;
     }
     QDBusMessage activate = QDBusMessage::createMethodCall(m_appId, objectPath(m_appId), interface,
                                                            QStringLiteral("ActivateAction"));
-    activate << m_action << QVariantList() << m_platformData;
+    activate << m_action << QVariantList() << platformData;
     return activate;
 }
 
@@ -157,7 +191,8 @@ void SingleInstance::ActivateAction(const QString &actionName, const QVariantLis
                                     const QVariantMap &platformData)
 {
     Q_UNUSED(parameter);
-    Q_UNUSED(platformData);
+    if (dropStale(platformData))
+        return;
     Q_EMIT actionRequested(actionName);
     Q_EMIT activationRequested();
 }

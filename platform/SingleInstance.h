@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QObject>
 #include <QString>
@@ -13,19 +14,26 @@ namespace lumiko {
 // id on the session bus and answers the desktop's org.freedesktop.Application.Activate; a
 // later launch asks it to come forward and ends. Without a session bus a lock in the user's
 // runtime folder stands in (the second launch then only ends: there is no one to ask).
-class SingleInstance : public QObject {
+class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
-    enum class Role { First, Later };
+    // Later: another program holds the session and took the request (or, without a bus,
+    // cannot be asked). Unanswered: another program holds it but did not answer in time (it
+    // may be stopped); it drops the request if it comes to it later.
+    enum class Role { First, Later, Unanswered };
+
+    // How long a later launch waits for the first program's answer; a request older than
+    // this when the first program comes to it is dropped (its sender has given up).
+    static constexpr int kAnswerTimeoutMs = 2000;
 
     // runtimeDir is only read when the bus is not connected.
     SingleInstance(QString appId, QDBusConnection bus, QString runtimeDir);
     ~SingleInstance() override;
 
-    // Claims the session. Later means another program holds it (and has been asked to come
-    // forward, where it can be): this one should end.
+    // Claims the session. Later and Unanswered mean another program holds it: this one
+    // should end.
     Role claim();
 
     // The lock's file name in runtimeDir: keyed by the display unless runtimeDir is the
@@ -42,6 +50,9 @@ public:
     // The launcher's activation token from the environment, as org.freedesktop.Application
     // carries it (Wayland's XDG_ACTIVATION_TOKEN, X11's DESKTOP_STARTUP_ID).
     static QVariantMap launchPlatformData();
+    // The key under which a later launch's request carries when it was sent (milliseconds of
+    // the monotonic clock, which all programs of a boot share).
+    static QString sentAtKey();
 
 public Q_SLOTS:
     Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
@@ -59,6 +70,8 @@ private:
     Role claimByLock();
     // What a later launch sends the first program: Activate, or ActivateAction.
     QDBusMessage activationMessage() const;
+    // Whether a request is one a later launch of ours gave up on; answers it with an error.
+    bool dropStale(const QVariantMap &platformData);
 
     QString m_appId;
     QDBusConnection m_bus;

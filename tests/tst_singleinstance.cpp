@@ -6,12 +6,16 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <ctime>
 #include <memory>
 #include <utility>
 
@@ -19,7 +23,14 @@ using namespace lumiko;
 
 namespace {
 const QString kId = QStringLiteral("example.lumiko.test");
+
+qint64 monotonicMsNow()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
+} // namespace
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -31,28 +42,71 @@ private Q_SLOTS:
         QVERIFY2(!m_address.isEmpty(), "no private dbus-daemon");
     }
 
-    // The first program keeps the session; a later one asks it forward and is told to end;
-    // once the first has ended, the next launch is first again.
+    // The first program keeps the session; a later one asks it forward, is answered and ends;
+    // once the first has ended, the next launch is first again. The first answers from a
+    // thread of its own, as a program of its own would while the later one waits.
     void onTheBus()
     {
         QDBusConnection one = connection("one");
         QDBusConnection two = connection("two");
         QDBusConnection three = connection("three");
-        auto first = std::make_unique<SingleInstance>(kId, one, QString());
-        QSignalSpy forward(first.get(), &SingleInstance::activationRequested);
+        QThread thread;
+        thread.start();
+        auto *first = new SingleInstance(kId, one, QString());
+        std::atomic<int> forward = 0;
+        connect(
+            first, &SingleInstance::activationRequested, first, [&forward] { ++forward; },
+            Qt::DirectConnection);
         QCOMPARE(first->claim(), SingleInstance::Role::First);
         QCOMPARE(one.interface()->serviceOwner(kId).value(), one.baseService());
+        first->moveToThread(&thread);
 
         SingleInstance later(kId, two, QString());
-        // Both live in this one thread here, as they never do for real: the later one's
-        // blocking call waits out its timeout, and the first takes the request afterwards.
         QCOMPARE(later.claim(), SingleInstance::Role::Later);
-        QTRY_COMPARE(forward.size(), 1);
+        QTRY_COMPARE(forward.load(), 1);
 
-        first.reset();
+        QMetaObject::invokeMethod(
+            first, [first] { delete first; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
         QTRY_VERIFY(!three.interface()->isServiceRegistered(kId).value());
         SingleInstance next(kId, three, QString());
         QCOMPARE(next.claim(), SingleInstance::Role::First);
+    }
+
+    // A first program that cannot answer (stopped: here, busy in the same thread as the later
+    // one's wait) leaves the later launch unanswered after the timeout; when it comes to the
+    // request afterwards, it drops it, as its sender has given up and said so.
+    void anUnansweredRequestIsDroppedLater()
+    {
+        QDBusConnection one = connection("stopped-one");
+        QDBusConnection two = connection("stopped-two");
+        SingleInstance first(kId, one, QString());
+        QCOMPARE(first.claim(), SingleInstance::Role::First);
+        QSignalSpy forward(&first, &SingleInstance::activationRequested);
+        QSignalSpy action(&first, &SingleInstance::actionRequested);
+        SingleInstance later(kId, two, QString());
+        later.handOverAction(QStringLiteral("sos"), {});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not take")));
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(later.claim(), SingleInstance::Role::Unanswered);
+        QVERIFY(waited.elapsed() >= SingleInstance::kAnswerTimeoutMs - 50);
+
+        // The first program goes on and comes to the request.
+        QTest::qWait(500);
+        QCOMPARE(action.size(), 0);
+        QCOMPARE(forward.size(), 0);
+
+        // A request of ours sent just now is taken.
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            kId, SingleInstance::objectPath(kId), QStringLiteral("org.freedesktop.Application"),
+            QStringLiteral("ActivateAction"));
+        call << QStringLiteral("torch") << QVariantList()
+             << QVariantMap{{SingleInstance::sentAtKey(), monotonicMsNow()}};
+        two.asyncCall(call);
+        QTRY_COMPARE(action.size(), 1);
+        QCOMPARE(action.first().first().toString(), QStringLiteral("torch"));
     }
 
     // The desktop's own call, as a launcher sends it, reaches the window's signal.

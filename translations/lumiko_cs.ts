@@ -86,6 +86,10 @@
         <source>Lumiko cannot open its window on the display.</source>
         <translation>Lumiko nemůže otevřít své okno na displeji.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session but did not answer in time.</source>
+        <translation>Lumiko už v této relaci běží, ale neodpovědělo včas.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

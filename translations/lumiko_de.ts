@@ -86,6 +86,10 @@
         <source>Lumiko cannot open its window on the display.</source>
         <translation>Lumiko kann sein Fenster auf der Anzeige nicht öffnen.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session but did not answer in time.</source>
+        <translation>Lumiko läuft in dieser Sitzung bereits, hat aber nicht rechtzeitig geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

@@ -86,6 +86,10 @@
         <source>Lumiko cannot open its window on the display.</source>
         <translation>Lumiko no puede abrir su ventana en la pantalla.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session but did not answer in time.</source>
+        <translation>Lumiko ya se está ejecutando en esta sesión, pero no respondió a tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

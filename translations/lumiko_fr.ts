@@ -86,6 +86,10 @@
         <source>Lumiko cannot open its window on the display.</source>
         <translation>Lumiko ne peut pas ouvrir sa fenêtre sur l&apos;affichage.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session but did not answer in time.</source>
+        <translation>Lumiko est déjà lancé dans cette session mais n&apos;a pas répondu à temps.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

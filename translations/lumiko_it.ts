@@ -86,6 +86,10 @@
         <source>Lumiko cannot open its window on the display.</source>
         <translation>Lumiko non può aprire la sua finestra sul display.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session but did not answer in time.</source>
+        <translation>Lumiko è già in esecuzione in questa sessione ma non ha risposto in tempo.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

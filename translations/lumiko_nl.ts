@@ -86,6 +86,10 @@
         <source>Lumiko cannot open its window on the display.</source>
         <translation>Lumiko kan zijn venster niet openen op het beeldscherm.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session but did not answer in time.</source>
+        <translation>Lumiko draait al in deze sessie, maar antwoordde niet op tijd.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

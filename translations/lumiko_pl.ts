@@ -86,6 +86,10 @@
         <source>Lumiko cannot open its window on the display.</source>
         <translation>Lumiko nie może otworzyć okna na tym ekranie.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session but did not answer in time.</source>
+        <translation>Lumiko już działa w tej sesji, ale nie odpowiedziało na czas.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

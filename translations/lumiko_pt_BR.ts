@@ -86,6 +86,10 @@
         <source>Lumiko cannot open its window on the display.</source>
         <translation>O Lumiko não pode abrir sua janela na tela.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session but did not answer in time.</source>
+        <translation>O Lumiko já está em execução nesta sessão, mas não respondeu a tempo.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

@@ -86,6 +86,10 @@
         <source>Lumiko cannot open its window on the display.</source>
         <translation>Lumiko не може відкрити своє вікно на дисплеї.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session but did not answer in time.</source>
+        <translation>Lumiko вже працює в цьому сеансі, але не відповів вчасно.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>

@@ -3,7 +3,8 @@
 # without a display), or end with status 1 where their output cannot be written; a wrong
 # option or a stray argument ends with status 2, the usage on stderr, no window and the LED
 # untouched; --torch and --sos light the fake LED; a launch with either while a copy runs
-# hands the action to it over a private session bus and ends, with a display or without; and
+# hands the action to it over a private session bus and ends, with a display or without (or,
+# where that copy is stopped, ends with 1 and the copy drops the stale request later); and
 # without a display to open (none set, or one that does not answer) and nothing to hand over
 # to, the program ends with status 1 and one line.
 # The fake LED lives on a tmpfs over /sys/class in a private mount namespace (root needed).
@@ -171,6 +172,24 @@ for _ in $(seq 30); do
     sleep 0.1
 done
 [ "$steady" -ge 10 ] || fail "--torch handed over without a display: the LED is not steadily lit"
+
+# A running copy that is stopped cannot answer: the launch says so and ends with 1 after the
+# 2 s it waits, and the copy, continued, drops the request its sender gave up on.
+kill -STOP "$first"
+start=$(date +%s%N)
+run_briefly --sos
+waited=$((($(date +%s%N) - start) / 1000000))
+kill -CONT "$first"
+[ "$RC" = 1 ] || fail "--sos to a stopped copy: status $RC, not 1"
+grep -q 'did not answer' <<<"$ERR" || fail "--sos to a stopped copy said '$ERR'"
+echo "--sos to a stopped copy: status $RC after $waited ms"
+PID=$first
+steady=0
+for _ in $(seq 25); do
+    [ "$(led)" = 255 ] && steady=$((steady + 1))
+    sleep 0.1
+done
+[ "$steady" = 25 ] || fail "the stopped copy, continued, acted on the dropped request (LED lit $steady of 25 times)"
 kill -0 "$first" 2>/dev/null || fail "the running copy ended"
 stop
 [ "$(led)" = 0 ] || fail "the LED stayed lit after the end"
