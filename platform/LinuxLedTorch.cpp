@@ -32,6 +32,8 @@ const QString kSessionInterface = QStringLiteral("org.freedesktop.login1.Session
 // Asking the bus daemon whether logind runs is answered at once; the bound only keeps a
 // wedged bus from holding up the start.
 constexpr int kProbeTimeoutMs = 1000;
+// How many guards that ended may be replaced in one run.
+constexpr int kMaxGuardsReplaced = 20;
 // At the end, a LED still lit gets a few more tries, a moment apart.
 constexpr int kFinalAttempts = 3;
 constexpr useconds_t kFinalRetryUs = 20000;
@@ -139,6 +141,7 @@ QString LinuxLedTorch::findLed(const QString &ledDir)
 
 LinuxLedTorch::LinuxLedTorch(LinuxLedTorchOptions options) : m_options(std::move(options))
 {
+    m_guard.setOnGone([this] { replaceGuard(); });
     m_name = findLed(m_options.ledDir);
     if (m_name.isEmpty())
         return;
@@ -189,11 +192,11 @@ void LinuxLedTorch::guard()
 {
     // Started with the torch, before it first lights: a program that never lights the LED
     // has no guard to start.
-    if (m_guard.isRunning() || m_guardTried)
+    if (m_guard.isRunning() || m_noGuard)
         return;
-    m_guardTried = true;
     const QString program = m_options.guardProgram.value_or(TorchGuard::installedProgram());
     if (program.isEmpty()) {
+        m_noGuard = true;
         qCInfo(lcLedTorch, "No torch guard installed: a killed program leaves the LED as it was");
         return;
     }
@@ -203,7 +206,24 @@ void LinuxLedTorch::guard()
             : QStringList{QStringLiteral("logind"), m_name,
                           m_options.busAddress.isEmpty() ? QStringLiteral("system")
                                                          : m_options.busAddress};
-    m_guard.start(program, arguments, m_lockFd);
+    // One that cannot start is not tried again at every blink (it said why once).
+    m_noGuard = !m_guard.start(program, arguments, m_lockFd);
+}
+
+void LinuxLedTorch::replaceGuard()
+{
+    // Bounded: a guard that dies at once, again and again, is not started for ever.
+    if (m_guardsReplaced >= kMaxGuardsReplaced) {
+        if (!m_noGuard)
+            qCWarning(lcLedTorch, "The torch guard keeps ending: the LED goes unguarded");
+        m_noGuard = true;
+        return;
+    }
+    if (!m_lit)
+        return;
+    ++m_guardsReplaced;
+    guard();
+    m_guard.setArmed(true);
 }
 
 void LinuxLedTorch::switchOffAtEnd()
@@ -275,9 +295,13 @@ bool LinuxLedTorch::setTorchMode(TorchMode mode)
         m_maxBrightness = maximum;
         value = maximum;
         // The guard is told before the LED lights: this program may be killed the moment
-        // after.
+        // after. One found gone on telling it is replaced at once.
         guard();
         m_guard.setArmed(true);
+        if (!m_guard.isRunning()) {
+            guard();
+            m_guard.setArmed(true);
+        }
     }
     // Every command writes, even a value the LED seems to have: something else may have
     // changed it since.

@@ -66,8 +66,12 @@ private:
     // Takes the lock on the LED's brightness file as it is now. False when another program
     // holds it.
     bool takeLock();
-    // Starts the torch guard if the LED is lit and none runs yet.
+    // Starts the torch guard if none runs yet: before the LED lights, or when the one
+    // guarding it has ended.
     void guard();
+    // The guard ended while this object counts on it: another takes its place if the LED is
+    // lit now (else the next switch-on starts one).
+    void replaceGuard();
     bool writeFile(quint32 value);
     bool sendToLogind(quint32 value, bool waitForReply);
     // Switches the LED off for good if this object lit it: at the end, or at exit().
@@ -85,7 +89,8 @@ private:
     int m_lockFd = -1;
     bool m_lit = false;     // the last command that went out switched the LED on
     bool m_failing = false; // reported once per run of failures, not for every blink
-    bool m_guardTried = false;
+    bool m_noGuard = false; // none installed, or it cannot start or keep running
+    int m_guardsReplaced = 0;
     int m_pendingCalls = 0; // logind calls not answered yet
     TorchGuard m_guard;     // after the lock, which it may hold too
     QObject m_context;      // owns the watchers of logind replies still to come

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
@@ -28,6 +29,8 @@ const QString kGuardName = QStringLiteral("lumiko-torch-guard");
 constexpr int kEndWaitSteps = 40;
 
 } // namespace
+
+TorchGuard::TorchGuard() = default;
 
 QString TorchGuard::installedProgram()
 {
@@ -96,7 +99,35 @@ bool TorchGuard::start(const QString &program, const QStringList &arguments, int
     m_socket = pair[0];
     m_pid = pid;
     m_armed = false;
+    m_watch = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
+    QObject::connect(m_watch.get(), &QSocketNotifier::activated, m_watch.get(), [this] {
+        qCWarning(lcGuard, "The torch guard (process %d) ended", int(m_pid));
+        drop();
+        if (m_onGone)
+            m_onGone();
+    });
     return true;
+}
+
+void TorchGuard::drop()
+{
+    if (m_watch) {
+        // Possibly from its own signal: deleted once that has returned.
+        m_watch->setEnabled(false);
+        m_watch.release()->deleteLater();
+    }
+    if (m_socket >= 0)
+        ::close(m_socket);
+    m_socket = -1;
+    m_armed = false;
+    // It ends as soon as its end of the socket is closed, or its end closed as it was ending:
+    // reaped once it has, briefly waited for, so that it leaves no zombie behind.
+    for (int step = 0; step < kEndWaitSteps; ++step) {
+        const pid_t done = ::waitpid(m_pid, nullptr, WNOHANG);
+        if (done == m_pid || (done < 0 && errno != EINTR))
+            break;
+        ::usleep(5000);
+    }
 }
 
 void TorchGuard::setArmed(bool lit)
@@ -113,23 +144,16 @@ void TorchGuard::setArmed(bool lit)
         return;
     }
     qCWarning(lcGuard, "The torch guard is gone: %s", std::strerror(errno));
-    ::close(m_socket);
-    m_socket = -1;
+    drop();
 }
 
 TorchGuard::~TorchGuard()
 {
-    if (m_socket < 0)
-        return;
-    ::close(m_socket);
-    // It ends as soon as it reads the end; reaped here, it leaves no zombie behind a
-    // program that goes on (the tests), and holds the LED's lock no longer than this object.
-    for (int step = 0; step < kEndWaitSteps; ++step) {
-        const pid_t done = ::waitpid(m_pid, nullptr, WNOHANG);
-        if (done == m_pid || (done < 0 && errno != EINTR))
-            return;
-        ::usleep(5000);
-    }
+    m_watch.reset();
+    // The guard ends as soon as it reads the end; reaped here, it holds the LED's lock no
+    // longer than this object.
+    if (m_socket >= 0)
+        drop();
 }
 
 } // namespace lumiko

@@ -3,7 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <sys/types.h>
+
+class QSocketNotifier;
 
 namespace lumiko {
 
@@ -13,7 +17,7 @@ namespace lumiko {
 // whether the LED is lit by this program; the socket's end is this process's end.
 class TorchGuard {
 public:
-    TorchGuard() = default;
+    TorchGuard();
     // A clean goodbye: closes the socket (after a last "dark", if the LED is off by then) and
     // waits a moment for the guard to end.
     ~TorchGuard();
@@ -32,13 +36,23 @@ public:
     pid_t pid() const { return m_pid; }
 
     // Tells the guard whether the LED is lit by this program now. Say it before lighting
-    // the LED and after it went dark.
+    // the LED and after it went dark. A guard found gone is no longer running afterwards.
     void setArmed(bool lit);
 
+    // Called from the event loop when the guard ends while this object still counts on it
+    // (killed, say), so that another can take its place.
+    void setOnGone(std::function<void()> onGone) { m_onGone = std::move(onGone); }
+
 private:
+    // Lets the guard go: the socket closed, the process reaped if it has ended.
+    void drop();
+
     int m_socket = -1;
     pid_t m_pid = -1;
     bool m_armed = false;
+    // Readable only when the guard is gone: it never writes.
+    std::unique_ptr<QSocketNotifier> m_watch;
+    std::function<void()> m_onGone;
 };
 
 } // namespace lumiko

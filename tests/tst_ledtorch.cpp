@@ -212,6 +212,7 @@ private Q_SLOTS:
     void guardActsOnlyWhenLeftLit();
     void guardSwitchesOffThroughLogind();
     void guardSwitchesOffAfterAKill();
+    void aGuardThatEndsIsReplaced();
 
 private:
     PrivateBus m_privateBus;
@@ -856,6 +857,34 @@ void TestLedTorch::guardSwitchesOffAfterAKill()
     clock.start();
     QTRY_COMPARE_WITH_TIMEOUT(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"), 500);
     qInfo("dark %lld ms after the kill", qint64(clock.elapsed()));
+}
+
+// A guard that ends while the LED is lit (killed, say) is replaced at once and reaped; one that
+// ends while the LED is dark is replaced at the next switch-on.
+void TestLedTorch::aGuardThatEndsIsReplaced()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_TORCH_GUARD);
+    LinuxLedTorch torch(options);
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    for (int round = 0; round < 3; ++round) {
+        const pid_t killed = torch.torchGuard().pid();
+        QCOMPARE(::kill(killed, SIGKILL), 0);
+        QTRY_VERIFY(torch.torchGuard().isRunning() && torch.torchGuard().pid() != killed);
+        QCOMPARE(::kill(killed, 0), -1); // reaped: no zombie left
+    }
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    const pid_t idle = torch.torchGuard().pid();
+    QCOMPARE(::kill(idle, SIGKILL), 0);
+    QTRY_VERIFY(!torch.torchGuard().isRunning());
+    QTest::qWait(100);
+    QVERIFY(!torch.torchGuard().isRunning());
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QVERIFY(torch.torchGuard().isRunning());
+    QVERIFY(torch.torchGuard().pid() != idle);
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
 }
 
 QTEST_GUILESS_MAIN(TestLedTorch)

@@ -437,6 +437,36 @@ kill_case() {
     dark_after_end
     check "$([ "$RC" -eq "$2" ]; echo $?)" "exit status $RC, not $2"
 }
+# guard_of PID: the torch guard that program started (its child), if one runs.
+guard_of() { pgrep -P "$1" -f lumiko-torch-guard | head -n 1; }
+
+# The torch guard killed three times while lit (as the out-of-memory killer might): each time
+# another takes its place at once; then the program killed too: the LED still goes dark.
+case_guard_killed() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    local guard= next= round
+    for round in 1 2 3; do
+        guard=$(guard_of "$PID")
+        [ -n "$guard" ] || { FAILED+=("no guard before kill $round"); return; }
+        kill -9 "$guard"
+        next=
+        for _ in $(seq 100); do
+            next=$(guard_of "$PID")
+            [ -n "$next" ] && [ "$next" != "$guard" ] && break
+            next=
+            sleep 0.02
+        done
+        [ -n "$next" ] || { FAILED+=("no new guard after kill $round"); return; }
+    done
+    note "three guards killed, each replaced"
+    kill -9 "$PID"
+    dark_after_end
+    check "$([ "$RC" -eq 137 ]; echo $?)" "exit status $RC, not 137"
+}
+
 case_sigquit() { kill_case QUIT 0; }
 case_sigusr1() { kill_case USR1 0; }
 case_sigalrm() { kill_case ALRM 0; }
@@ -784,6 +814,7 @@ CASES=(no_led no_flash max_zero max_garbage max_negative max_huge max_spaces
        brightness_fifo brightness_directory brightness_dev_full vanish_mid_sos sos_after_stalls
        read_only_lit read_only_lit_restored read_only_blinking sigint sigterm sighup
        sigint_twice sigterm_twice sighup_twice sigquit sigusr1 sigalrm sigpipe sigkill sigsegv
+       guard_killed
        cpu_limit lit_before_start bulb_follows_led brightness_becomes_link max_lowered_while_lit
        display_gone display_killed compositor_killed compositor_ended
        bus_stopped_before_launch bus_stopped_while_running two_launches two_sessions)
