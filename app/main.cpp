@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
@@ -37,33 +38,34 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    lumiko::CommandLine commandLine;
-    QByteArray noDisplay;
-    QByteArray displayFailed;
-    QByteArray unanswered;
-    {
-        // An application object of its own while the command line is read, needing no
-        // display: translators work only through one, Qt's words in the help and the errors
-        // ("Options:", "Unknown option") among them.
+    const QString language = lumiko::chooseLanguage(lumiko::QtLocaleService().uiLanguages());
+    const lumiko::CommandLine commandLine =
+        lumiko::CommandLine::parse(arguments, QStringLiteral(LUMIKO_VERSION));
+    if (commandLine.outcome != lumiko::CommandLine::Outcome::Run) {
+        // Help, version or an error, printed in the interface language, Qt's own words in them
+        // too ("Options:", "Unknown option"): translators work only through an application
+        // object, made here since the program ends after printing (one made and gone before
+        // the window's would leave Qt's accessibility without its bus).
         int readerArgc = 1;
         QCoreApplication reader(readerArgc, argv);
-        const lumiko::Translation texts(
-            lumiko::chooseLanguage(lumiko::QtLocaleService().uiLanguages()));
-        commandLine = lumiko::CommandLine::parse(arguments, QStringLiteral(LUMIKO_VERSION));
-        noDisplay = QCoreApplication::translate(
-                        "CommandLine", "Lumiko cannot open its window: no display is set (neither "
-                                       "WAYLAND_DISPLAY nor DISPLAY).")
-                        .toLocal8Bit();
-        displayFailed = QCoreApplication::translate("CommandLine",
-                                                    "Lumiko cannot open its window on the display.")
-                            .toLocal8Bit();
-        unanswered =
-            QCoreApplication::translate(
-                "CommandLine", "Lumiko already runs in this session but did not answer in time.")
-                .toLocal8Bit();
+        const lumiko::Translation texts(language);
+        return lumiko::CommandLine::parse(arguments, QStringLiteral(LUMIKO_VERSION))
+            .print(outputClosed ? nullptr : stdout, stderr);
     }
-    if (commandLine.outcome != lumiko::CommandLine::Outcome::Run)
-        return commandLine.print(outputClosed ? nullptr : stdout, stderr);
+    // Lines said before the application object exists, from the translation itself.
+    QTranslator ownTexts;
+    lumiko::Translation::load(ownTexts, language);
+    const auto say = [&ownTexts](const char *text) {
+        const QString translated = ownTexts.translate("CommandLine", text);
+        return (translated.isEmpty() ? QString::fromUtf8(text) : translated).toLocal8Bit();
+    };
+    const QByteArray noDisplay = say(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY)."));
+    const QByteArray displayFailed =
+        say(QT_TRANSLATE_NOOP("CommandLine", "Lumiko cannot open its window on the display."));
+    const QByteArray unanswered = say(QT_TRANSLATE_NOOP(
+        "CommandLine", "Lumiko already runs in this session but did not answer in time."));
     // Qt takes the launcher's activation token out of the environment as it starts.
     const QVariantMap launchData = lumiko::SingleInstance::launchPlatformData();
     // Qt Quick packs small pictures into an atlas texture as large as the screen rounded up to

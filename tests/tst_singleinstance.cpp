@@ -91,7 +91,9 @@ private Q_SLOTS:
         QElapsedTimer waited;
         waited.start();
         QCOMPARE(later.claim(), SingleInstance::Role::Unanswered);
-        QVERIFY(waited.elapsed() >= SingleInstance::kAnswerTimeoutMs - 50);
+        // D-Bus's reply timeout runs on a coarse timer, which may fire up to 5 % early.
+        QVERIFY2(waited.elapsed() >= SingleInstance::kAnswerTimeoutMs * 9 / 10,
+                 qPrintable(QString::number(waited.elapsed())));
 
         // The first program goes on and comes to the request.
         QTest::qWait(500);
