@@ -51,7 +51,7 @@ echo "packages in the root: $(chroot "$root" dpkg-query -W | wc -l)"
 
 echo "== Lumiko on a virtual X server"
 exec 3> "$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 540x960x24 >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 540x960x24 >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }

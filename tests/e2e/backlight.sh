@@ -114,7 +114,7 @@ expect_level 60 "ended by Ctrl+Q"
 echo "the X server gone (starting at 20):"
 echo 20 >"$PANEL/brightness"
 saved=$DISPLAY
-Xvfb -displayfd 3 -nolisten tcp -screen 0 640x960x24 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 640x960x24 3>"$work/display" >/dev/null 2>&1 &
 server=$!
 PIDS+=("$server")
 disown

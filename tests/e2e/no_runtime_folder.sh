@@ -38,7 +38,7 @@ window_of() {
 }
 
 # The second session's display.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 480x720x24 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 480x720x24 3>"$work/display" >/dev/null 2>&1 &
 PIDS+=($!)
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break

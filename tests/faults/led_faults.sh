@@ -83,7 +83,7 @@ launch() {
         [ -n "$WID" ] && break
         if ! kill -0 "$PID" 2>/dev/null; then
             wait "$PID"
-            FAILED+=("ended at the start with status $?: $(tail -n 1 "$work/err")")
+            FAILED+=("ended at the start with status $?: $(tail -n 3 "$work/err" | tr '\n' ' ')")
             return 1
         fi
         sleep 0.1
@@ -587,11 +587,13 @@ case_max_lowered_while_lit() {
 
 # The X server goes away under a lit torch (a session's end, a crash): Qt ends the program
 # with exit(), which destroys nothing of main()'s, and the LED must go dark all the same. The
-# program draws on an X server of this case's own, so the others' server stays.
+# program draws on an X server of this case's own, so the others' server stays. It does not
+# reset when its last client leaves: xdotool's probes may come and go before the program
+# connects, and a reset then would refuse it.
 display_gone_case() {
     new_led
     local saved=$DISPLAY server
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 640x960x24 3>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 640x960x24 3>"$work/display" >/dev/null 2>&1 &
     server=$!
     PIDS+=("$server")
     for _ in $(seq 100); do
