@@ -140,7 +140,7 @@ int main(int argc, char *argv[])
         return *status;
     // Ctrl+C, `kill` and the other signals that would end the program at once leave through
     // exec() too, so the window and the platform it owns (the torch among them) are taken
-    // down properly below. What cannot be caught is the torch guard's.
+    // down properly below. What cannot be caught is the light guard's.
     lumiko::QuitOnSignal quitOnSignal;
 
     // Made at the screen's size: the window opens full screen.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The LED class's files, read and written with the C library alone: the torch guard, a
+// The LED class's files, read and written with the C library alone: the light guard, a
 // program of its own with no Qt, uses them too, and so may a signal handler.
 namespace lumiko::ledfile {
 

@@ -32,8 +32,6 @@ const QString kSessionInterface = QStringLiteral("org.freedesktop.login1.Session
 // Asking the bus daemon whether logind runs is answered at once; the bound only keeps a
 // wedged bus from holding up the start.
 constexpr int kProbeTimeoutMs = 1000;
-// How many guards that ended may be replaced in one run.
-constexpr int kMaxGuardsReplaced = 20;
 // At the end, a LED still lit gets a few more tries, a moment apart.
 constexpr int kFinalAttempts = 3;
 constexpr useconds_t kFinalRetryUs = 20000;
@@ -141,7 +139,6 @@ QString LinuxLedTorch::findLed(const QString &ledDir)
 
 LinuxLedTorch::LinuxLedTorch(LinuxLedTorchOptions options) : m_options(std::move(options))
 {
-    m_guard.setOnGone([this] { replaceGuard(); });
     m_name = findLed(m_options.ledDir);
     if (m_name.isEmpty())
         return;
@@ -153,24 +150,22 @@ LinuxLedTorch::LinuxLedTorch(LinuxLedTorchOptions options) : m_options(std::move
     }
     if (canOpenForWriting(m_ledPath)) {
         m_route = Route::File;
+        setUpGuard();
         // Lit with no program holding it: left by one that was killed. It is this one's now,
         // to show and to switch off at the end.
         m_lit = isLit();
-        if (m_lit) {
-            guard();
-            m_guard.setArmed(true);
-        }
+        if (m_lit)
+            m_guard.arm();
         return;
     }
     // The system bus is only worth connecting to when the file is out of reach.
     m_bus = m_options.bus ? *m_options.bus : QDBusConnection::systemBus();
     if (logindOnBus(*m_bus)) {
         m_route = Route::Logind;
+        setUpGuard();
         m_lit = isLit();
-        if (m_lit) {
-            guard();
-            m_guard.setArmed(true);
-        }
+        if (m_lit)
+            m_guard.arm();
         return;
     }
     qCInfo(lcLedTorch, "%s/brightness is not writable and logind is not on the bus: no torch",
@@ -188,42 +183,17 @@ LinuxLedTorch::~LinuxLedTorch()
         ::close(m_lockFd);
 }
 
-void LinuxLedTorch::guard()
+void LinuxLedTorch::setUpGuard()
 {
-    // Started with the torch, before it first lights: a program that never lights the LED
-    // has no guard to start.
-    if (m_guard.isRunning() || m_noGuard)
-        return;
-    const QString program = m_options.guardProgram.value_or(TorchGuard::installedProgram());
-    if (program.isEmpty()) {
-        m_noGuard = true;
-        qCInfo(lcLedTorch, "No torch guard installed: a killed program leaves the LED as it was");
-        return;
-    }
+    // Started only when the LED first lights: a program that never lights it has no guard.
     const QStringList arguments =
         m_route == Route::File
-            ? QStringList{QStringLiteral("file"), m_ledPath}
-            : QStringList{QStringLiteral("logind"), m_name,
+            ? QStringList{QStringLiteral("led-file"), m_ledPath}
+            : QStringList{QStringLiteral("led-logind"), m_name,
                           m_options.busAddress.isEmpty() ? QStringLiteral("system")
                                                          : m_options.busAddress};
-    // One that cannot start is not tried again at every blink (it said why once).
-    m_noGuard = !m_guard.start(program, arguments, m_lockFd);
-}
-
-void LinuxLedTorch::replaceGuard()
-{
-    // Bounded: a guard that dies at once, again and again, is not started for ever.
-    if (m_guardsReplaced >= kMaxGuardsReplaced) {
-        if (!m_noGuard)
-            qCWarning(lcLedTorch, "The torch guard keeps ending: the LED goes unguarded");
-        m_noGuard = true;
-        return;
-    }
-    if (!m_lit)
-        return;
-    ++m_guardsReplaced;
-    guard();
-    m_guard.setArmed(true);
+    m_guard.setProgram(m_options.guardProgram.value_or(LightGuard::installedProgram()), arguments,
+                       m_lockFd);
 }
 
 void LinuxLedTorch::switchOffAtEnd()
@@ -244,14 +214,14 @@ void LinuxLedTorch::switchOffAtEnd()
         m_lit = false;
     }
     // Whatever came of it: the guard could do no better than this.
-    m_guard.setArmed(false);
+    m_guard.disarm();
 }
 
 bool LinuxLedTorch::takeLock()
 {
     const int fd = openAttribute(m_ledPath, "brightness", O_RDONLY);
     // A file this process cannot read cannot be locked either; the LED is then driven
-    // unguarded, as before the lock existed.
+    // without a lock.
     if (fd < 0)
         return true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -262,6 +232,9 @@ bool LinuxLedTorch::takeLock()
     if (m_lockFd >= 0)
         ::close(m_lockFd);
     m_lockFd = fd;
+    // The next guard holds the new lock (the running one holds the old file's, now gone).
+    if (m_route != Route::None)
+        setUpGuard();
     return true;
 }
 
@@ -296,12 +269,7 @@ bool LinuxLedTorch::setTorchMode(TorchMode mode)
         value = maximum;
         // The guard is told before the LED lights: this program may be killed the moment
         // after. One found gone on telling it is replaced at once.
-        guard();
-        m_guard.setArmed(true);
-        if (!m_guard.isRunning()) {
-            guard();
-            m_guard.setArmed(true);
-        }
+        m_guard.arm();
     }
     // Every command writes, even a value the LED seems to have: something else may have
     // changed it since.
@@ -314,7 +282,8 @@ bool LinuxLedTorch::setTorchMode(TorchMode mode)
     // at the end, by this program or its guard.
     if (sent)
         m_lit = mode == TorchMode::On;
-    m_guard.setArmed(m_lit);
+    if (!m_lit)
+        m_guard.disarm();
     return sent;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AtExit.h"
+#include "LightGuard.h"
 #include "Torch.h"
-#include "TorchGuard.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -20,10 +20,10 @@ struct LinuxLedTorchOptions {
     std::optional<QDBusConnection> bus;
     // How long a logind call may take before it counts as failed.
     int busTimeoutMs = 250;
-    // The address of that bus for the torch guard, which connects on its own; empty: the
+    // The address of that bus for the light guard, which connects on its own; empty: the
     // system bus.
     QString busAddress;
-    // The torch guard to start before the LED first lights; unset: the one installed with
+    // The light guard to start before the LED first lights; unset: the one installed with
     // the program, empty: none.
     std::optional<QString> guardProgram;
 };
@@ -51,7 +51,7 @@ public:
     bool isLit() const override;
 
     // The guard that switches the LED off should this process end without doing it.
-    const TorchGuard &torchGuard() const { return m_guard; }
+    const LightGuard &lightGuard() const { return m_guard; }
 
     // The chosen LED's directory name, empty when there is none.
     QString ledName() const { return m_name; }
@@ -66,12 +66,8 @@ private:
     // Takes the lock on the LED's brightness file as it is now. False when another program
     // holds it.
     bool takeLock();
-    // Starts the torch guard if none runs yet: before the LED lights, or when the one
-    // guarding it has ended.
-    void guard();
-    // The guard ended while this object counts on it: another takes its place if the LED is
-    // lit now (else the next switch-on starts one).
-    void replaceGuard();
+    // Tells the guard how to switch this LED off, by the route chosen.
+    void setUpGuard();
     bool writeFile(quint32 value);
     bool sendToLogind(quint32 value, bool waitForReply);
     // Switches the LED off for good if this object lit it: at the end, or at exit().
@@ -89,11 +85,9 @@ private:
     int m_lockFd = -1;
     bool m_lit = false;     // the last command that went out switched the LED on
     bool m_failing = false; // reported once per run of failures, not for every blink
-    bool m_noGuard = false; // none installed, or it cannot start or keep running
-    int m_guardsReplaced = 0;
     int m_pendingCalls = 0; // logind calls not answered yet
-    TorchGuard m_guard;     // after the lock, which it may hold too
-    QObject m_context;      // owns the watchers of logind replies still to come
+    LightGuard m_guard{QStringLiteral("the LED")}; // after the lock, which it may hold too
+    QObject m_context; // owns the watchers of logind replies still to come
     AtExit m_offAtExit{[this] { switchOffAtEnd(); }}; // last: taken out first
 };
 

@@ -88,6 +88,11 @@ QString LogindBacklight::findDevice(const QString &backlightDir)
 LogindBacklight::LogindBacklight(LogindBacklightOptions options)
     : m_options(std::move(options)), m_name(findDevice(m_options.backlightDir))
 {
+    if (!m_name.isEmpty())
+        m_guard.setProgram(
+            m_options.guardProgram.value_or(LightGuard::installedProgram()),
+            {QStringLiteral("backlight"), QDir(m_options.backlightDir).filePath(m_name),
+             m_options.busAddress.isEmpty() ? QStringLiteral("system") : m_options.busAddress});
 }
 
 LogindBacklight::~LogindBacklight()
@@ -116,11 +121,9 @@ void LogindBacklight::setRaised(bool raised)
 
 void LogindBacklight::reconcile()
 {
-    if (m_pending)
-        return;
-    if (m_wanted && !m_before && !m_refused)
+    if (m_wanted && !m_held && !m_refused && m_givingBack == 0)
         raise();
-    else if (!m_wanted && m_before)
+    else if (!m_wanted && m_held)
         giveBack(false);
 }
 
@@ -143,81 +146,95 @@ void LogindBacklight::raise()
         return;
     if (!m_bus)
         m_bus = m_options.bus ? *m_options.bus : QDBusConnection::systemBus();
-    m_pending = m_bus->asyncCall(setBrightnessCall(*max), m_options.busTimeoutMs);
-    m_pendingBefore = *level;
-    m_pendingRaised = *max;
-    auto *watcher = new QDBusPendingCallWatcher(*m_pending, &m_context);
+    // The guard learns what to give back before the level can change: this process may be
+    // killed the moment after.
+    m_guard.arm(*level, *max);
+    m_held = Raise{*level, *max};
+    const quint64 raise = ++m_raises;
+    // No time limit: a backlight behind a slow bus (DDC/CI over I2C) answers late, and a
+    // late answer is no refusal.
+    auto *watcher = new QDBusPendingCallWatcher(
+        m_bus->asyncCall(setBrightnessCall(*max), std::numeric_limits<int>::max()), &m_context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
+                     [this, raise](QDBusPendingCallWatcher *w) {
+                         w->deleteLater();
+                         raiseAnswered(*w, raise);
+                     });
+}
+
+void LogindBacklight::raiseAnswered(const QDBusPendingCall &call, quint64 raise)
+{
+    if (!call.isError())
+        return;
+    if (serviceGone(call.error()))
+        m_unavailable = true;
+    reportFailure(call.error().message());
+    // Refused: nothing changed, nothing to give back. One given back already was harmless.
+    if (raise != m_raises || !m_held)
+        return;
+    m_held.reset();
+    m_refused = true;
+    if (m_givingBack == 0)
+        m_guard.disarm();
+}
+
+void LogindBacklight::giveBack(bool atEnd)
+{
+    const Raise held = *m_held;
+    m_held.reset();
+    // Set since by the user or the desktop: their level now, not this program's to undo.
+    const std::optional<quint32> level = readLevel("brightness");
+    if (level != held.set && level != held.before) {
+        if (m_givingBack == 0)
+            m_guard.disarm();
+        return;
+    }
+    // With no time limit of its own: at exit() Qt can no longer start the timer one needs,
+    // and such a call would fail at once. The end's wait is bounded below instead.
+    const QDBusPendingCall call =
+        m_bus->asyncCall(setBrightnessCall(held.before), std::numeric_limits<int>::max());
+    ++m_givingBack;
+    m_lastGiveBack = call;
+    if (atEnd)
+        return;
+    auto *watcher = new QDBusPendingCallWatcher(call, &m_context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
                      [this](QDBusPendingCallWatcher *w) {
                          w->deleteLater();
-                         if (!m_pending)
-                             return; // taken at the end already
-                         const QDBusPendingCall call = *m_pending;
-                         m_pending.reset();
-                         raiseAnswered(call, m_pendingBefore, m_pendingRaised);
+                         giveBackAnswered(*w);
                          reconcile();
                      });
 }
 
-void LogindBacklight::raiseAnswered(const QDBusPendingCall &call, quint32 before, quint32 raised)
+void LogindBacklight::giveBackAnswered(const QDBusPendingCall &call)
 {
-    if (call.isError()) {
-        m_refused = true;
-        if (serviceGone(call.error()))
-            m_unavailable = true;
+    --m_givingBack;
+    if (call.isError())
         reportFailure(call.error().message());
-        return;
-    }
-    m_before = before;
-    m_raised = raised;
-}
-
-void LogindBacklight::giveBack(bool wait)
-{
-    const quint32 before = *m_before;
-    m_before.reset();
-    // Set since by the user or the desktop: their level now, not this program's to undo.
-    if (readLevel("brightness") != m_raised)
-        return;
-    const QDBusMessage call = setBrightnessCall(before);
-    if (wait) {
-        // With no D-Bus timeout of its own: at exit() Qt can no longer start the timer one
-        // needs, and such a call would fail at once. The wait is bounded here instead.
-        const QDBusPendingCall answer = m_bus->asyncCall(call, std::numeric_limits<int>::max());
-        waitForAnswer(answer, m_options.busTimeoutMs);
-        if (!answer.isFinished() || answer.isError())
-            reportFailure(answer.isFinished() ? answer.error().message()
-                                              : QStringLiteral("no answer"));
-        return;
-    }
-    auto *watcher =
-        new QDBusPendingCallWatcher(m_bus->asyncCall(call, m_options.busTimeoutMs), &m_context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
-                     [this](QDBusPendingCallWatcher *w) {
-                         w->deleteLater();
-                         if (w->isError())
-                             reportFailure(w->error().message());
-                     });
+    // Answered: the guard has nothing left to do, unless a raise came since.
+    if (m_givingBack == 0 && !m_held)
+        m_guard.disarm();
 }
 
 void LogindBacklight::giveBackAtEnd()
 {
     m_wanted = false;
-    if (m_pending) {
-        // A raise still on its way would land after the give-back: wait for it first.
-        const QDBusPendingCall call = *m_pending;
-        m_pending.reset();
-        waitForAnswer(call, m_options.busTimeoutMs);
-        if (call.isFinished()) {
-            raiseAnswered(call, m_pendingBefore, m_pendingRaised);
-        } else if (readLevel("brightness") == m_pendingRaised) {
-            // Unanswered, yet the level is the one asked for: give it back all the same.
-            m_before = m_pendingBefore;
-            m_raised = m_pendingRaised;
-        }
-    }
-    if (m_before)
+    if (m_held)
         giveBack(true);
+    if (!m_lastGiveBack)
+        return;
+    // Sent in order after any raise still on its way, so logind carries it out last. Waited
+    // for, briefly, so that it has left this process; unanswered, the guard (still armed)
+    // sends it again once this process is gone.
+    const QDBusPendingCall last = *m_lastGiveBack;
+    waitForAnswer(last, m_options.busTimeoutMs);
+    if (!last.isFinished())
+        return;
+    if (last.isError())
+        reportFailure(last.error().message());
+    else
+        m_guard.disarm();
+    m_lastGiveBack.reset();
 }
 
 void LogindBacklight::reportFailure(const QString &what)

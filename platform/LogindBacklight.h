@@ -2,6 +2,7 @@
 
 #include "AtExit.h"
 #include "Backlight.h"
+#include "LightGuard.h"
 
 #include <QDBusConnection>
 #include <QDBusPendingCall>
@@ -19,8 +20,15 @@ struct LogindBacklightOptions {
     std::optional<QDBusConnection> bus;
     // This program's own session: logind resolves "auto" to the caller's.
     QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/auto");
-    // How long a call may go unanswered; at the end, the give-back waits this long at most.
+    // How long the end waits for logind to answer the give-back. Other calls wait as long as
+    // logind takes: a slow answer is not a refusal.
     int busTimeoutMs = 1000;
+    // The address of that bus for the light guard, which connects on its own; empty: the
+    // system bus.
+    QString busAddress;
+    // The light guard to start before the first raise; unset: the one installed with the
+    // program, empty: none.
+    std::optional<QString> guardProgram;
 };
 
 // The display's backlight as Linux exposes it (/sys/class/backlight/DEVICE), set through
@@ -28,8 +36,11 @@ struct LogindBacklightOptions {
 // privileges. The device is chosen as desktops choose it: firmware before platform before raw.
 //
 // Raising remembers the level before; giving back restores it only while the backlight still
-// shows the level set here. No backlight, no logind or a refused call leave the light as it
-// is, with one log line at most.
+// shows the level set here, or the level before (a raise logind has not carried out yet).
+// Calls go out in order on one connection, which logind carries out in order: a give-back
+// sent while a raise is unanswered lands after it. A light guard gives the level back if this
+// process ends without doing it. No backlight, no logind or a refused call leave the light as
+// it is, with one log line at most.
 class LogindBacklight final : public Backlight {
 public:
     explicit LogindBacklight(LogindBacklightOptions options = {});
@@ -43,22 +54,31 @@ public:
 
     // The chosen device's name, empty when there is none.
     QString deviceName() const { return m_name; }
-    // Whether a raised level set here is held, to be given back.
-    bool holdsRaise() const { return m_before.has_value(); }
+    // The guard that gives the level back should this process end without doing it.
+    const LightGuard &lightGuard() const { return m_guard; }
+    // Whether a raise was sent (answered or not) and is to be given back.
+    bool holdsRaise() const { return m_held.has_value(); }
 
     // The backlight device to use in `backlightDir`, empty when there is none.
     static QString findDevice(const QString &backlightDir);
 
 private:
+    struct Raise {
+        quint32 before = 0; // the level given back
+        quint32 set = 0;    // the level asked for
+    };
+
     std::optional<quint32> readLevel(const char *attribute) const;
-    // Brings the backlight in line with what is wanted, unless a call is under way.
+    // Brings the backlight in line with what is wanted. A raise waits for a give-back still
+    // unanswered (the level read meanwhile is not the user's); a give-back never waits.
     void reconcile();
     void raise();
-    void giveBack(bool wait);
+    // Gives the held raise back; at the end, waits for logind's answer, briefly.
+    void giveBack(bool atEnd);
     QDBusMessage setBrightnessCall(quint32 value) const;
-    // Takes the answer to a raise: held when logind set it.
-    void raiseAnswered(const QDBusPendingCall &call, quint32 before, quint32 raised);
-    // At the end, or at exit(): waits for a raise on its way, then gives back.
+    void raiseAnswered(const QDBusPendingCall &call, quint64 raise);
+    void giveBackAnswered(const QDBusPendingCall &call);
+    // At the end, or at exit(): gives back what is held, and waits for what is on its way.
     void giveBackAtEnd();
     void reportFailure(const QString &what);
 
@@ -69,12 +89,12 @@ private:
     bool m_unavailable = false; // no logind on the bus: asked no more
     bool m_refused = false;     // the last raise failed: not asked again until wanted anew
     bool m_reported = false;
-    std::optional<QDBusPendingCall> m_pending; // a raise under way
-    quint32 m_pendingBefore = 0;
-    quint32 m_pendingRaised = 0;
-    std::optional<quint32> m_before; // the level before the raise held now
-    quint32 m_raised = 0;            // the level set here
-    QObject m_context;               // receives the answers; gone with this object
+    std::optional<Raise> m_held; // a raise sent (answered or not) and not given back
+    quint64 m_raises = 0;        // raises sent: an answer counts for the latest only
+    int m_givingBack = 0;        // give-backs not answered yet
+    std::optional<QDBusPendingCall> m_lastGiveBack;
+    LightGuard m_guard{QStringLiteral("the backlight")};
+    QObject m_context; // receives the answers; gone with this object
     AtExit m_giveBackAtExit{[this] { giveBackAtEnd(); }}; // last: taken out first
 };
 

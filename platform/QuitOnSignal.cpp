@@ -24,7 +24,7 @@ volatile std::sig_atomic_t g_received = 0;
 
 // How long the way out may take once a signal asked for it, in seconds: a program whose event
 // loop is stuck (a thread it waits for never started) still ends, by SIGALRM's default action,
-// and its torch guard switches the LED off.
+// and its light guard switches the LED off.
 constexpr unsigned kWayOutSeconds = 5;
 
 extern "C" void forwardSignal(int signalNumber)

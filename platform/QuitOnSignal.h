@@ -13,7 +13,7 @@ namespace lumiko {
 // Ctrl+C or `kill` unwinds like one whose window was closed, and its destructors run (the
 // torch is switched off there). Repeated signals only ask for the same quit: however fast
 // they come, the program goes down its ordinary way; should that way be stuck, the program
-// ends at once five seconds after the first signal (the torch guard switches the LED off).
+// ends at once five seconds after the first signal (the light guard switches the LED off).
 // One instance per process.
 class QuitOnSignal final : public QObject {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     // The signals that end a process by default and say nothing went wrong inside it: asked
     // to end (INT, TERM, HUP, QUIT), a timer or a user signal no one handles (ALRM, USR1, ...),
     // a limit reached (XCPU, XFSZ), a reader gone (PIPE), the real-time ones. A crash
-    // (SEGV, BUS, ABRT, ...) is left to the torch guard.
+    // (SEGV, BUS, ABRT, ...) is left to the light guard.
     static std::vector<int> endingSignals();
     // Puts back the handlers that were there before; after a signal came, ignores the
     // signals instead, for the rest of the way out.

@@ -1,10 +1,10 @@
 # The platform backends: torch, signal handling, display-sleep inhibition.
 # tst_ledtorch runs a private D-Bus daemon (Debian package dbus).
 lumiko_test(tst_ledtorch SOURCES tst_ledtorch.cpp LIBS lumiko_platform Qt6::DBus)
-# The torch guard as built, run by the tests as Lumiko runs it.
+# The light guard as built, run by the tests as Lumiko runs it.
 target_compile_definitions(tst_ledtorch PRIVATE
-                           LUMIKO_TORCH_GUARD="$<TARGET_FILE:lumiko-torch-guard>")
-add_dependencies(tst_ledtorch lumiko-torch-guard)
+                           LUMIKO_LIGHT_GUARD="$<TARGET_FILE:lumiko-light-guard>")
+add_dependencies(tst_ledtorch lumiko-light-guard)
 lumiko_test(tst_quitonsignal SOURCES tst_quitonsignal.cpp LIBS lumiko_platform)
 set_tests_properties(tst_ledtorch tst_quitonsignal PROPERTIES TIMEOUT 60)
 # Keeping the display awake, against stand-in desktop services on a private D-Bus daemon.

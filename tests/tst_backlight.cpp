@@ -1,3 +1,4 @@
+#include "GuardRun.h"
 #include "LogindBacklight.h"
 #include "PrivateBus.h"
 
@@ -31,12 +32,13 @@ void countLines(QtMsgType type, const QMessageLogContext &context, const QString
 // backlight's level as logind would and reports every call.
 class StandInLogind {
 public:
-    StandInLogind(const QString &address, const QString &backlightDir, bool refuse = false)
+    // option: "refuse", or "slow-first=MS".
+    StandInLogind(const QString &address, const QString &backlightDir, const QString &option = {})
     {
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         QStringList args{address, backlightDir};
-        if (refuse)
-            args << QStringLiteral("refuse");
+        if (!option.isEmpty())
+            args << option;
         m_process.start(QStringLiteral(LUMIKO_STANDIN_LOGIND), args);
         m_process.waitForStarted(5000);
         while (!m_output.contains("ready\n") && m_process.waitForReadyRead(5000))
@@ -88,6 +90,11 @@ private Q_SLOTS:
     void endingGivesBack();
     void refusedOrAbsentLogindLeavesTheLightAsItIs_data();
     void refusedOrAbsentLogindLeavesTheLightAsItIs();
+    void aSlowAnswerIsNoRefusal_data();
+    void aSlowAnswerIsNoRefusal();
+    void theGuardFollowsTheRaise();
+    void guardGivesBackOnlyLumikosLevel_data();
+    void guardGivesBackOnlyLumikosLevel();
 
 private:
     void makeDevice(const QString &name, const QByteArray &type, const QByteArray &max,
@@ -98,6 +105,7 @@ private:
         LogindBacklightOptions o;
         o.backlightDir = m_dir->path();
         o.bus = *m_client;
+        o.guardProgram = QString(); // none but where a test asks for it
         return o;
     }
 
@@ -205,7 +213,8 @@ void TestBacklight::aLevelSetMeanwhileIsLeftAlone()
     QVERIFY(logind.ready());
     LogindBacklight backlight(options());
     backlight.setRaised(true);
-    QTRY_VERIFY(backlight.holdsRaise());
+    QVERIFY(backlight.holdsRaise());
+    QTRY_COMPARE(level(), 1000u);
     makeDevice(QStringLiteral("panel"), "raw", "1000", "700"); // the user's slider
     backlight.setRaised(false);
     QTest::qWait(200);
@@ -272,7 +281,7 @@ void TestBacklight::endingGivesBack()
         LogindBacklight backlight(options());
         backlight.setRaised(true);
         if (answeredFirst)
-            QTRY_VERIFY(backlight.holdsRaise());
+            QTRY_COMPARE(level(), 1000u);
     }
     // Given back before the destructor returned, without the event loop.
     QCOMPARE(level(), 300u);
@@ -292,7 +301,8 @@ void TestBacklight::refusedOrAbsentLogindLeavesTheLightAsItIs()
     makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
     std::unique_ptr<StandInLogind> standIn;
     if (logind == 1) {
-        standIn = std::make_unique<StandInLogind>(m_address, m_dir->path(), true);
+        standIn =
+            std::make_unique<StandInLogind>(m_address, m_dir->path(), QStringLiteral("refuse"));
         QVERIFY(standIn->ready());
     }
     {
@@ -308,6 +318,112 @@ void TestBacklight::refusedOrAbsentLogindLeavesTheLightAsItIs()
     QCOMPARE(g_backlightLines, 1);
     if (standIn) // asked each time, a refusal may be for this moment only
         QCOMPARE(standIn->values(), (QList<uint>{1000, 1000, 1000}));
+}
+
+// logind answers the first call late (a slow driver): the raise is held meanwhile, and however
+// the program goes on (hidden after the answer, hidden or ended before it) it ends with the
+// level it started from, the give-back carried out after the raise.
+void TestBacklight::aSlowAnswerIsNoRefusal_data()
+{
+    QTest::addColumn<int>("answerMs");
+    QTest::addColumn<QString>("course");
+    for (int ms : {1500, 5000}) {
+        for (const char *course :
+             {"hidden once answered", "hidden before the answer, ended", "ended before the answer"})
+            QTest::addRow("%d ms, %s", ms, course) << ms << QString::fromLatin1(course);
+    }
+}
+
+void TestBacklight::aSlowAnswerIsNoRefusal()
+{
+    QFETCH(int, answerMs);
+    QFETCH(QString, course);
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
+    StandInLogind logind(m_address, m_dir->path(), QStringLiteral("slow-first=%1").arg(answerMs));
+    QVERIFY(logind.ready());
+    {
+        LogindBacklight backlight(options());
+        backlight.setRaised(true);
+        QVERIFY(backlight.holdsRaise());
+        if (course == QLatin1String("hidden once answered")) {
+            QTRY_COMPARE_WITH_TIMEOUT(level(), 1000u, answerMs + 3000);
+            QTest::qWait(100); // the answer on its way back
+            QVERIFY(backlight.holdsRaise());
+            backlight.setRaised(false);
+            QTRY_COMPARE(level(), 300u);
+        } else if (course == QLatin1String("hidden before the answer, ended")) {
+            QTest::qWait(100);
+            backlight.setRaised(false);
+            QVERIFY(!backlight.holdsRaise());
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(logind.values(), (QList<uint>{1000, 300}), answerMs + 3000);
+    QCOMPARE(level(), 300u);
+    QTest::qWait(300); // nothing more comes
+    QCOMPARE(logind.values(), (QList<uint>{1000, 300}));
+    QCOMPARE(g_backlightLines, 0);
+}
+
+// The guard is armed with the levels before a raise goes out, and disarmed once the level is
+// given back; a program that never raises starts none.
+void TestBacklight::theGuardFollowsTheRaise()
+{
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
+    StandInLogind logind(m_address, m_dir->path());
+    QVERIFY(logind.ready());
+    LogindBacklightOptions o = options();
+    o.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    o.busAddress = m_address;
+    LogindBacklight backlight(o);
+    QVERIFY(!backlight.lightGuard().isRunning());
+    backlight.setRaised(true);
+    QVERIFY(backlight.lightGuard().isRunning());
+    QVERIFY(backlight.lightGuard().isArmed());
+    QTRY_COMPARE(level(), 1000u);
+    backlight.setRaised(false);
+    QTRY_VERIFY(!backlight.lightGuard().isArmed());
+    QCOMPARE(level(), 300u);
+    // Raised again, then the user's own level: given back by no one.
+    backlight.setRaised(true);
+    QVERIFY(backlight.lightGuard().isArmed());
+    QTRY_COMPARE(level(), 1000u);
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "700");
+    backlight.setRaised(false);
+    QVERIFY(!backlight.lightGuard().isArmed());
+    QCOMPARE(logind.values(), (QList<uint>{1000, 300, 1000}));
+}
+
+// The guard program at the end of a program that did not give the level back: it gives back
+// the level before only while the backlight shows the one that program asked for or the one
+// before (a raise not carried out yet); the user's own level, or a device gone, stay as they are.
+void TestBacklight::guardGivesBackOnlyLumikosLevel_data()
+{
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<QByteArray>("levelAtTheEnd");
+    QTest::addColumn<QList<uint>>("asked");
+    QTest::newRow("raised") << true << QByteArray("1000") << QList<uint>{300};
+    QTest::newRow("raise not carried out yet") << true << QByteArray("300") << QList<uint>{300};
+    QTest::newRow("the user's level") << true << QByteArray("640") << QList<uint>{};
+    QTest::newRow("given back already") << false << QByteArray("1000") << QList<uint>{};
+    QTest::newRow("device gone") << true << QByteArray() << QList<uint>{};
+}
+
+void TestBacklight::guardGivesBackOnlyLumikosLevel()
+{
+    QFETCH(bool, armed);
+    QFETCH(QByteArray, levelAtTheEnd);
+    QFETCH(QList<uint>, asked);
+    if (!levelAtTheEnd.isEmpty())
+        makeDevice(QStringLiteral("panel"), "raw", "1000", levelAtTheEnd);
+    StandInLogind logind(m_address, m_dir->path());
+    QVERIFY(logind.ready());
+    QCOMPARE(runLightGuard(
+                 {QStringLiteral("backlight"), m_dir->filePath(QStringLiteral("panel")), m_address},
+                 armed, 300, 1000),
+             0);
+    QTRY_COMPARE(logind.values(), asked);
+    QTest::qWait(100);
+    QCOMPARE(logind.values(), asked);
 }
 
 QTEST_GUILESS_MAIN(TestBacklight)

@@ -1,3 +1,5 @@
+#include "GuardRun.h"
+#include "LightGuard.h"
 #include "LinuxLedTorch.h"
 #include "PrivateBus.h"
 
@@ -213,6 +215,7 @@ private Q_SLOTS:
     void guardSwitchesOffThroughLogind();
     void guardSwitchesOffAfterAKill();
     void aGuardThatEndsIsReplaced();
+    void aStoppedGuardStallsNothing();
 
 private:
     PrivateBus m_privateBus;
@@ -734,13 +737,7 @@ void TestLedTorch::neverFollowsNorTruncates()
         QVERIFY(!torch.setTorchMode(TorchMode::Off));
         QVERIFY(!torch.setTorchMode(TorchMode::On));
         // The guard, were the program to end now, keeps off it too.
-        QProcess guard;
-        guard.start(QStringLiteral(LUMIKO_TORCH_GUARD), {QStringLiteral("file"), led});
-        QVERIFY(guard.waitForStarted());
-        guard.write("1");
-        guard.closeWriteChannel();
-        QVERIFY(guard.waitForFinished(2000));
-        QCOMPARE(guard.exitCode(), 1);
+        QCOMPARE(runLightGuard({QStringLiteral("led-file"), led}, true), 1);
     }
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(original.readAll(), before);
@@ -767,16 +764,16 @@ void TestLedTorch::readsTheMaximumAtEachSwitchOn()
     QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
 }
 
-// The guard as Lumiko runs it, told over its standard input what Lumiko did last: it switches
-// the LED off at the end of its input only when the last word was "lit"; a LED something else
-// lit after Lumiko switched it off stays as it is.
+// The guard as Lumiko runs it, told through its page what Lumiko did last: it switches the
+// LED off at the end of its socket only when the last word was "lit"; a LED something else lit
+// after Lumiko switched it off stays as it is.
 void TestLedTorch::guardActsOnlyWhenLeftLit_data()
 {
-    QTest::addColumn<QByteArray>("said");
+    QTest::addColumn<QByteArray>("said"); // a: armed, d: disarmed
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("lit") << QByteArray("1") << QByteArray("0");
-    QTest::newRow("lit, dark, lit") << QByteArray("101") << QByteArray("0");
-    QTest::newRow("lit, then dark: lit elsewhere since") << QByteArray("10") << QByteArray("255");
+    QTest::newRow("lit") << QByteArray("a") << QByteArray("0");
+    QTest::newRow("lit, dark, lit") << QByteArray("ada") << QByteArray("0");
+    QTest::newRow("lit, then dark: lit elsewhere since") << QByteArray("ad") << QByteArray("255");
     QTest::newRow("never lit") << QByteArray() << QByteArray("255");
 }
 
@@ -787,33 +784,37 @@ void TestLedTorch::guardActsOnlyWhenLeftLit()
     LedTree tree;
     tree.add(QStringLiteral("white:flash|white|255"));
     tree.write(QStringLiteral("white:flash/brightness"), "255\n");
-    QProcess guard;
-    guard.start(QStringLiteral(LUMIKO_TORCH_GUARD),
-                {QStringLiteral("file"), tree.ledPath(QStringLiteral("white:flash"))});
-    QVERIFY(guard.waitForStarted());
-    guard.write(said);
-    QVERIFY(guard.waitForBytesWritten(1000) || said.isEmpty());
-    // Still there while its input is open, whatever it was told.
-    QVERIFY(!guard.waitForFinished(200));
-    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
-    guard.closeWriteChannel();
-    QVERIFY(guard.waitForFinished(2000));
-    QCOMPARE(guard.exitCode(), 0);
-    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), after);
+    pid_t pid = -1;
+    {
+        LightGuard guard(QStringLiteral("the LED"));
+        guard.setProgram(QStringLiteral(LUMIKO_LIGHT_GUARD),
+                         {QStringLiteral("led-file"), tree.ledPath(QStringLiteral("white:flash"))});
+        guard.arm(); // started by the first word, as the torch does
+        for (char word : said) {
+            if (word == 'a')
+                guard.arm();
+            else
+                guard.disarm();
+        }
+        if (said.isEmpty())
+            guard.disarm();
+        pid = guard.pid();
+        // Still there while its socket is open, whatever it was told.
+        QTest::qWait(200);
+        QCOMPARE(::kill(pid, 0), 0);
+        QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+    }
+    QTRY_COMPARE(tree.brightness(QStringLiteral("white:flash")), after);
+    QTRY_COMPARE(::kill(pid, 0), -1);
 }
 
 void TestLedTorch::guardSwitchesOffThroughLogind()
 {
     StandInLogind logind(m_busAddress, &m_serviceThread, true);
     QVERIFY(logind.ready());
-    QProcess guard;
-    guard.start(QStringLiteral(LUMIKO_TORCH_GUARD),
-                {QStringLiteral("logind"), QStringLiteral("white:flash"), m_busAddress});
-    QVERIFY(guard.waitForStarted());
-    guard.write("1");
-    guard.closeWriteChannel();
-    QVERIFY(guard.waitForFinished(3000));
-    QCOMPARE(guard.exitCode(), 0);
+    QCOMPARE(runLightGuard(
+                 {QStringLiteral("led-logind"), QStringLiteral("white:flash"), m_busAddress}, true),
+             0);
     QCOMPARE(logind.session->values(), (QList<qint64>{0}));
     QCOMPARE(logind.session->calls().value(0).arguments.value(1).toString(),
              QStringLiteral("white:flash"));
@@ -826,12 +827,12 @@ void TestLedTorch::guardSwitchesOffAfterAKill()
     LedTree tree;
     tree.add(QStringLiteral("white:flash|white|255"));
     LinuxLedTorchOptions options = optionsFor(tree.path());
-    options.guardProgram = QStringLiteral(LUMIKO_TORCH_GUARD);
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
     auto torch = std::make_unique<LinuxLedTorch>(options);
-    QVERIFY(!torch->torchGuard().isRunning()); // not before the torch first lights
+    QVERIFY(!torch->lightGuard().isRunning()); // not before the torch first lights
     QVERIFY(torch->setTorchMode(TorchMode::On));
-    QVERIFY(torch->torchGuard().isRunning());
-    const pid_t guard = torch->torchGuard().pid();
+    QVERIFY(torch->lightGuard().isRunning());
+    const pid_t guard = torch->lightGuard().pid();
     QVERIFY(torch->setTorchMode(TorchMode::Off));
     QVERIFY(torch->setTorchMode(TorchMode::On));
     torch.reset();
@@ -866,25 +867,69 @@ void TestLedTorch::aGuardThatEndsIsReplaced()
     LedTree tree;
     tree.add(QStringLiteral("white:flash|white|255"));
     LinuxLedTorchOptions options = optionsFor(tree.path());
-    options.guardProgram = QStringLiteral(LUMIKO_TORCH_GUARD);
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
     LinuxLedTorch torch(options);
     QVERIFY(torch.setTorchMode(TorchMode::On));
     for (int round = 0; round < 3; ++round) {
-        const pid_t killed = torch.torchGuard().pid();
+        const pid_t killed = torch.lightGuard().pid();
         QCOMPARE(::kill(killed, SIGKILL), 0);
-        QTRY_VERIFY(torch.torchGuard().isRunning() && torch.torchGuard().pid() != killed);
+        QTRY_VERIFY(torch.lightGuard().isRunning() && torch.lightGuard().pid() != killed);
         QCOMPARE(::kill(killed, 0), -1); // reaped: no zombie left
     }
     QVERIFY(torch.setTorchMode(TorchMode::Off));
-    const pid_t idle = torch.torchGuard().pid();
+    const pid_t idle = torch.lightGuard().pid();
     QCOMPARE(::kill(idle, SIGKILL), 0);
-    QTRY_VERIFY(!torch.torchGuard().isRunning());
+    QTRY_VERIFY(!torch.lightGuard().isRunning());
     QTest::qWait(100);
-    QVERIFY(!torch.torchGuard().isRunning());
+    QVERIFY(!torch.lightGuard().isRunning());
     QVERIFY(torch.setTorchMode(TorchMode::On));
-    QVERIFY(torch.torchGuard().isRunning());
-    QVERIFY(torch.torchGuard().pid() != idle);
+    QVERIFY(torch.lightGuard().isRunning());
+    QVERIFY(torch.lightGuard().pid() != idle);
     QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+}
+
+// Telling the guard never waits on it: with the guard stopped, a thousand switches go through,
+// and a process killed with the LED lit still leaves it dark once the guard runs again.
+void TestLedTorch::aStoppedGuardStallsNothing()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    int pipeFds[2];
+    QCOMPARE(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::alarm(20);
+        ::close(pipeFds[0]);
+        LinuxLedTorch torch(options);
+        if (!torch.setTorchMode(TorchMode::On))
+            ::_exit(1);
+        pid_t guard = torch.lightGuard().pid();
+        ::kill(guard, SIGSTOP);
+        // Ends lit: an odd number of switches.
+        for (int i = 0; i < 1001; ++i)
+            torch.setTorchMode(i % 2 == 0 ? TorchMode::Off : TorchMode::On);
+        if (tree.brightness(QStringLiteral("white:flash")) != "0" ||
+            torch.lightGuard().pid() != guard)
+            ::_exit(1);
+        torch.setTorchMode(TorchMode::On);
+        [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &guard, sizeof guard);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    ::close(pipeFds[1]);
+    pid_t guard = -1;
+    const ssize_t got = ::read(pipeFds[0], &guard, sizeof guard);
+    ::close(pipeFds[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the switches did not all go");
+    QCOMPARE(got, ssize_t(sizeof guard));
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+    QCOMPARE(::kill(guard, SIGCONT), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"), 500);
 }
 
 QTEST_GUILESS_MAIN(TestLedTorch)

@@ -285,7 +285,7 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
 }
 
 // Stuck on the way out: the program still ends, a few seconds after the signal, however it
-// got stuck; the torch guard is there for the LED then.
+// got stuck; the light guard is there for the LED then.
 void TestQuitOnSignal::stuckWayOutStillEnds()
 {
     FakeFlash led;

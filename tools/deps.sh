@@ -27,7 +27,7 @@ packages=(
     at-spi2-core python3-pyatspi
     # the Wayland test: a headless compositor and its screenshooter
     weston
-    # the fault tests: ps and pgrep (a program's CPU time, the torch guard among its children)
+    # the fault tests: ps and pgrep (a program's CPU time, the light guard among its children)
     procps
     # the system-call audit (tests/e2e/syscall_audit.sh) and the soak's leak check (bench/soak.sh)
     strace valgrind

@@ -1,31 +1,38 @@
-// lumiko-torch-guard: switches the torch's LED off when Lumiko ends with it lit and cannot do
-// it itself (killed, crashed, ended by its display server at once). Lumiko starts it before
-// it first lights the LED, in a session of its own, with a socket on standard input over
-// which it says "1" (lit: switch off if I go) and "0" (dark, or already switched off); the
-// LED's lock, when there is one, comes on descriptor 3 and is held until the end, so no other
-// program takes the LED before the guard has switched it off. The end of the socket is the
-// end of Lumiko, however it came.
+// lumiko-light-guard: puts back what Lumiko changed when Lumiko ends without doing it itself
+// (killed, crashed, ended at once by its display server): switches the torch's LED off, or
+// gives the backlight the level it had. Lumiko starts one for each light before it first
+// changes it, in a session of its own, with a socket on standard input whose end is the end
+// of Lumiko, however it came, and a page of shared memory on descriptor 3 that says what to
+// do then (see LightGuardPage.h). The LED's lock, when there is one, comes on descriptor 4 and
+// is held until the end, so no other program takes the LED before the guard switched it off.
 //
-//   lumiko-torch-guard file LED-FOLDER
-//   lumiko-torch-guard logind LED-NAME BUS-ADDRESS|system
+//   lumiko-light-guard led-file LED-FOLDER
+//   lumiko-light-guard led-logind LED-NAME BUS-ADDRESS|system
+//   lumiko-light-guard backlight BACKLIGHT-FOLDER BUS-ADDRESS|system
 
 #include "LedFile.h"
+#include "LightGuardPage.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kAttempts = 3;
 constexpr useconds_t kRetryUs = 20000;
-constexpr int kLogindTimeoutMs = 400;
+// logind answers a LED at once; a backlight behind a slow bus (DDC/CI over I2C) may take
+// longer, and the call must still be on the bus when logind reads who sent it.
+constexpr int kLedTimeoutMs = 400;
+constexpr int kBacklightTimeoutMs = 3000;
 
 bool switchOffFile(const char *folder)
 {
@@ -37,55 +44,85 @@ bool switchOffFile(const char *folder)
             return true;
         ::usleep(kRetryUs);
     }
-    std::fprintf(stderr, "lumiko-torch-guard: cannot switch %s off: %s\n", folder,
+    std::fprintf(stderr, "lumiko-light-guard: cannot switch %s off: %s\n", folder,
                  std::strerror(error));
     return false;
 }
 
-bool switchOffThroughLogind(int argc, char **argv, const char *name, const char *address)
+// Session.SetBrightness for this user's session, as Lumiko calls it.
+bool setThroughLogind(int argc, char **argv, const char *subsystem, const QString &device,
+                      quint32 value, const char *address, int timeoutMs)
 {
     // Only now, at the end: a guard that never has to act never loads D-Bus.
     QCoreApplication app(argc, argv);
-    const QString connectionName = QStringLiteral("guard");
-    QDBusConnection bus =
-        std::strcmp(address, "system") == 0
-            ? QDBusConnection::systemBus()
-            : QDBusConnection::connectToBus(QString::fromLocal8Bit(address), connectionName);
+    QDBusConnection bus = std::strcmp(address, "system") == 0
+                              ? QDBusConnection::systemBus()
+                              : QDBusConnection::connectToBus(QString::fromLocal8Bit(address),
+                                                              QStringLiteral("guard"));
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"),
         QStringLiteral("/org/freedesktop/login1/session/auto"),
         QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("SetBrightness"));
-    call << QStringLiteral("leds") << QString::fromLocal8Bit(name) << 0u;
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kLogindTimeoutMs);
+    call << QString::fromLatin1(subsystem) << device << value;
+    const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
-    std::fprintf(stderr, "lumiko-torch-guard: logind did not switch %s off: %s\n", name,
-                 qPrintable(reply.errorMessage()));
+    std::fprintf(stderr, "lumiko-light-guard: logind did not set %s to %u: %s\n",
+                 qPrintable(device), value, qPrintable(reply.errorMessage()));
     return false;
+}
+
+// The backlight's level given back, only while it is still one Lumiko left there.
+bool giveBackBacklight(int argc, char **argv, const char *folder, const char *address,
+                       const lumiko::LightGuardPage &page)
+{
+    const quint32 before = page.before.load(std::memory_order_acquire);
+    const quint32 set = page.set.load(std::memory_order_acquire);
+    const int dirFd = lumiko::ledfile::openFolder(folder);
+    const long level = dirFd >= 0 ? lumiko::ledfile::readNumber(dirFd, "brightness") : -1;
+    if (dirFd >= 0)
+        ::close(dirFd);
+    // Gone, or set since by the user or the desktop: nothing of Lumiko's to undo.
+    if (level < 0 || (quint32(level) != before && quint32(level) != set))
+        return true;
+    const QString device = QFileInfo(QString::fromLocal8Bit(folder)).fileName();
+    return setThroughLogind(argc, argv, "backlight", device, before, address, kBacklightTimeoutMs);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool file = argc == 3 && std::strcmp(argv[1], "file") == 0;
-    const bool logind = argc == 4 && std::strcmp(argv[1], "logind") == 0;
-    if (!file && !logind) {
-        std::fprintf(stderr, "usage: lumiko-torch-guard file LED-FOLDER\n"
-                             "       lumiko-torch-guard logind LED-NAME BUS-ADDRESS|system\n");
+    const bool ledFile = argc == 3 && std::strcmp(argv[1], "led-file") == 0;
+    const bool ledLogind = argc == 4 && std::strcmp(argv[1], "led-logind") == 0;
+    const bool backlight = argc == 4 && std::strcmp(argv[1], "backlight") == 0;
+    if (!ledFile && !ledLogind && !backlight) {
+        std::fprintf(stderr, "usage: lumiko-light-guard led-file LED-FOLDER\n"
+                             "       lumiko-light-guard led-logind LED-NAME BUS-ADDRESS|system\n"
+                             "       lumiko-light-guard backlight BACKLIGHT-FOLDER "
+                             "BUS-ADDRESS|system\n");
         return 2;
     }
+    void *memory = ::mmap(nullptr, sizeof(lumiko::LightGuardPage), PROT_READ, MAP_SHARED,
+                          lumiko::kLightGuardPageFd, 0);
+    if (memory == MAP_FAILED) {
+        std::fprintf(stderr, "lumiko-light-guard: no page on descriptor %d: %s\n",
+                     lumiko::kLightGuardPageFd, std::strerror(errno));
+        return 2;
+    }
+    ::close(lumiko::kLightGuardPageFd);
+    const auto &page = *static_cast<const lumiko::LightGuardPage *>(memory);
     // Whatever ends the session, the terminal or Lumiko's group ends Lumiko too; the guard
-    // stays for the moment it takes to switch off after it.
+    // stays for the moment it takes to act after it.
     for (int signalNumber :
          {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGTSTP, SIGTTIN,
           SIGTTOU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGXCPU, SIGXFSZ})
         std::signal(signalNumber, SIG_IGN);
     // Holds no folder, and no descriptor but its socket, its output and the lock.
     [[maybe_unused]] const int root = ::chdir("/");
-    ::close_range(4, ~0U, 0);
+    ::close_range(lumiko::kLightGuardHeldFd + 1, ~0U, 0);
 
-    bool armed = false;
+    // Nothing is ever sent: the read returns at the socket's end.
     char bytes[64];
     for (;;) {
         const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
@@ -93,16 +130,16 @@ int main(int argc, char **argv)
             continue;
         if (count <= 0)
             break;
-        for (ssize_t i = 0; i < count; ++i) {
-            if (bytes[i] == '1')
-                armed = true;
-            else if (bytes[i] == '0')
-                armed = false;
-        }
     }
-    if (!armed)
+    if (page.armed.load(std::memory_order_acquire) == 0)
         return 0;
-    const bool off =
-        file ? switchOffFile(argv[2]) : switchOffThroughLogind(argc, argv, argv[2], argv[3]);
-    return off ? 0 : 1;
+    bool done = false;
+    if (ledFile)
+        done = switchOffFile(argv[2]);
+    else if (ledLogind)
+        done = setThroughLogind(argc, argv, "leds", QString::fromLocal8Bit(argv[2]), 0, argv[3],
+                                kLedTimeoutMs);
+    else
+        done = giveBackBacklight(argc, argv, argv[2], argv[3], page);
+    return done ? 0 : 1;
 }

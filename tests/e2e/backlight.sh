@@ -3,7 +3,10 @@
 # /sys/class in a private mount namespace (root needed), a stand-in logind on a private system
 # bus that sets it. The window shown and active raises it to full; hidden, shown again, ended
 # by SIGTERM, SIGINT, SIGHUP, Ctrl+Q and by its X server going away, the level comes back; a level
-# the user set meanwhile stays; --keep-brightness leaves it alone. Prints the level at each step.
+# the user set meanwhile stays; --keep-brightness leaves it alone. Killed, crashed or aborted,
+# its light guard gives the level back (the user's own level stays). With logind answering
+# late (a slow driver), Ctrl+Q before or after the answer ends with the level it started from.
+# Prints the level at each step.
 #
 # backlight.sh BINARY HELPER_DIR
 set -uo pipefail
@@ -37,11 +40,28 @@ level() { tr -d '[:space:]' <"$PANEL/brightness"; }
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/address" 4>"$work/bus-pid"
 export DBUS_SYSTEM_BUS_ADDRESS=$(head -n 1 "$work/address")
 PIDS+=("$(cat "$work/bus-pid")")
-"$HELPERS/standin_logind" "$DBUS_SYSTEM_BUS_ADDRESS" /sys/class/backlight >"$work/logind" &
-PIDS+=("$!")
-disown
-for _ in $(seq 50); do grep -q ready "$work/logind" && break; sleep 0.1; done
-grep -q ready "$work/logind" || { echo "the stand-in logind did not start"; exit 1; }
+# start_logind [OPTION]: the stand-in logind, in place of any before it.
+LOGIND=
+start_logind() {
+    if [ -n "$LOGIND" ]; then
+        kill "$LOGIND"
+        for _ in $(seq 50); do kill -0 "$LOGIND" 2>/dev/null || break; sleep 0.1; done
+    fi
+    "$HELPERS/standin_logind" "$DBUS_SYSTEM_BUS_ADDRESS" /sys/class/backlight "$@" \
+        >>"$work/logind" &
+    LOGIND=$!
+    PIDS+=("$LOGIND")
+    disown
+    for _ in $(seq 50); do
+        [ "$(grep -c ready "$work/logind")" -gt "$STARTS" ] && break
+        sleep 0.1
+    done
+    STARTS=$((STARTS + 1))
+    [ "$(grep -c ready "$work/logind")" -eq "$STARTS" ] ||
+        { echo "the stand-in logind did not start"; exit 1; }
+}
+STARTS=0
+start_logind
 
 FAILED=()
 fail() { FAILED+=("$*"); echo "FAIL: $*"; }
@@ -126,6 +146,52 @@ kill -9 "$server"
 wait_exit 10
 expect_level 20 "after the X server went away (status $RC)"
 export DISPLAY=$saved
+
+# Ends it cannot catch: its light guard gives the level back, unless the user set another.
+for sig in KILL SEGV ABRT; do
+    echo "ended by SIG$sig (starting at 35):"
+    echo 35 >"$PANEL/brightness"
+    start || exit 1
+    expect_level 100 "shown"
+    kill -s "$sig" "$PID"
+    wait_exit 10
+    expect_level 35 "after SIG$sig (status $RC)"
+done
+echo "the user's own level, then SIGKILL (starting at 35):"
+echo 35 >"$PANEL/brightness"
+start || exit 1
+expect_level 100 "shown"
+echo 70 >"$PANEL/brightness"
+kill -KILL "$PID"
+wait_exit 10
+sleep 0.5
+expect_level 70 "after SIGKILL"
+
+# logind answering the raise late: no refusal, and whichever comes first, the end or the
+# answer, the level at the end is the one the program started from.
+for ms in 1500 5000; do
+    start_logind "slow-first=$ms"
+    echo "logind answering after $ms ms, Ctrl+Q once answered (starting at 20):"
+    echo 20 >"$PANEL/brightness"
+    start || exit 1
+    for _ in $(seq $((ms / 100 + 30))); do [ "$(level)" = 100 ] && break; sleep 0.1; done
+    expect_level 100 "shown, answered"
+    sleep 0.3
+    xdotool key --clearmodifiers ctrl+q
+    wait_exit 10
+    expect_level 20 "ended by Ctrl+Q"
+
+    start_logind "slow-first=$ms"
+    echo "logind answering after $ms ms, Ctrl+Q before the answer (starting at 20):"
+    echo 20 >"$PANEL/brightness"
+    start || exit 1
+    xdotool key --clearmodifiers ctrl+q
+    wait_exit 10
+    echo "  ended with status $RC, level $(level)"
+    sleep $((ms / 1000 + 2))
+    expect_level 20 "$((ms / 1000 + 2)) s after the end"
+done
+start_logind
 
 echo "--keep-brightness (starting at 25):"
 echo 25 >"$PANEL/brightness"

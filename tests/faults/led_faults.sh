@@ -5,7 +5,7 @@
 # per run of LED failures, blinks again when the LED comes back, draws the bulb as the LED
 # is, and leaves the LED off when it ends, however it ends: signals it handles, signals it
 # cannot (SIGKILL, a crash), its display server or compositor gone, a CPU limit reached. The
-# LED goes dark within 500 ms of the end, by the program's hand or its torch guard's.
+# LED goes dark within 500 ms of the end, by the program's hand or its light guard's.
 #
 # led_faults.sh BINARY [CASE...]: runs the named cases, or all; one line per case.
 set -uo pipefail
@@ -427,7 +427,7 @@ case_sighup_twice() { signal_case HUP HUP; }
 
 # kill_case SIGNAL STATUS: lit, then the signal: the program ends with that status, and the
 # LED is dark within 500 ms of the end. The program quits properly on the signals it can
-# catch; SIGKILL and a crash are its torch guard's to clean up after.
+# catch; SIGKILL and a crash are its light guard's to clean up after.
 kill_case() {
     new_led
     launch || return
@@ -437,10 +437,10 @@ kill_case() {
     dark_after_end
     check "$([ "$RC" -eq "$2" ]; echo $?)" "exit status $RC, not $2"
 }
-# guard_of PID: the torch guard that program started (its child), if one runs.
-guard_of() { pgrep -P "$1" -f lumiko-torch-guard | head -n 1; }
+# guard_of PID: the light guard that program started (its child), if one runs.
+guard_of() { pgrep -P "$1" -f lumiko-light-guard | head -n 1; }
 
-# The torch guard killed three times while lit (as the out-of-memory killer might): each time
+# The light guard killed three times while lit (as the out-of-memory killer might): each time
 # another takes its place at once; then the program killed too: the LED still goes dark.
 case_guard_killed() {
     new_led
@@ -466,6 +466,45 @@ case_guard_killed() {
     dark_after_end
     check "$([ "$RC" -eq 137 ]; echo $?)" "exit status $RC, not 137"
 }
+
+# stopped_guard_case HOW: the light guard stopped (SIGSTOP), then the torch switched 1,000
+# times from the keyboard, ending lit: every key is taken (the bulb follows the LED), then the
+# program ends (HOW: ctrl+q, or kill) in time; once the guard runs again, the LED is dark.
+stopped_guard_case() {
+    new_led
+    launch || return
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    local guard
+    guard=$(guard_of "$PID")
+    [ -n "$guard" ] || { FAILED+=("no guard"); return; }
+    kill -STOP "$guard"
+    PIDS+=("$guard")
+    # Lit, then 1,000 switches: lit at the end.
+    xdotool key --delay 2 --repeat 1000 space
+    check "$(ok wait_led 255)" "not lit after the switches"
+    [ "$(bulb)" = lit ] || FAILED+=("the bulb is not lit after the switches")
+    if [ "$1" = kill ]; then
+        kill -9 "$PID"
+    else
+        xdotool key --clearmodifiers ctrl+q
+    fi
+    wait_exit "$END_WAIT"
+    [ "$RC" != 124 ] || FAILED+=("did not end with the guard stopped")
+    kill -CONT "$guard"
+    local value=
+    for _ in $(seq 10); do
+        read -r value <"$LED/brightness"
+        [ "$value" = 0 ] && break
+        sleep 0.1
+    done
+    [ "$value" = 0 ] || FAILED+=("LED at $value 1 s after the guard went on")
+    note "status $RC, LED $value"
+    for _ in $(seq 20); do kill -0 "$guard" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$guard" 2>/dev/null && FAILED+=("the guard outlived its program")
+}
+case_guard_stopped_quit() { stopped_guard_case ctrl+q; }
+case_guard_stopped_kill() { stopped_guard_case kill; }
 
 case_sigquit() { kill_case QUIT 0; }
 case_sigusr1() { kill_case USR1 0; }
@@ -615,13 +654,13 @@ case_display_gone() { display_gone_case TERM; }
 case_display_killed() { display_gone_case KILL; }
 
 # The Wayland compositor killed under a lit torch: Qt ends the program at once, running no
-# exit handler, and the torch guard switches the LED off. The LED is lit before the start
+# exit handler, and the light guard switches the LED off. The LED is lit before the start
 # (there is no clicking on a headless compositor): the program takes it over, guard and all.
 compositor_case() {
     # The guard of an earlier case may still hold its LED a moment after that program ended;
     # this program's own guard, which the wait below looks for, starts only once it is free.
     for _ in $(seq 50); do
-        pgrep -f lumiko-torch-guard >/dev/null || break
+        pgrep -f lumiko-light-guard >/dev/null || break
         sleep 0.1
     done
     new_led
@@ -816,7 +855,7 @@ CASES=(no_led no_flash max_zero max_garbage max_negative max_huge max_spaces
        brightness_fifo brightness_directory brightness_dev_full vanish_mid_sos sos_after_stalls
        read_only_lit read_only_lit_restored read_only_blinking sigint sigterm sighup
        sigint_twice sigterm_twice sighup_twice sigquit sigusr1 sigalrm sigpipe sigkill sigsegv
-       guard_killed
+       guard_killed guard_stopped_quit guard_stopped_kill
        cpu_limit lit_before_start bulb_follows_led brightness_becomes_link max_lowered_while_lit
        display_gone display_killed compositor_killed compositor_ended
        bus_stopped_before_launch bus_stopped_while_running two_launches two_sessions)

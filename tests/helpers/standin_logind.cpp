@@ -1,22 +1,30 @@
 // Stands in for logind on a test's own bus: answers Session.SetBrightness on the session
 // object "auto" by writing the value into the given backlight class folder, as logind does
-// in /sys/class/backlight, and prints each call ("backlight DEVICE VALUE") on stdout.
+// in /sys/class/backlight, and prints each call ("backlight DEVICE VALUE") on stdout once it
+// is carried out. "refuse" refuses every call; "slow-first=MS" carries out the first call only
+// after MS milliseconds, as a slow backlight driver would (DDC/CI over I2C), and the calls
+// after it in their order after it, as logind does.
 //
-// standin_logind BUS_ADDRESS BACKLIGHT_DIR [refuse]
+// standin_logind BUS_ADDRESS BACKLIGHT_DIR [refuse | slow-first=MS]
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 class Session final : public QDBusVirtualObject {
 public:
-    Session(QString dir, bool refuse) : m_dir(std::move(dir)), m_refuse(refuse) {}
+    Session(QString dir, bool refuse, unsigned long slowFirstMs)
+        : m_dir(std::move(dir)), m_refuse(refuse), m_slowMs(slowFirstMs)
+    {
+    }
     QString introspect(const QString &) const override { return {}; }
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
@@ -28,6 +36,8 @@ public:
         const QString subsystem = args[0].toString();
         const QString device = args[1].toString();
         const uint value = args[2].toUInt();
+        // Blocking the loop keeps every later call waiting behind this one.
+        QThread::msleep(std::exchange(m_slowMs, 0));
         std::printf("%s %s %u\n", qPrintable(subsystem), qPrintable(device), value);
         std::fflush(stdout);
         if (m_refuse) {
@@ -48,6 +58,7 @@ public:
 private:
     QString m_dir;
     bool m_refuse;
+    unsigned long m_slowMs;
 };
 
 } // namespace
@@ -59,7 +70,10 @@ int main(int argc, char *argv[])
     if (args.size() < 3)
         return 2;
     QDBusConnection bus = QDBusConnection::connectToBus(args[1], QStringLiteral("logind"));
-    Session session(args[2], args.value(3) == QLatin1String("refuse"));
+    const QString option = args.value(3);
+    const QString slowPrefix = QStringLiteral("slow-first=");
+    Session session(args[2], option == QLatin1String("refuse"),
+                    option.startsWith(slowPrefix) ? option.mid(slowPrefix.size()).toULong() : 0UL);
     if (!bus.registerVirtualObject(QStringLiteral("/org/freedesktop/login1/session/auto"),
                                    &session) ||
         !bus.registerService(QStringLiteral("org.freedesktop.login1"))) {
