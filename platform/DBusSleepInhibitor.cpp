@@ -1,5 +1,7 @@
 #include "DBusSleepInhibitor.h"
 
+#include "DesktopPortal.h"
+
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -10,8 +12,7 @@
 namespace lumiko {
 
 namespace {
-const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kPortalService = portal::service();
 const QString kPortalInhibit = QStringLiteral("org.freedesktop.portal.Inhibit");
 const QString kPortalRequest = QStringLiteral("org.freedesktop.portal.Request");
 // The portal's flag for "the session going idle" (blanking, locking, suspending for it).
@@ -80,7 +81,7 @@ void DBusSleepInhibitor::watch(const QDBusPendingCall &call,
 void DBusSleepInhibitor::inhibitThroughPortal()
 {
     QDBusMessage call =
-        QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalInhibit, "Inhibit");
+        QDBusMessage::createMethodCall(kPortalService, portal::path(), kPortalInhibit, "Inhibit");
     // No parent window handle: the portal then applies the inhibition to the whole session.
     call << QString() << kPortalIdle << QVariantMap{{QStringLiteral("reason"), m_options.reason}};
     watch(m_bus.asyncCall(call, m_options.timeoutMs), &DBusSleepInhibitor::portalAnswered);

@@ -1,5 +1,7 @@
 #include "LinuxLedTorch.h"
 
+#include "LogindSession.h"
+
 #include "LedFile.h"
 
 #include <QDBusMessage>
@@ -24,10 +26,6 @@ namespace lumiko {
 namespace {
 
 Q_LOGGING_CATEGORY(lcLedTorch, "lumiko.torch.led")
-
-const QString kLogindService = QStringLiteral("org.freedesktop.login1");
-const QString kSessionPath = QStringLiteral("/org/freedesktop/login1/session/auto");
-const QString kSessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 
 // Asking the bus daemon whether logind runs is answered at once; the bound only keeps a
 // wedged bus from holding up the start.
@@ -106,7 +104,7 @@ bool logindOnBus(const QDBusConnection &bus)
     QDBusMessage ask = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
-    ask << kLogindService;
+    ask << logind::service();
     const QDBusMessage reply = bus.call(ask, QDBus::Block, kProbeTimeoutMs);
     return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
 }
@@ -313,22 +311,20 @@ bool LinuxLedTorch::writeFile(quint32 value)
                                  : QStringLiteral("close failed"));
         return false;
     }
-    m_failing = false;
+    m_failures.end();
     return true;
 }
 
 bool LinuxLedTorch::sendToLogind(quint32 value, bool waitForReply)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        kLogindService, kSessionPath, kSessionInterface, QStringLiteral("SetBrightness"));
-    call << QStringLiteral("leds") << m_name << value;
+    const QDBusMessage call = logind::setBrightnessCall(QStringLiteral("leds"), m_name, value);
     if (waitForReply) {
         const QDBusMessage reply = m_bus->call(call, QDBus::Block, m_options.busTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage) {
             reportFailure(reply.errorMessage());
             return false;
         }
-        m_failing = false;
+        m_failures.end();
         return true;
     }
     // Never waits: a logind that is slow or gone must not freeze the window or the blinking.
@@ -341,7 +337,7 @@ bool LinuxLedTorch::sendToLogind(quint32 value, bool waitForReply)
                          if (finished->isError())
                              reportFailure(finished->error().message());
                          else
-                             m_failing = false;
+                             m_failures.end();
                          finished->deleteLater();
                      });
     return true;
@@ -349,9 +345,8 @@ bool LinuxLedTorch::sendToLogind(quint32 value, bool waitForReply)
 
 void LinuxLedTorch::reportFailure(const QString &what)
 {
-    if (m_failing)
+    if (!m_failures.begins())
         return;
-    m_failing = true;
     qCWarning(lcLedTorch, "Setting the brightness of %s failed: %s", qPrintable(m_name),
               qPrintable(what));
 }

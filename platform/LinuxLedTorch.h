@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AtExit.h"
+#include "FailureRun.h"
 #include "LightGuard.h"
 #include "Torch.h"
 
@@ -83,9 +84,9 @@ private:
     // This program's claim on the LED: an exclusive flock on its brightness file, which
     // goes with the process however it ends, so a crash never bars the next start. -1: none.
     int m_lockFd = -1;
-    bool m_lit = false;     // the last command that went out switched the LED on
-    bool m_failing = false; // reported once per run of failures, not for every blink
-    int m_pendingCalls = 0; // logind calls not answered yet
+    bool m_lit = false; // the last command that went out switched the LED on
+    FailureRun m_failures;
+    int m_pendingCalls = 0;                        // logind calls not answered yet
     LightGuard m_guard{QStringLiteral("the LED")}; // after the lock, which it may hold too
     QObject m_context; // owns the watchers of logind replies still to come
     AtExit m_offAtExit{[this] { switchOffAtEnd(); }}; // last: taken out first

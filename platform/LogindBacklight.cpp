@@ -1,5 +1,7 @@
 #include "LogindBacklight.h"
 
+#include "LogindSession.h"
+
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -18,9 +20,6 @@ namespace lumiko {
 namespace {
 
 Q_LOGGING_CATEGORY(lcBacklight, "lumiko.backlight")
-
-const QString kLogindService = QStringLiteral("org.freedesktop.login1");
-const QString kSessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 
 // A small attribute of a device, read only where it is a regular file: anything else in its
 // place (a FIFO would block) is not the backlight's.
@@ -129,10 +128,8 @@ void LogindBacklight::reconcile()
 
 QDBusMessage LogindBacklight::setBrightnessCall(quint32 value) const
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        kLogindService, m_options.sessionPath, kSessionInterface, QStringLiteral("SetBrightness"));
-    call << QStringLiteral("backlight") << m_name << value;
-    return call;
+    return logind::setBrightnessCall(QStringLiteral("backlight"), m_name, value,
+                                     m_options.sessionPath);
 }
 
 void LogindBacklight::raise()
@@ -239,9 +236,8 @@ void LogindBacklight::giveBackAtEnd()
 
 void LogindBacklight::reportFailure(const QString &what)
 {
-    if (m_reported)
+    if (!m_failures.begins())
         return;
-    m_reported = true;
     qCInfo(lcBacklight, "The backlight %s stays as it is: %s", qPrintable(m_name),
            qPrintable(what));
 }

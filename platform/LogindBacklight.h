@@ -2,7 +2,9 @@
 
 #include "AtExit.h"
 #include "Backlight.h"
+#include "FailureRun.h"
 #include "LightGuard.h"
+#include "LogindSession.h"
 
 #include <QDBusConnection>
 #include <QDBusPendingCall>
@@ -19,7 +21,7 @@ struct LogindBacklightOptions {
     // The bus logind answers on. Unset: the system bus.
     std::optional<QDBusConnection> bus;
     // This program's own session: logind resolves "auto" to the caller's.
-    QString sessionPath = QStringLiteral("/org/freedesktop/login1/session/auto");
+    QString sessionPath = logind::ownSessionPath();
     // How long the end waits for logind to answer the give-back. Other calls wait as long as
     // logind takes: a slow answer is not a refusal.
     int busTimeoutMs = 1000;
@@ -86,9 +88,9 @@ private:
     QString m_name;
     std::optional<QDBusConnection> m_bus; // connected at the first raise
     bool m_wanted = false;
-    bool m_unavailable = false; // no logind on the bus: asked no more
-    bool m_refused = false;     // the last raise failed: not asked again until wanted anew
-    bool m_reported = false;
+    bool m_unavailable = false;  // no logind on the bus: asked no more
+    bool m_refused = false;      // the last raise failed: not asked again until wanted anew
+    FailureRun m_failures;       // said once: a backlight that cannot be raised stays so
     std::optional<Raise> m_held; // a raise sent (answered or not) and not given back
     quint64 m_raises = 0;        // raises sent: an answer counts for the latest only
     int m_givingBack = 0;        // give-backs not answered yet

@@ -1,5 +1,7 @@
 #include "PortalMotionPreference.h"
 
+#include "DesktopPortal.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -9,8 +11,6 @@
 namespace lumiko {
 
 namespace {
-const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGnomeGroup = QStringLiteral("org.gnome.desktop.interface");
 const QString kGnomeKey = QStringLiteral("enable-animations");
@@ -40,10 +40,10 @@ PortalMotionPreference::PortalMotionPreference(PortalMotionPreferenceOptions opt
     qDBusRegisterMetaType<SettingsGroups>();
     if (!m_bus.isConnected())
         return;
-    m_bus.connect(kPortalService, kPortalPath, kSettings, QStringLiteral("SettingChanged"), this,
-                  SLOT(settingChanged(QDBusMessage)));
+    m_bus.connect(portal::service(), portal::path(), kSettings, QStringLiteral("SettingChanged"),
+                  this, SLOT(settingChanged(QDBusMessage)));
     QDBusMessage call =
-        QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettings, "ReadAll");
+        QDBusMessage::createMethodCall(portal::service(), portal::path(), kSettings, "ReadAll");
     call << QStringList{kGnomeGroup, kKdeGroup};
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_options.timeoutMs), this);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,

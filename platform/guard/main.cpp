@@ -12,6 +12,7 @@
 
 #include "LedFile.h"
 #include "LightGuardPage.h"
+#include "LogindSession.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -59,11 +60,8 @@ bool setThroughLogind(int argc, char **argv, const char *subsystem, const QStrin
                               ? QDBusConnection::systemBus()
                               : QDBusConnection::connectToBus(QString::fromLocal8Bit(address),
                                                               QStringLiteral("guard"));
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.login1"),
-        QStringLiteral("/org/freedesktop/login1/session/auto"),
-        QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("SetBrightness"));
-    call << QString::fromLatin1(subsystem) << device << value;
+    const QDBusMessage call =
+        lumiko::logind::setBrightnessCall(QString::fromLatin1(subsystem), device, value);
     const QDBusMessage reply = bus.call(call, QDBus::Block, timeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
