@@ -1,6 +1,6 @@
 #include "Artwork.h"
 
-#include "DrawRotatedText.h"
+#include "RotatedText.h"
 #include "ScaleDown.h"
 
 #include <QFile>
@@ -84,10 +84,8 @@ QImage letteredExitSign(const QString &word, QSize pixels, DecodedPictures *deco
         return sign;
     // The lettering's place and size are in the 1x picture's pixels; painting through the
     // picture's pixel ratio draws them at the size it is shown, not scaled up afterwards.
-    constexpr int kWidth1x = 149;
-    sign.setDevicePixelRatio(qreal(sign.width()) / kWidth1x);
-    DrawRotatedText(sign, QPointF(72, 22), word, -0.08726646f, TextAlign::Center,
-                    TextAlign::Center);
+    sign.setDevicePixelRatio(qreal(sign.width()) / ExitLettering::signWidth);
+    drawRotatedText(sign, ExitLettering::centre, word, ExitLettering::angle);
     sign.setDevicePixelRatio(1);
     return sign;
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -43,6 +44,14 @@ QImage artworkAt(const QString &name, QSize pixels, bool stretch,
 // type centred on (72, 22) of the 149 x 104 picture, tilted 5 degrees counter-clockwise. At
 // 1x (pixels invalid or no larger than the picture) the 149 x 104 picture; larger, the
 // artwork and the lettering are both drawn at the fitted pixel size, in the same geometry.
+// Where the exit sign's word is painted, in the 1x picture's pixels: on the board, tilted
+// five degrees counter-clockwise as the board is drawn.
+struct ExitLettering {
+    static constexpr int signWidth = 149;
+    static constexpr QPointF centre{72, 22};
+    static constexpr float angle = -0.08726646f; // five degrees, in radians
+};
+
 QImage letteredExitSign(const QString &word, QSize pixels = {}, DecodedPictures *decoded = nullptr);
 
 } // namespace lumiko

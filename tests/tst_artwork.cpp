@@ -1,5 +1,5 @@
 #include "Artwork.h"
-#include "DrawRotatedText.h"
+#include "RotatedText.h"
 #include "ScaleDown.h"
 
 #include <QImage>
@@ -124,8 +124,7 @@ void TestArtwork::signLetteredAt1xAsBefore()
 {
     // The creation sequence's 1x sign is the 1x picture lettered in place, nothing else.
     QImage expected = oneX("exit").convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    DrawRotatedText(expected, QPointF(72, 22), QStringLiteral("EXIT"), -0.08726646f,
-                    TextAlign::Center, TextAlign::Center);
+    drawRotatedText(expected, ExitLettering::centre, QStringLiteral("EXIT"), ExitLettering::angle);
     QCOMPARE(letteredExitSign(QStringLiteral("EXIT")), expected);
     QCOMPARE(letteredExitSign(QStringLiteral("EXIT"), QSize(57, 49)), expected);
 }
