@@ -1,6 +1,5 @@
 #include "MenuController.h"
 
-#include "Artwork.h"
 #include "ScreenLightController.h"
 #include "UrlOpener.h"
 
@@ -62,11 +61,6 @@ QString MenuController::exitWord() const
 QUrl MenuController::exitPicture() const
 {
     return QUrl(QStringLiteral("image://lumiko/exit"));
-}
-
-QImage MenuController::exitImage() const
-{
-    return letteredExitSign(exitWord());
 }
 
 } // namespace lumiko

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -34,9 +33,8 @@ public:
 
     bool shown() const { return m_shown; }
     QUrl exitPicture() const;
-    // The word lettered on the signpost, and the signpost at its stated size with it.
+    // The word lettered on the signpost.
     QString exitWord() const;
-    QImage exitImage() const;
     // The maker's web site, in the interface language where it has a page in it.
     QString webSiteAddress() const;
 

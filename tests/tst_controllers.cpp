@@ -1,3 +1,4 @@
+#include "Artwork.h"
 #include "ControllersFixture.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ void TestControllers::startUpState()
     QCOMPARE(f.light().fillColor(), QColor(Qt::white));
     QVERIFY(!f.torch().lit());
     QCOMPARE(f.menu().exitWord(), exitWord);
-    QCOMPARE(f.menu().exitImage().size(), QSize(149, 104));
+    QCOMPARE(letteredExitSign(f.menu().exitWord()).size(), QSize(149, 104));
     QCOMPARE(f.menu().exitPicture().scheme(), QStringLiteral("image"));
 }
 

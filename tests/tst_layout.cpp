@@ -1,3 +1,4 @@
+#include "Artwork.h"
 #include "WindowFixture.h"
 #include "WindowPixels.h"
 
@@ -432,7 +433,7 @@ void TestLayout::largeScreensShowTheLetteringSharp()
     QFETCH(QSize, size);
     WindowFixture w(size);
     const QImage shot = w.grab().convertToFormat(QImage::Format_ARGB32);
-    const QImage oneX = w.menu().exitImage();
+    const QImage oneX = letteredExitSign(w.menu().exitWord());
     const QRectF where = fitted(oneX.size(), w.rect("ExitSign"));
     const QImage stretched =
         drawnAt(shot.size(), where, [&](QPainter &p) { p.drawImage(QRectF(0, 0, 1, 1), oneX); });

@@ -1,3 +1,4 @@
+#include "Artwork.h"
 #include "WindowFixture.h"
 #include "WindowPixels.h"
 
@@ -86,7 +87,7 @@ void TestWindowState::exitSignIsLetteredAndTilted()
 {
     QFETCH(QString, lang);
     WindowFixture w({640, 960}, lang);
-    const QImage sign = w.menu().exitImage();
+    const QImage sign = letteredExitSign(w.menu().exitWord());
     QCOMPARE(sign.size(), QSize(149, 104));
 
     // Red lettering centred on (72, 22), its right end higher than its left.
