@@ -1,24 +1,8 @@
 #pragma once
 
-#include "EffectSpec.h"
-#include "effects/AffineTransform.h"
-#include "effects/BandedSwirl.h"
-#include "effects/Bands.h"
-#include "effects/Blood.h"
-#include "effects/Crumple.h"
-#include "effects/Dissolve.h"
-#include "effects/Pinch.h"
-#include "effects/Ripple.h"
-#include "effects/RotateCrumple.h"
-#include "effects/Saturate.h"
-#include "effects/Swirl.h"
-#include "effects/SwirlTransition.h"
-#include "effects/Tiler.h"
-#include "effects/Water.h"
-#include "effects/Wave.h"
-#include "effects/WaveTransition.h"
-#include "effects/Wiggle.h"
-#include "effects/Wrap.h"
+#include "EffectDescription.h"
+// Every header of light/effects/, collected by the build.
+#include "AllEffects.h"
 
 #include <QtGlobal>
 
@@ -48,12 +32,12 @@ enum class SecondPalette : std::uint8_t {
     OnInFront, // on, and brought in front of the light surface
 };
 
-struct LightModeSpec {
+struct LightMode {
     const char *name = nullptr; // the mode's name as shown, in English (context "LightMode")
     int intervalMs = 60;        // the effect timer's interval
     bool timerRuns = true;
     SecondPalette secondPalette = SecondPalette::Unchanged;
-    std::optional<EffectId> effect; // the effect the mode switches on and animates
+    const EffectDescription *effect = nullptr; // the effect the mode switches on and animates
     TickRule rule = TickRule::None;
     long double step = 0; // added or subtracted per tick
     float top = 0;        // the turning value
@@ -67,94 +51,116 @@ struct LightModeSpec {
 inline constexpr int CalmChangesPerSecond = 3;
 
 // The effect timer's interval for a mode, with or without reduced animation.
-constexpr int modeInterval(const LightModeSpec &mode, bool reducedMotion)
+constexpr int modeInterval(const LightMode &mode, bool reducedMotion)
 {
     return reducedMotion && mode.calmIntervalMs > 0 ? mode.calmIntervalMs : mode.intervalMs;
 }
 
-// Indexed by EffectId. Parameter 0 is the animated one (0 to 3 for the wrap); the ranges of
-// the fixed settings are generous bounds around the values they hold. Each row is written
-// beside the effect's values, in light/effects/.
-inline constexpr std::array<EffectSpec, EffectCount> Effects{{
-    effects::swirl::row,
-    effects::wrap::row,
-    effects::bands::row,
-    effects::ripple::row,
-    effects::wave::row,
-    effects::bandedswirl::row,
-    effects::pinch::row,
-    effects::tiler::row,
-    effects::blood::row,
-    effects::crumple::row,
-    effects::dissolve::row,
-    effects::wiggle::row,
-    effects::rotatecrumple::row,
-    effects::saturate::row,
-    effects::swirltransition::row,
-    effects::water::row,
-    effects::wavetransition::row,
-    effects::affine::row,
-}};
-
-inline constexpr const EffectSpec &effectSpec(EffectId id)
-{
-    return Effects[std::size_t(id)];
-}
-
-inline constexpr int LightModeCount = 21;
-
 // The light modes in the order a click steps through them.
-inline constexpr std::array<LightModeSpec, LightModeCount> LightModes = [] {
-    using E = EffectId;
+// A row for a new effect animates its description, which the list of effects below then
+// holds too. Parameter 0 is the animated one (0 to 3 for the wrap).
+inline constexpr auto LightModes = [] {
+    namespace E = effects;
     using P = SecondPalette;
     using R = TickRule;
-    const auto animate = [](const char *name, E effect, float top, long double step = 1,
-                            P palette = P::Unchanged, R rule = R::PingPong) {
-        return LightModeSpec{name, 60, true, palette, effect, rule, step, top};
+    const auto animate = [](const char *name, const EffectDescription &effect, float top,
+                            long double step = 1, P palette = P::Unchanged,
+                            R rule = R::PingPong) {
+        return LightMode{name, 60, true, palette, &effect, rule, step, top};
     };
-    return std::array<LightModeSpec, LightModeCount>{{
-        {QT_TRANSLATE_NOOP("LightMode", "LIGHT"), 60, false, P::Off, std::nullopt, R::None, 0, 0},
+    return std::to_array<LightMode>({
+        {QT_TRANSLATE_NOOP("LightMode", "LIGHT"), 60, false, P::Off, nullptr, R::None, 0, 0},
         // Slowed to 2.5 changes a second where the desktop asks for less animation: the
         // timer's own jitter then never brings a fourth change into one second.
-        {QT_TRANSLATE_NOOP("LightMode", "DISCO"), 120, true, P::Off, std::nullopt, R::Disco, 0, 0,
+        {QT_TRANSLATE_NOOP("LightMode", "DISCO"), 120, true, P::Off, nullptr, R::Disco, 0, 0,
          400},
-        animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::Swirl, 70, 1, P::OnInFront, R::Spiral),
-        animate(QT_TRANSLATE_NOOP("LightMode", "BLINDS"), E::Bands, 150, 1, P::On),
-        animate(QT_TRANSLATE_NOOP("LightMode", "BASS"), E::Ripple, 100, 2, P::On),
-        animate(QT_TRANSLATE_NOOP("LightMode", "LAKE"), E::Wave, 100, 1, P::On),
-        animate(QT_TRANSLATE_NOOP("LightMode", "SWIR"), E::BandedSwirl, 20),
-        animate(QT_TRANSLATE_NOOP("LightMode", "PULSE"), E::Pinch, 20),
-        animate(QT_TRANSLATE_NOOP("LightMode", "BELTS"), E::Tiler, 20),
-        animate(QT_TRANSLATE_NOOP("LightMode", "LIQUID"), E::BloodTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "EVAPORATION"), E::CrumpleTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "ABSORPTION"), E::DissolveTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "DEFORMATION"), E::WiggleTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "DIVING"), E::RotateCrumpleTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "FADE"), E::SaturateTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "TWIST"), E::SwirlTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::WaterTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "DRILLING"), E::WaveTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "FLIPPING"), E::AffineTransform, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::swirl::description, 70, 1, P::OnInFront, R::Spiral),
+        animate(QT_TRANSLATE_NOOP("LightMode", "BLINDS"), E::bands::description, 150, 1, P::On),
+        animate(QT_TRANSLATE_NOOP("LightMode", "BASS"), E::ripple::description, 100, 2, P::On),
+        animate(QT_TRANSLATE_NOOP("LightMode", "LAKE"), E::wave::description, 100, 1, P::On),
+        animate(QT_TRANSLATE_NOOP("LightMode", "SWIR"), E::bandedswirl::description, 20),
+        animate(QT_TRANSLATE_NOOP("LightMode", "PULSE"), E::pinch::description, 20),
+        animate(QT_TRANSLATE_NOOP("LightMode", "BELTS"), E::tiler::description, 20),
+        animate(QT_TRANSLATE_NOOP("LightMode", "LIQUID"), E::blood::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "EVAPORATION"), E::crumple::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "ABSORPTION"), E::dissolve::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "DEFORMATION"), E::wiggle::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "DIVING"), E::rotatecrumple::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "FADE"), E::saturate::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "TWIST"), E::swirltransition::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::water::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "DRILLING"), E::wavetransition::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "FLIPPING"), E::affine::description, 100),
         // A tenth per tick, formed in extended precision.
-        animate(QT_TRANSLATE_NOOP("LightMode", "STRETCHING"), E::Wrap, 1, 0.1L, P::Unchanged,
+        animate(QT_TRANSLATE_NOOP("LightMode", "STRETCHING"), E::wrap::description, 1, 0.1L, P::Unchanged,
                 R::Stretch),
-        {QT_TRANSLATE_NOOP("LightMode", "BLINKING"), 500, true, P::Unchanged, std::nullopt,
+        {QT_TRANSLATE_NOOP("LightMode", "BLINKING"), 500, true, P::Unchanged, nullptr,
          R::TwoColourBlink, 0, 0},
-    }};
+    });
 }();
 
-// Every effect is listed under its own id, each mode's effect animates its own range, and
+inline constexpr int LightModeCount = int(LightModes.size());
+
+namespace catalogue_detail {
+// Whether the mode at `index` is the first to animate its effect.
+constexpr bool firstWithItsEffect(std::size_t index)
+{
+    if (!LightModes[index].effect)
+        return false;
+    for (std::size_t i = 0; i < index; ++i) {
+        if (LightModes[i].effect == LightModes[index].effect)
+            return false;
+    }
+    return true;
+}
+
+constexpr int countEffects()
+{
+    int count = 0;
+    for (std::size_t i = 0; i < LightModes.size(); ++i)
+        count += firstWithItsEffect(i) ? 1 : 0;
+    return count;
+}
+} // namespace catalogue_detail
+
+inline constexpr int EffectCount = catalogue_detail::countEffects();
+
+// The effects of the light surface, in the order the modes first animate them; an EffectId
+// is a place in this list.
+inline constexpr std::array<const EffectDescription *, EffectCount> Effects = [] {
+    std::array<const EffectDescription *, EffectCount> list{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < LightModes.size(); ++i) {
+        if (catalogue_detail::firstWithItsEffect(i))
+            list[next++] = LightModes[i].effect;
+    }
+    return list;
+}();
+
+inline constexpr const EffectDescription &effectDescription(EffectId id)
+{
+    return *Effects[std::size_t(id)];
+}
+
+// The place of an effect in Effects.
+inline constexpr EffectId effectId(const EffectDescription &effect)
+{
+    std::size_t i = 0;
+    while (i + 1 < Effects.size() && Effects[i] != &effect)
+        ++i;
+    return EffectId(i);
+}
+
+// Every effect's parameters fit, each mode's effect animates its own range, and
 // no mode flashes the whole screen faster than the calm rate where less animation is asked.
 inline constexpr bool catalogueIsConsistent()
 {
-    for (std::size_t i = 0; i < Effects.size(); ++i) {
-        const EffectSpec &e = Effects[i];
-        if (std::size_t(e.id) != i || e.parameterCount < e.animatedCount ||
-            e.parameterCount > MaxParameters)
+    for (const EffectDescription *e : Effects) {
+        if (e->parameterCount < e->animatedCount || e->parameterCount > MaxParameters)
             return false;
     }
-    for (const LightModeSpec &m : LightModes) {
-        if (m.effect && !(effectSpec(*m.effect).parameters[0].max >= m.top))
+    for (const LightMode &m : LightModes) {
+        if (m.effect && !(m.effect->parameters[0].max >= m.top))
             return false;
         // Whole-screen colour changes stay within the calm rate where it is asked for.
         const bool flashes = m.rule == TickRule::Disco || m.rule == TickRule::TwoColourBlink;

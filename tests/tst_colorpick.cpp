@@ -153,7 +153,7 @@ void TestColorPick::modeZeroFollowsThePointerAndComesBack()
         QVERIFY(f.light().light().bottomColor() != last);
         last = f.light().light().bottomColor();
     }
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < LightModeCount; ++i) {
         f.light().nextLightMode();
         f.fake.clock.advance(500);
     }

@@ -276,9 +276,9 @@ void TestControllers::effectShaderFollowsTheMode()
     QCOMPARE(f.light().effectShader(), QUrl("qrc:/qt/qml/Lumiko/ui/effects/blood.frag.qsb"));
     QVERIFY(f.light().effectBlends());
     // Every effect's shader is built into the program.
-    for (const EffectSpec &e : Effects) {
+    for (const EffectDescription *e : Effects) {
         const QString file =
-            QStringLiteral(":/qt/qml/Lumiko/ui/effects/%1.frag.qsb").arg(QLatin1String(e.shader));
+            QStringLiteral(":/qt/qml/Lumiko/ui/effects/%1.frag.qsb").arg(QLatin1String(e->shader));
         QVERIFY2(QFile::exists(file), qPrintable(file));
     }
 }
@@ -419,7 +419,7 @@ void TestControllers::nothingWakesAtRest()
     f.turnKnobTo(7);
     f.fake.clock.advance(5000);
     f.turnKnobTo(0); // steady light
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < LightModeCount; ++i) {
         f.light().nextLightMode();
         QCOMPARE(f.light().effectTimer().isActive(), f.light().light().mode() != 0);
         f.fake.clock.advance(700);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Wrap: the picture's left and right edges bent along two cubic Bezier curves.
 // Drawn by ui/effects/wrap.frag, which reads Values under the same names.
@@ -28,8 +28,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(
-    catalogue_detail::effect(EffectId::Wrap, "Wrap", "wrap", &packed<values>,
+inline constexpr EffectDescription description = catalogue_detail::clearing(
+    catalogue_detail::effect("wrap", &packed<values>,
                              {{"LeftControl1", 0, 1, 0},
                               {"LeftControl2", 0, 1, 0},
                               {"RightControl1", 0, 1, 0},
