@@ -39,24 +39,35 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform wayland); so are -h and -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    //: The opening of --help's output, under the usage line: what the program is. The flash LED
+    //: is the camera's, used as a torch.
     parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
         "CommandLine",
         "A torch and screen light: the camera's flash LED on, blinking or sending SOS, and "
         "the whole screen as a light.")));
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")},
+        //: What -h and --help do, in --help's list of options.
         say(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends.")));
     const QCommandLineOption showVersion(
         {QStringLiteral("v"), QStringLiteral("version")},
+        //: What -v and --version do, in --help's list of options: print the program's name and
+        //: version.
         say(QT_TRANSLATE_NOOP("CommandLine", "Shows the name and version and ends.")));
     const QCommandLineOption torch(
         QStringLiteral("torch"),
+        //: What --torch does, in --help's list of options: the camera's torch is lit from the
+        //: start.
         say(QT_TRANSLATE_NOOP("CommandLine", "Starts with the torch on.")));
     const QCommandLineOption sos(
         QStringLiteral("sos"),
+        //: What --sos does, in --help's list of options: the camera's torch blinks the Morse
+        //: distress signal from the start.
         say(QT_TRANSLATE_NOOP("CommandLine", "Starts with the torch sending SOS.")));
     const QCommandLineOption keepBrightness(
         QStringLiteral("keep-brightness"),
+        //: What --keep-brightness does, in --help's list of options: while the screen light
+        //: shows, the display is not turned up to full brightness.
         say(QT_TRANSLATE_NOOP(
             "CommandLine",
             "Leaves the display's backlight as it is, instead of raising it to full while the "
@@ -70,6 +81,8 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
     // there is one: the first line is this program's own.
     const auto usage = [&parser, &program, &say] {
         const QString text = parser.helpText();
+        //: The first line of --help's output, and of the help after an error; %1 is the
+        //: program's file name, "[options]" stands for the options listed below.
         return say(QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options]")).arg(program) +
                text.mid(text.indexOf(QLatin1Char('\n')));
     };
@@ -77,15 +90,21 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
     CommandLine result;
     result.writeFailure =
         QStringLiteral("%1: %2\n")
+            //: An error on the terminal, after the program's name and a colon, where the help or
+            //: the version cannot be printed; %1 is the system's reason.
             .arg(program, say(QT_TRANSLATE_NOOP("CommandLine", "cannot write the output: %1")));
     QString error;
     if (!parser.parse(arguments))
         error = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
+        //: An error on the terminal, after the program's name and a colon; %1 is the first
+        //: argument given that is not an option.
         error = say(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
                     .arg(parser.positionalArguments().first());
     else if (parser.isSet(torch) && parser.isSet(sos))
         error =
+            //: An error on the terminal, after the program's name and a colon. --torch and --sos
+            //: are options: keep them as they are.
             say(QT_TRANSLATE_NOOP("CommandLine", "--torch and --sos cannot be given together."));
     if (!error.isEmpty()) {
         result.outcome = Outcome::Error;

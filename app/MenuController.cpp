@@ -54,7 +54,8 @@ QString MenuController::webSiteAddress() const
 
 QString MenuController::exitWord() const
 {
-    //: Lettered on the small signpost that ends the program: keep it short.
+    //: Lettered on the small signpost that ends the program: keep it short. Capitals in a fixed
+    //: size, about 9 fit on the board.
     return tr("EXIT");
 }
 

@@ -59,11 +59,17 @@ int main(int argc, char *argv[])
         const QString translated = ownTexts.translate("CommandLine", text);
         return (translated.isEmpty() ? QString::fromUtf8(text) : translated).toLocal8Bit();
     };
+    //: Printed on the terminal where the program starts outside a desktop session.
+    //: WAYLAND_DISPLAY and DISPLAY are environment variables: keep them as they are.
     const QByteArray noDisplay = say(QT_TRANSLATE_NOOP(
         "CommandLine",
         "Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY)."));
     const QByteArray displayFailed =
+        //: Printed on the terminal where the display the environment names cannot be reached or
+        //: refuses the program.
         say(QT_TRANSLATE_NOOP("CommandLine", "Lumiko cannot open its window on the display."));
+    //: Printed on the terminal by a second launch where the copy already running in the
+    //: desktop session does not take its request within 2 seconds.
     const QByteArray unanswered = say(QT_TRANSLATE_NOOP(
         "CommandLine", "Lumiko already runs in this session but did not answer in time."));
     // Qt takes the launcher's activation token out of the environment as it starts.

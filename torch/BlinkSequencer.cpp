@@ -20,10 +20,31 @@ struct Position {
     int intervalMs;    // half-period; 0 for steady light
 };
 constexpr Position kPositions[BlinkSequencer::Positions] = {
-    {QT_TRANSLATE_NOOP("BlinkRate", "0 s."), 0},    {QT_TRANSLATE_NOOP("BlinkRate", "0.5 s."), 500},
-    {QT_TRANSLATE_NOOP("BlinkRate", "1 s."), 1000}, {QT_TRANSLATE_NOOP("BlinkRate", "2 s."), 2000},
-    {QT_TRANSLATE_NOOP("BlinkRate", "3 s."), 3000}, {QT_TRANSLATE_NOOP("BlinkRate", "4 s."), 4000},
-    {QT_TRANSLATE_NOOP("BlinkRate", "5 s."), 5000}, {QT_TRANSLATE_NOOP("BlinkRate", "SOS"), kDotMs},
+    //: A blink rate, written on the blink knob in about 6 characters: none, the torch lights
+    //: steadily. Use your language's short form of seconds.
+    {QT_TRANSLATE_NOOP("BlinkRate", "0 s."), 0},
+    //: A blink rate, written on the blink knob in about 6 characters: the torch is lit for
+    //: 0.5 seconds, then dark as long, over and over. Use your language's decimal mark and its
+    //: short form of seconds.
+    {QT_TRANSLATE_NOOP("BlinkRate", "0.5 s."), 500},
+    //: A blink rate, written on the blink knob in about 6 characters: the torch is lit for
+    //: 1 second, then dark as long, over and over. Use your language's short form of seconds.
+    {QT_TRANSLATE_NOOP("BlinkRate", "1 s."), 1000},
+    //: A blink rate, written on the blink knob in about 6 characters: the torch is lit for
+    //: 2 seconds, then dark as long, over and over. Use your language's short form of seconds.
+    {QT_TRANSLATE_NOOP("BlinkRate", "2 s."), 2000},
+    //: A blink rate, written on the blink knob in about 6 characters: the torch is lit for
+    //: 3 seconds, then dark as long, over and over. Use your language's short form of seconds.
+    {QT_TRANSLATE_NOOP("BlinkRate", "3 s."), 3000},
+    //: A blink rate, written on the blink knob in about 6 characters: the torch is lit for
+    //: 4 seconds, then dark as long, over and over. Use your language's short form of seconds.
+    {QT_TRANSLATE_NOOP("BlinkRate", "4 s."), 4000},
+    //: A blink rate, written on the blink knob in about 6 characters: the torch is lit for
+    //: 5 seconds, then dark as long, over and over. Use your language's short form of seconds.
+    {QT_TRANSLATE_NOOP("BlinkRate", "5 s."), 5000},
+    //: A blink rate, written on the blink knob in about 6 characters: the torch blinks the Morse
+    //: distress signal. Usually kept as SOS.
+    {QT_TRANSLATE_NOOP("BlinkRate", "SOS"), kDotMs},
 };
 constexpr int kPatternLength = int(BlinkSequencer::SosPattern.size());
 } // namespace

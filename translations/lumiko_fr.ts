@@ -5,34 +5,42 @@
     <name>BlinkRate</name>
     <message>
         <source>0 s.</source>
+        <extracomment>A blink rate, written on the blink knob in about 6 characters: none, the torch lights steadily. Use your language&apos;s short form of seconds.</extracomment>
         <translation>0 s</translation>
     </message>
     <message>
         <source>0.5 s.</source>
+        <extracomment>A blink rate, written on the blink knob in about 6 characters: the torch is lit for 0.5 seconds, then dark as long, over and over. Use your language&apos;s decimal mark and its short form of seconds.</extracomment>
         <translation>0,5 s</translation>
     </message>
     <message>
         <source>1 s.</source>
+        <extracomment>A blink rate, written on the blink knob in about 6 characters: the torch is lit for 1 second, then dark as long, over and over. Use your language&apos;s short form of seconds.</extracomment>
         <translation>1 s</translation>
     </message>
     <message>
         <source>2 s.</source>
+        <extracomment>A blink rate, written on the blink knob in about 6 characters: the torch is lit for 2 seconds, then dark as long, over and over. Use your language&apos;s short form of seconds.</extracomment>
         <translation>2 s</translation>
     </message>
     <message>
         <source>3 s.</source>
+        <extracomment>A blink rate, written on the blink knob in about 6 characters: the torch is lit for 3 seconds, then dark as long, over and over. Use your language&apos;s short form of seconds.</extracomment>
         <translation>3 s</translation>
     </message>
     <message>
         <source>4 s.</source>
+        <extracomment>A blink rate, written on the blink knob in about 6 characters: the torch is lit for 4 seconds, then dark as long, over and over. Use your language&apos;s short form of seconds.</extracomment>
         <translation>4 s</translation>
     </message>
     <message>
         <source>5 s.</source>
+        <extracomment>A blink rate, written on the blink knob in about 6 characters: the torch is lit for 5 seconds, then dark as long, over and over. Use your language&apos;s short form of seconds.</extracomment>
         <translation>5 s</translation>
     </message>
     <message>
         <source>SOS</source>
+        <extracomment>A blink rate, written on the blink knob in about 6 characters: the torch blinks the Morse distress signal. Usually kept as SOS.</extracomment>
         <translation>SOS</translation>
     </message>
 </context>
@@ -40,54 +48,67 @@
     <name>CommandLine</name>
     <message>
         <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
+        <extracomment>The opening of --help&apos;s output, under the usage line: what the program is. The flash LED is the camera&apos;s, used as a torch.</extracomment>
         <translation>Lampe torche et lumière d&apos;écran : la LED du flash de l&apos;appareil photo allumée, clignotante ou émettant un SOS, et tout l&apos;écran comme lumière.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
+        <extracomment>What -h and --help do, in --help&apos;s list of options.</extracomment>
         <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <source>Shows the name and version and ends.</source>
+        <extracomment>What -v and --version do, in --help&apos;s list of options: print the program&apos;s name and version.</extracomment>
         <translation>Affiche le nom et la version et quitte.</translation>
     </message>
     <message>
         <source>Starts with the torch on.</source>
+        <extracomment>What --torch does, in --help&apos;s list of options: the camera&apos;s torch is lit from the start.</extracomment>
         <translation>Démarre avec la lampe torche allumée.</translation>
     </message>
     <message>
         <source>Starts with the torch sending SOS.</source>
+        <extracomment>What --sos does, in --help&apos;s list of options: the camera&apos;s torch blinks the Morse distress signal from the start.</extracomment>
         <translation>Démarre avec la lampe torche émettant un SOS.</translation>
     </message>
     <message>
         <source>Leaves the display&apos;s backlight as it is, instead of raising it to full while the screen is the light.</source>
+        <extracomment>What --keep-brightness does, in --help&apos;s list of options: while the screen light shows, the display is not turned up to full brightness.</extracomment>
         <translation>Laisse le rétroéclairage tel quel, au lieu de le pousser au maximum tant que l&apos;écran sert de lumière.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help&apos;s output, and of the help after an error; %1 is the program&apos;s file name, &quot;[options]&quot; stands for the options listed below.</extracomment>
         <translation>Utilisation : %1 [options]</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon; %1 is the first argument given that is not an option.</extracomment>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>--torch and --sos cannot be given together.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon. --torch and --sos are options: keep them as they are.</extracomment>
         <translation>--torch et --sos ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>
         <source>cannot write the output: %1</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon, where the help or the version cannot be printed; %1 is the system&apos;s reason.</extracomment>
         <translation>impossible d&apos;écrire la sortie : %1</translation>
     </message>
     <message>
         <source>Lumiko cannot open its window: no display is set (neither WAYLAND_DISPLAY nor DISPLAY).</source>
+        <extracomment>Printed on the terminal where the program starts outside a desktop session. WAYLAND_DISPLAY and DISPLAY are environment variables: keep them as they are.</extracomment>
         <translation>Lumiko ne peut pas ouvrir sa fenêtre : aucun affichage n&apos;est défini (ni WAYLAND_DISPLAY ni DISPLAY).</translation>
     </message>
     <message>
         <source>Lumiko cannot open its window on the display.</source>
+        <extracomment>Printed on the terminal where the display the environment names cannot be reached or refuses the program.</extracomment>
         <translation>Lumiko ne peut pas ouvrir sa fenêtre sur l&apos;affichage.</translation>
     </message>
     <message>
         <source>Lumiko already runs in this session but did not answer in time.</source>
+        <extracomment>Printed on the terminal by a second launch where the copy already running in the desktop session does not take its request within 2 seconds.</extracomment>
         <translation>Lumiko est déjà lancé dans cette session mais n&apos;a pas répondu à temps.</translation>
     </message>
 </context>
@@ -182,106 +203,132 @@
     <name>Main</name>
     <message>
         <source>Unavailable: this device has no torch.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the torch&apos;s bulb and blink knob where the device has no torch LED; on the knob, the knob&apos;s own description follows it.</extracomment>
         <translation>Indisponible : cet appareil n&apos;a pas de lampe torche.</translation>
     </message>
     <message>
         <source>Show menu</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the light, the whole window under the menu, as a button: a press on it brings the hidden menu back.</extracomment>
         <translation>Afficher le menu</translation>
     </message>
     <message>
         <source>The light. A press on it brings the hidden menu back.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the light under the menu.</extracomment>
         <translation>La lumière. Un appui dessus fait revenir le menu masqué.</translation>
     </message>
     <message>
         <source>Second colour palette</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the second colour strip, shown above the first in some light modes; it picks the colour the light blends or blinks with the first.</extracomment>
         <translation>Seconde palette de couleurs</translation>
     </message>
     <message>
         <source>A colour strip: the pointer moved along it, or Shift with the Left and Right arrow keys, pick the second colour of the light.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the second colour strip. Shift, Left and Right are keyboard keys: name them as keyboards in your language label them.</extracomment>
         <translation>Une bande de couleurs : la seconde couleur de la lumière se choisit en déplaçant le pointeur le long de la bande ou avec Maj et les touches fléchées gauche et droite.</translation>
     </message>
     <message>
         <source>Torch</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the bulb at the top, the button that switches the camera&apos;s flash LED, used as a torch, on or off.</extracomment>
         <translation>Lampe torche</translation>
     </message>
     <message>
         <source>%1 Switches the camera&apos;s torch on or off.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the torch&apos;s bulb; %1 is the torch&apos;s state now, &quot;On.&quot; or &quot;Off.&quot;.</extracomment>
         <translation>%1 Allume ou éteint la lampe torche de l&apos;appareil photo.</translation>
     </message>
     <message>
         <source>On.</source>
+        <extracomment>Heard, not shown: the torch&apos;s state, lit, as a short sentence that opens the bulb&apos;s description.</extracomment>
         <translation>Allumée.</translation>
     </message>
     <message>
         <source>Off.</source>
+        <extracomment>Heard, not shown: the torch&apos;s state, dark, as a short sentence that opens the bulb&apos;s description.</extracomment>
         <translation>Éteinte.</translation>
     </message>
     <message>
         <source>ON</source>
+        <extracomment>The torch&apos;s state, under the bulb at the top: the camera&apos;s torch is lit. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
         <translation>ALLUMÉE</translation>
     </message>
     <message>
         <source>OFF</source>
+        <extracomment>The torch&apos;s state, under the bulb at the top: the camera&apos;s torch is dark. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
         <translation>ÉTEINTE</translation>
     </message>
     <message>
         <source>HIDE MENU</source>
+        <extracomment>On the cloud beside the ghost at the left: a press hides the menu, leaving only the light. One line of about 11 capitals on a small cloud; a longer text is drawn smaller, to 16 at most.</extracomment>
         <translation>CACHER MENU</translation>
     </message>
     <message>
         <source>Hide menu</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the ghost, the button that hides the menu.</extracomment>
         <translation>Masquer le menu</translation>
     </message>
     <message>
         <source>Hides the menu; a press on the light brings it back.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the ghost.</extracomment>
         <translation>Masque le menu ; un appui sur la lumière le fait revenir.</translation>
     </message>
     <message>
         <source>Light mode</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the phone, the button that steps the screen light through its modes (LIGHT, DISCO, SPIRAL...).</extracomment>
         <translation>Mode d&apos;éclairage</translation>
     </message>
     <message>
         <source>Now: %1; switches the screen light to the next mode.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the phone; %1 is the mode&apos;s name now, as its cloud shows it (LIGHT, DISCO, SPIRAL...).</extracomment>
         <translation>Actuellement : %1 ; passe la lumière de l&apos;écran au mode suivant.</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the exit sign at the right, the button that ends the program.</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
         <source>Switches the torch off and ends Lumiko.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the exit sign.</extracomment>
         <translation>Éteint la lampe torche et quitte Lumiko.</translation>
     </message>
     <message>
         <source>BLINKING</source>
+        <extracomment>On the cloud under the blink knob, which sets how fast the camera&apos;s torch blinks; the screen light&apos;s BLINKING mode is a message of its own. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
         <translation>CLIGNOTEMENT</translation>
     </message>
     <message>
         <source>Now: %1; turns to the next rate: steady (0 s.), every 0.5 to 5 s., or SOS.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the blink knob; %1 is the rate the knob shows now. Write the rates as the knob does.</extracomment>
         <translation>Actuellement : %1 ; passe à la fréquence suivante : lumière fixe (0 s), toutes les 0,5 à 5 s ou SOS.</translation>
     </message>
     <message>
         <source>Blink rate</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the blink knob, which sets how fast the camera&apos;s torch blinks.</extracomment>
         <translation>Fréquence de clignotement</translation>
     </message>
     <message>
         <source>LUMIKO</source>
+        <extracomment>The program&apos;s name, on the wide cloud at the foot of the menu; a press opens its web site. One line of about 17 capitals at most.</extracomment>
         <translation>LUMIKO</translation>
     </message>
     <message>
         <source>Lumiko&apos;s web site</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the program&apos;s name at the foot of the menu, a button that opens the web site.</extracomment>
         <translation>Site web de Lumiko</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web site in the browser.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the program&apos;s name at the foot of the menu.</extracomment>
         <translation>Ouvre le site web de l&apos;auteur dans le navigateur.</translation>
     </message>
     <message>
         <source>Colour palette</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the colour strip along the foot of the window, which picks the light&apos;s colour.</extracomment>
         <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>A colour strip: the pointer moved along it, or the Left and Right arrow keys, pick the colour of the light.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the colour strip. Left and Right are the keyboard&apos;s arrow keys: name them as keyboards in your language label them.</extracomment>
         <translation>Une bande de couleurs : la couleur de la lumière se choisit en déplaçant le pointeur le long de la bande ou avec les touches fléchées gauche et droite.</translation>
     </message>
 </context>
@@ -294,7 +341,7 @@
     </message>
     <message>
         <source>EXIT</source>
-        <extracomment>Lettered on the small signpost that ends the program: keep it short.</extracomment>
+        <extracomment>Lettered on the small signpost that ends the program: keep it short. Capitals in a fixed size, about 9 fit on the board.</extracomment>
         <translation>SORTIE</translation>
     </message>
 </context>

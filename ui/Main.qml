@@ -12,6 +12,8 @@ Window {
     required property MenuController menu
 
     // What a screen reader says of the torch's controls where the device has none.
+    //: Heard, not shown: a screen reader's description of the torch's bulb and blink knob where
+    //: the device has no torch LED; on the knob, the knob's own description follows it.
     readonly property string noTorchText: qsTr("Unavailable: this device has no torch.")
 
     title: "Lumiko"
@@ -38,7 +40,10 @@ Window {
         acceptedButtons: Qt.AllButtons // qmllint disable
         // To assistive technology, the light is a button that brings the menu back.
         Accessible.role: Accessible.Button
+        //: Heard, not shown: a screen reader's name for the light, the whole window under the
+        //: menu, as a button: a press on it brings the hidden menu back.
         Accessible.name: qsTr("Show menu")
+        //: Heard, not shown: a screen reader's description of the light under the menu.
         Accessible.description: qsTr("The light. A press on it brings the hidden menu back.")
         Accessible.onPressAction: root.menu.showMenu()
         // A press picks the colour under it as a move does (a tap on a touch screen has no
@@ -65,7 +70,11 @@ Window {
         visible: root.light.secondPaletteVisible
         z: root.light.secondPaletteInFront ? 1 : 0
         Accessible.role: Accessible.ColorChooser
+        //: Heard, not shown: a screen reader's name for the second colour strip, shown above the
+        //: first in some light modes; it picks the colour the light blends or blinks with the first.
         Accessible.name: qsTr("Second colour palette")
+        //: Heard, not shown: a screen reader's description of the second colour strip. Shift, Left
+        //: and Right are keyboard keys: name them as keyboards in your language label them.
         Accessible.description: qsTr("A colour strip: the pointer moved along it, or Shift with the Left and Right arrow keys, pick the second colour of the light.")
     }
 
@@ -126,10 +135,20 @@ Window {
                 designX: 136; designY: 8
                 source: root.torch.lit ? "../gfx/ok/on.png" : "../gfx/ok/off.png"
                 AccessibleButton {
+                    //: Heard, not shown: a screen reader's name for the bulb at the top, the button
+                    //: that switches the camera's flash LED, used as a torch, on or off.
                     accessibleName: qsTr("Torch")
                     accessibleDescription: root.torch.available
+                        //: Heard, not shown: a screen reader's description of the torch's bulb;
+                        //: %1 is the torch's state now, "On." or "Off.".
                         ? qsTr("%1 Switches the camera's torch on or off.")
-                              .arg(root.torch.lit ? qsTr("On.") : qsTr("Off."))
+                              .arg(root.torch.lit
+                                   //: Heard, not shown: the torch's state, lit, as a short sentence
+                                   //: that opens the bulb's description.
+                                   ? qsTr("On.")
+                                   //: Heard, not shown: the torch's state, dark, as a short sentence
+                                   //: that opens the bulb's description.
+                                   : qsTr("Off."))
                         : root.noTorchText
                     Accessible.checkable: root.torch.available
                     Accessible.checked: root.torch.lit
@@ -140,7 +159,15 @@ Window {
             DesignText {
                 objectName: "TorchLabel"
                 designX: 112.5; designY: 56
-                text: root.torch.lit ? qsTr("ON") : qsTr("OFF")
+                text: root.torch.lit
+                      //: The torch's state, under the bulb at the top: the camera's torch is lit.
+                      //: One line of about 11 capitals on a small cloud; a longer word is drawn
+                      //: smaller, to 16 at most.
+                      ? qsTr("ON")
+                      //: The torch's state, under the bulb at the top: the camera's torch is dark.
+                      //: One line of about 11 capitals on a small cloud; a longer word is drawn
+                      //: smaller, to 16 at most.
+                      : qsTr("OFF")
                 PointerCatcher {}
             }
         }
@@ -154,6 +181,9 @@ Window {
         DesignText {
             objectName: "HideLabel"
             designX: 8.5; designY: 248
+            //: On the cloud beside the ghost at the left: a press hides the menu, leaving only the
+            //: light. One line of about 11 capitals on a small cloud; a longer text is drawn
+            //: smaller, to 16 at most.
             text: qsTr("HIDE MENU")
             PointerCatcher { onActivated: root.menu.hideMenu() }
         }
@@ -163,7 +193,10 @@ Window {
             designX: 32; designY: 200
             source: "../gfx/ok/ghost.png"
             AccessibleButton {
+                //: Heard, not shown: a screen reader's name for the ghost, the button that hides
+                //: the menu.
                 accessibleName: qsTr("Hide menu")
+                //: Heard, not shown: a screen reader's description of the ghost.
                 accessibleDescription: qsTr("Hides the menu; a press on the light brings it back.")
                 onActivated: root.menu.hideMenu()
             }
@@ -180,7 +213,11 @@ Window {
             designX: 136; designY: 304
             source: "../gfx/ok/phone.png"
             AccessibleButton {
+                //: Heard, not shown: a screen reader's name for the phone, the button that steps
+                //: the screen light through its modes (LIGHT, DISCO, SPIRAL...).
                 accessibleName: qsTr("Light mode")
+                //: Heard, not shown: a screen reader's description of the phone; %1 is the
+                //: mode's name now, as its cloud shows it (LIGHT, DISCO, SPIRAL...).
                 accessibleDescription: qsTr("Now: %1; switches the screen light to the next mode.")
                                            .arg(root.light.modeName)
                 onActivated: root.light.nextLightMode()
@@ -205,7 +242,10 @@ Window {
             designX: 235; designY: 208; designWidth: 57; designHeight: 49
             source: root.menu.exitPicture
             AccessibleButton {
+                //: Heard, not shown: a screen reader's name for the exit sign at the right, the
+                //: button that ends the program.
                 accessibleName: qsTr("Exit")
+                //: Heard, not shown: a screen reader's description of the exit sign.
                 accessibleDescription: qsTr("Switches the torch off and ends Lumiko.")
                 onActivated: root.menu.quit()
             }
@@ -226,6 +266,10 @@ Window {
             DesignText {
                 objectName: "BlinkLabel"
                 designX: 112.5; designY: 152
+                //: On the cloud under the blink knob, which sets how fast the camera's torch
+                //: blinks; the screen light's BLINKING mode is a message of its own. One line of
+                //: about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at
+                //: most.
                 text: qsTr("BLINKING")
                 PointerCatcher {}
             }
@@ -237,8 +281,12 @@ Window {
                 rotation: root.torch.knobAngle
                 AccessibleButton {
                     readonly property string rate:
+                        //: Heard, not shown: a screen reader's description of the blink knob; %1 is
+                        //: the rate the knob shows now. Write the rates as the knob does.
                         qsTr("Now: %1; turns to the next rate: steady (0 s.), every 0.5 to 5 s., or SOS.")
                             .arg(root.torch.blinkRateText)
+                    //: Heard, not shown: a screen reader's name for the blink knob, which sets how
+                    //: fast the camera's torch blinks.
                     accessibleName: qsTr("Blink rate")
                     // The knob turns without a torch all the same; there is just nothing to blink.
                     accessibleDescription: root.torch.available ? rate : root.noTorchText + " " + rate
@@ -265,9 +313,15 @@ Window {
         DesignText {
             objectName: "Title"
             designX: 88; designY: 458; designWidth: 145; designHeight: 20
+            //: The program's name, on the wide cloud at the foot of the menu; a press opens its
+            //: web site. One line of about 17 capitals at most.
             text: qsTr("LUMIKO")
             AccessibleButton {
+                //: Heard, not shown: a screen reader's name for the program's name at the foot of
+                //: the menu, a button that opens the web site.
                 accessibleName: qsTr("Lumiko's web site")
+                //: Heard, not shown: a screen reader's description of the program's name at the
+                //: foot of the menu.
                 accessibleDescription: qsTr("Opens the maker's web site in the browser.")
                 onActivated: root.menu.openWebSite()
             }
@@ -281,7 +335,11 @@ Window {
             smooth: false
             source: "../gfx/ok/palette.png"
             Accessible.role: Accessible.ColorChooser
+            //: Heard, not shown: a screen reader's name for the colour strip along the foot of the
+            //: window, which picks the light's colour.
             Accessible.name: qsTr("Colour palette")
+            //: Heard, not shown: a screen reader's description of the colour strip. Left and Right
+            //: are the keyboard's arrow keys: name them as keyboards in your language label them.
             Accessible.description: qsTr("A colour strip: the pointer moved along it, or the Left and Right arrow keys, pick the colour of the light.")
         }
     }
