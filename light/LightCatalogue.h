@@ -64,36 +64,92 @@ inline constexpr auto LightModes = [] {
     using P = SecondPalette;
     using R = TickRule;
     const auto animate = [](const char *name, const EffectDescription &effect, float top,
-                            long double step = 1, P palette = P::Unchanged,
-                            R rule = R::PingPong) {
+                            long double step = 1, P palette = P::Unchanged, R rule = R::PingPong) {
         return LightMode{name, 60, true, palette, &effect, rule, step, top};
     };
     return std::to_array<LightMode>({
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: whole screen lit evenly and steadily in the colour picked on the strip at the foot.
         {QT_TRANSLATE_NOOP("LightMode", "LIGHT"), 60, false, P::Off, nullptr, R::None, 0, 0},
         // Slowed to 2.5 changes a second where the desktop asks for less animation: the
         // timer's own jitter then never brings a fourth change into one second.
-        {QT_TRANSLATE_NOOP("LightMode", "DISCO"), 120, true, P::Off, nullptr, R::Disco, 0, 0,
-         400},
-        animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::swirl::description, 70, 1, P::OnInFront, R::Spiral),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: whole screen flashes bright party colours picked at random, a few times a second.
+        {QT_TRANSLATE_NOOP("LightMode", "DISCO"), 120, true, P::Off, nullptr, R::Disco, 0, 0, 400},
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light twists into a spiral about the middle, ever tighter, then springs to the opposite
+        //: twist and unwinds.
+        animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::swirl::description, 70, 1,
+                P::OnInFront, R::Spiral),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller):
+        //: bright horizontal bands like daylight through window blinds, more of them and then
+        //: fewer.
         animate(QT_TRANSLATE_NOOP("LightMode", "BLINDS"), E::bands::description, 150, 1, P::On),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): rings
+        //: spread from the middle and push the light in and out, like a loudspeaker's throbbing
+        //: bass.
         animate(QT_TRANSLATE_NOOP("LightMode", "BASS"), E::ripple::description, 100, 2, P::On),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
+        //: lake's surface, trains of waves crossing the light.
         animate(QT_TRANSLATE_NOOP("LightMode", "LAKE"), E::wave::description, 100, 1, P::On),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
+        //: whirl in rings, neighbouring rings turning opposite ways; a short, made-up word for a
+        //: swirl or whirlpool.
         animate(QT_TRANSLATE_NOOP("LightMode", "SWIR"), E::bandedswirl::description, 20),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light is drawn in towards the middle, like cloth pulled into a dimple, and let go, over
+        //: and over.
         animate(QT_TRANSLATE_NOOP("LightMode", "PULSE"), E::pinch::description, 20),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light repeated in bevelled strips across the screen, more and more of them down it, then
+        //: fewer.
         animate(QT_TRANSLATE_NOOP("LightMode", "BELTS"), E::tiler::description, 20),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
+        //: clear liquid runs down over the light from the top, drips hanging from its edge, then
+        //: draws back up.
         animate(QT_TRANSLATE_NOOP("LightMode", "LIQUID"), E::blood::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light creases into tilted facets, balls up towards the middle and fades away, then comes
+        //: back.
         animate(QT_TRANSLATE_NOOP("LightMode", "EVAPORATION"), E::crumple::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light is soaked away in cloudy patches, hole after hole, then comes back.
         animate(QT_TRANSLATE_NOOP("LightMode", "ABSORPTION"), E::dissolve::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light sways from side to side in growing waves, narrows and fades, then comes back.
         animate(QT_TRANSLATE_NOOP("LightMode", "DEFORMATION"), E::wiggle::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light spins and shrinks into the middle, creased into facets, as if diving away, then
+        //: comes back.
         animate(QT_TRANSLATE_NOOP("LightMode", "DIVING"), E::rotatecrumple::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: colour grows richer and brighter, then the light fades out from the edges inwards, then
+        //: comes back.
         animate(QT_TRANSLATE_NOOP("LightMode", "FADE"), E::saturate::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light is drawn into a vortex at the middle, turning faster and shrinking, and fades,
+        //: then comes back.
         animate(QT_TRANSLATE_NOOP("LightMode", "TWIST"), E::swirltransition::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller):
+        //: ripples run out from the middle while the light dries up in puddles from the edges
+        //: inwards, then comes back.
         animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::water::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
+        //: wave sweeps across from the left and washes the light away, then brings it back.
         animate(QT_TRANSLATE_NOOP("LightMode", "DRILLING"), E::wavetransition::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light turns about the middle, up to a little over a quarter turn, and back, lit from one
+        //: side as it turns.
         animate(QT_TRANSLATE_NOOP("LightMode", "FLIPPING"), E::affine::description, 100),
         // A tenth per tick, formed in extended precision.
-        animate(QT_TRANSLATE_NOOP("LightMode", "STRETCHING"), E::wrap::description, 1, 0.1L, P::Unchanged,
-                R::Stretch),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light's left and right edges bend in and out along curves, stretching and squeezing it.
+        animate(QT_TRANSLATE_NOOP("LightMode", "STRETCHING"), E::wrap::description, 1, 0.1L,
+                P::Unchanged, R::Stretch),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: whole screen blinks between two colours, changing every half second (red and black until
+        //: others are picked on the colour strips); the label of the torch's blink knob is a
+        //: message of its own.
         {QT_TRANSLATE_NOOP("LightMode", "BLINKING"), 500, true, P::Unchanged, nullptr,
          R::TwoColourBlink, 0, 0},
     });

@@ -110,11 +110,11 @@ Settings settingsFor(const EffectDescription &effect)
 {
     namespace E = effects;
     const std::pair<const EffectDescription *, Settings> chosen[] = {
-        {&E::swirl::description, {25, -60}},     {&E::wrap::description, {0.4f, 0.9f}},
-        {&E::bands::description, {20, 90}},      {&E::ripple::description, {30, 80}},
-        {&E::wave::description, {20, 60}},       {&E::bandedswirl::description, {5, 14}},
-        {&E::pinch::description, {6, 16}},       {&E::tiler::description, {2, 7}},
-        {&E::saturate::description, {25, 75}},   {&E::affine::description, {30, 75}},
+        {&E::swirl::description, {25, -60}},   {&E::wrap::description, {0.4f, 0.9f}},
+        {&E::bands::description, {20, 90}},    {&E::ripple::description, {30, 80}},
+        {&E::wave::description, {20, 60}},     {&E::bandedswirl::description, {5, 14}},
+        {&E::pinch::description, {6, 16}},     {&E::tiler::description, {2, 7}},
+        {&E::saturate::description, {25, 75}}, {&E::affine::description, {30, 75}},
     };
     for (const auto &[described, settings] : chosen) {
         if (described == &effect)
@@ -303,9 +303,9 @@ void TestEffects::eachEffectVisiblyChangesTheLight()
         QQuickItem *effect = effectItem();
         QVERIFY(effect);
         const QString shader = effect->property("fragmentShader").toUrl().fileName();
-        QVERIFY2(
-            shader.startsWith(QLatin1String(Effects[std::size_t(index)]->shader) + QLatin1Char('.')),
-            qPrintable(shader));
+        QVERIFY2(shader.startsWith(QLatin1String(Effects[std::size_t(index)]->shader) +
+                                   QLatin1Char('.')),
+                 qPrintable(shader));
         // A shader already loaded once comes from a cache and leaves the status at
         // Uncompiled; one that failed to load shows Error.
         const QMetaProperty status =
@@ -365,12 +365,13 @@ void TestEffects::uncoveredPartsShowTheFill_data()
     QTest::addColumn<QPoint>("clear");
     QTest::addColumn<QPoint>("covered");
     // Wrap at rest: the right edge bows in to a quarter of the width at mid-height.
-    QTest::newRow("wrap") << int(effectId(effects::wrap::description)) << 0.0f << QPoint(240, 240) << QPoint(40, 240);
+    QTest::newRow("wrap") << int(effectId(effects::wrap::description)) << 0.0f << QPoint(240, 240)
+                          << QPoint(40, 240);
     // A quarter turn of a tall surface leaves the top and bottom bands uncovered.
-    QTest::newRow("affine") << int(effectId(effects::affine::description)) << 90.0f << QPoint(160, 20)
-                            << QPoint(160, 240);
-    QTest::newRow("affine 45") << int(effectId(effects::affine::description)) << 45.0f << QPoint(4, 4)
-                               << QPoint(160, 240);
+    QTest::newRow("affine") << int(effectId(effects::affine::description)) << 90.0f
+                            << QPoint(160, 20) << QPoint(160, 240);
+    QTest::newRow("affine 45") << int(effectId(effects::affine::description)) << 45.0f
+                               << QPoint(4, 4) << QPoint(160, 240);
 }
 
 void TestEffects::uncoveredPartsShowTheFill()

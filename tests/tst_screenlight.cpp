@@ -167,24 +167,15 @@ void TestScreenLight::modeTable_data()
         const char *name;
         const char *effect; // its shader
     } rows[] = {
-        {"SPIRAL", "swirl"},
-        {"BLINDS", "bands"},
-        {"BASS", "ripple"},
-        {"LAKE", "wave"},
-        {"SWIR", "bandedswirl"},
-        {"PULSE", "pinch"},
-        {"BELTS", "tiler"},
-        {"LIQUID", "blood"},
-        {"EVAPORATION", "crumple"},
-        {"ABSORPTION", "dissolve"},
-        {"DEFORMATION", "wiggle"},
-        {"DIVING", "rotatecrumple"},
-        {"FADE", "saturate"},
-        {"TWIST", "swirltransition"},
-        {"WAVE", "water"},
-        {"DRILLING", "wavetransition"},
-        {"FLIPPING", "affine"},
-        {"STRETCHING", "wrap"},
+        {"SPIRAL", "swirl"},        {"BLINDS", "bands"},
+        {"BASS", "ripple"},         {"LAKE", "wave"},
+        {"SWIR", "bandedswirl"},    {"PULSE", "pinch"},
+        {"BELTS", "tiler"},         {"LIQUID", "blood"},
+        {"EVAPORATION", "crumple"}, {"ABSORPTION", "dissolve"},
+        {"DEFORMATION", "wiggle"},  {"DIVING", "rotatecrumple"},
+        {"FADE", "saturate"},       {"TWIST", "swirltransition"},
+        {"WAVE", "water"},          {"DRILLING", "wavetransition"},
+        {"FLIPPING", "affine"},     {"STRETCHING", "wrap"},
     };
     int mode = 2;
     for (const auto &r : rows) {
@@ -719,10 +710,10 @@ void TestScreenLight::shadersReadTheValuesByTheirNames()
                     const QString vector = QStringLiteral("value") + QChar(u'A' + offset / 4);
                     if (type != QLatin1String("Spot") && !name.endsWith(QLatin1String("pare")))
                         expected << name + QLatin1Char(' ') +
-                                        (size == 4 ? vector
-                                                   : vector + QLatin1Char('.') +
-                                                         QStringLiteral("xyzw").mid(offset % 4,
-                                                                                    size));
+                                        (size == 4
+                                             ? vector
+                                             : vector + QLatin1Char('.') +
+                                                   QStringLiteral("xyzw").mid(offset % 4, size));
                     offset += size;
                 }
             }

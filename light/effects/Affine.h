@@ -51,8 +51,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectDescription description = catalogue_detail::clearing(catalogue_detail::effect(
-    "affine", &packed<values>,
-    {{"Rotation", -180, 180, 0}, {"Scale", 0.05f, 4, 1}}));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect(
+        "affine", &packed<values>, {{"Rotation", -180, 180, 0}, {"Scale", 0.05f, 4, 1}}));
 
 } // namespace lumiko::effects::affine

@@ -28,7 +28,6 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectDescription description = catalogue_detail::clearing(
-    catalogue_detail::effect("saturate",
-                             &packed<values>, {catalogue_detail::Progress}));
+    catalogue_detail::effect("saturate", &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::saturate

@@ -33,8 +33,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectDescription description = catalogue_detail::clearing(catalogue_detail::effect(
-    "swirltransition", &packed<values>,
-    {catalogue_detail::Progress, {"Strength", -50, 50, 10}}));
+inline constexpr EffectDescription description = catalogue_detail::clearing(
+    catalogue_detail::effect("swirltransition", &packed<values>,
+                             {catalogue_detail::Progress, {"Strength", -50, 50, 10}}));
 
 } // namespace lumiko::effects::swirltransition

@@ -43,8 +43,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectDescription description = catalogue_detail::clearing(
-    catalogue_detail::effect("water", &packed<values>,
-                             {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect(
+        "water", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::water

@@ -39,8 +39,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectDescription description =
-    catalogue_detail::effect("wave", &packed<values>,
-                             {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}});
+inline constexpr EffectDescription description = catalogue_detail::effect(
+    "wave", &packed<values>, {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}});
 
 } // namespace lumiko::effects::wave

@@ -33,7 +33,6 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectDescription description = catalogue_detail::clearing(
-    catalogue_detail::effect("wavetransition",
-                             &packed<values>, {catalogue_detail::Progress}));
+    catalogue_detail::effect("wavetransition", &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::wavetransition

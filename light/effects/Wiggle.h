@@ -45,8 +45,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectDescription description = catalogue_detail::clearing(catalogue_detail::effect(
-    "wiggle", &packed<values>,
-    {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect(
+        "wiggle", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::wiggle

@@ -28,16 +28,16 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectDescription description = catalogue_detail::clearing(
-    catalogue_detail::effect("wrap", &packed<values>,
-                             {{"LeftControl1", 0, 1, 0},
-                              {"LeftControl2", 0, 1, 0},
-                              {"RightControl1", 0, 1, 0},
-                              {"RightControl2", 0, 1, 0},
-                              {"LeftStart", 0, 1, 0},
-                              {"LeftEnd", 0, 1, 0},
-                              {"RightStart", 0, 1, 1},
-                              {"RightEnd", 0, 1, 1}},
-                             4));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect("wrap", &packed<values>,
+                                                        {{"LeftControl1", 0, 1, 0},
+                                                         {"LeftControl2", 0, 1, 0},
+                                                         {"RightControl1", 0, 1, 0},
+                                                         {"RightControl2", 0, 1, 0},
+                                                         {"LeftStart", 0, 1, 0},
+                                                         {"LeftEnd", 0, 1, 0},
+                                                         {"RightStart", 0, 1, 1},
+                                                         {"RightEnd", 0, 1, 1}},
+                                                        4));
 
 } // namespace lumiko::effects::wrap

@@ -126,9 +126,11 @@ std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzH
                      QStringLiteral("the second strip is %1 with the menu %2")
                          .arg(secondShown ? "shown" : "hidden", now.menu ? "shown" : "hidden"));
     }
-    if (!f && e.kind == FuzzEvent::Kind::ScreenClick && now.mode != (m_seen.mode + 1) % LightModeCount)
+    if (!f && e.kind == FuzzEvent::Kind::ScreenClick &&
+        now.mode != (m_seen.mode + 1) % LightModeCount)
         f = fail("mode cycle", QStringLiteral("mode %1 after %2").arg(now.mode).arg(m_seen.mode));
-    if (!f && e.kind == FuzzEvent::Kind::KnobClick && now.knob != (m_seen.knob + 1) % BlinkSequencer::Positions)
+    if (!f && e.kind == FuzzEvent::Kind::KnobClick &&
+        now.knob != (m_seen.knob + 1) % BlinkSequencer::Positions)
         f = fail("knob cycle", QStringLiteral("knob %1 after %2").arg(now.knob).arg(m_seen.knob));
     if (!f)
         f = checkColours(e, now);
@@ -175,9 +177,9 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
         if (effect.isEnabled()) {
             ++enabled;
             if (modeRow.effect != &entry)
-                return fail(
-                    "effects",
-                    QStringLiteral("%1 is on in mode %2").arg(QLatin1String(entry.shader)).arg(mode));
+                return fail("effects", QStringLiteral("%1 is on in mode %2")
+                                           .arg(QLatin1String(entry.shader))
+                                           .arg(mode));
         }
         for (int i = 0; i < entry.parameterCount; ++i) {
             const ParameterDescription &p = entry.parameters[std::size_t(i)];
