@@ -390,7 +390,9 @@ void TestBacklight::theGuardFollowsTheRaise()
     makeDevice(QStringLiteral("panel"), "raw", "1000", "700");
     backlight.setRaised(false);
     QVERIFY(!backlight.lightGuard().isArmed());
-    QCOMPARE(logind.values(), (QList<uint>{1000, 300, 1000}));
+    QTRY_COMPARE(logind.values(), (QList<uint>{1000, 300, 1000}));
+    QTest::qWait(200);
+    QCOMPARE(level(), 700u);
 }
 
 // The guard program at the end of a program that did not give the level back: it gives back
