@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "LightCatalogue.h"
+#include "ModeNamed.h"
 #include "ScreenLight.h"
 
 #include <QDir>
@@ -300,7 +301,7 @@ void TestScreenLight::pingPongTops()
 void TestScreenLight::stretchTouchesTheBoundsOnlyThroughTheClamp()
 {
     Light l;
-    l.clickModeTo(19);
+    l.clickModeTo(modeNamed("STRETCHING"));
     const Effect &wrap = l.light.effects()[effects::wrap::description];
     QList<float> seen;
     for (int i = 0; i < 40; ++i) {
@@ -334,7 +335,7 @@ void TestScreenLight::twoColourBlinkRestartsFromRedAndBlack()
 {
     Light l;
     for (int pass = 0; pass < 2; ++pass) {
-        l.clickModeTo(20);
+        l.clickModeTo(modeNamed("BLINKING"));
         QCOMPARE(l.effectTimer->interval(), 500);
         l.light.pickMain(0xFF00FF00); // shows at once on one edge
         QCOMPARE(l.light.bottomColor(), 0xFF00FF00u);
@@ -345,7 +346,7 @@ void TestScreenLight::twoColourBlinkRestartsFromRedAndBlack()
         QCOMPARE(l.light.bottomColor(), 0xFF000000u);
         QCOMPARE(l.light.topColor(), 0xFF000000u);
         l.light.advanceMode(); // 0
-        l.clickModeTo(20);
+        l.clickModeTo(modeNamed("BLINKING"));
         l.clock.advance(500);
         QCOMPARE(l.light.bottomColor(), 0xFFFF0000u); // red again, the pick is forgotten
         l.clock.advance(500);
@@ -379,7 +380,7 @@ void TestScreenLight::secondPaletteStaysInFrontUntilModeZero()
     l.clickModeTo(2);
     QVERIFY(l.light.secondPaletteShown());
     QVERIFY(l.light.secondPaletteInFront());
-    l.clickModeTo(20);
+    l.clickModeTo(modeNamed("BLINKING"));
     QVERIFY(l.light.secondPaletteShown());
     QVERIFY(l.light.secondPaletteOn());
     l.light.advanceMode();
@@ -482,7 +483,7 @@ void TestScreenLight::reducedMotion_data()
     QTest::newRow("DISCO") << 1 << false << 83;
     QTest::newRow("DISCO, reduced") << 1 << true << 25;
     // Two-colour blinking is within the limit already; the effects do not flash the screen.
-    QTest::newRow("BLINKING, reduced") << 20 << true << 20;
+    QTest::newRow("BLINKING, reduced") << modeNamed("BLINKING") << true << 20;
     QTest::newRow("SPIRAL, reduced") << 2 << true << 166;
 }
 
