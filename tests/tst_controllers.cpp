@@ -1,4 +1,5 @@
 #include "ControllersFixture.h"
+#include "ModeNamed.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -248,7 +249,7 @@ void TestControllers::modeNamesInTheInterfaceLanguage_data()
     QTest::newRow("pl 4") << "pl" << 4 << "BASS";
     QTest::newRow("pl 16") << "pl" << 16 << "FALA";
     QTest::newRow("pl 19") << "pl" << 19 << QString::fromUtf8("ROZCIĄGANIE");
-    QTest::newRow("pl 20") << "pl" << 20 << "MIGANIE";
+    QTest::newRow("pl BLINKING") << "pl" << modeNamed("BLINKING") << "MIGANIE";
     QTest::newRow("en 1") << "en" << 1 << "DISCO";
     QTest::newRow("en 14") << "en" << 14 << "FADE";
 }

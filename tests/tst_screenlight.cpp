@@ -417,7 +417,7 @@ void TestScreenLight::pickByMode_data()
     QTest::newRow("12 effect after the second palette came on")
         << 12 << true << false << false << true;
     QTest::newRow("19 stretch") << 19 << true << false << false << true;
-    QTest::newRow("20 blinking") << 20 << true << false << true << true;
+    QTest::newRow("blinking") << modeNamed("BLINKING") << true << false << true << true;
 }
 
 void TestScreenLight::pickByMode()
