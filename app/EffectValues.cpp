@@ -18,7 +18,7 @@ QVariantList EffectValues::packed(int effect, QVector4D first, QVector4D second,
         }
         frame.width = std::max(float(width), 1.f);
         frame.height = std::max(float(height), 1.f);
-        values = Effects[std::size_t(effect)].values(frame);
+        values = Effects[std::size_t(effect)]->values(frame);
     }
     QVariantList list;
     for (const QVector4D &v : values)

@@ -66,7 +66,7 @@ ScreenLightController::~ScreenLightController() = default;
 
 QString ScreenLightController::modeName() const
 {
-    return QCoreApplication::translate("LightMode", m_light.modeSpec().name);
+    return QCoreApplication::translate("LightMode", m_light.currentMode().name);
 }
 
 void ScreenLightController::nextLightMode()
@@ -149,14 +149,14 @@ QUrl ScreenLightController::effectShader() const
     // With none enabled the effect item is hidden; it keeps a real shader all the same, as
     // Qt's default one would look for a source texture the item does not have.
     const auto id = m_light.effects().enabled();
-    const EffectSpec &effect = id ? effectSpec(*id) : Effects.front();
+    const EffectDescription &effect = id ? effectDescription(*id) : *Effects.front();
     return QUrl(kEffectShaders.arg(QLatin1String(effect.shader)));
 }
 
 bool ScreenLightController::effectBlends() const
 {
     const auto id = m_light.effects().enabled();
-    return id && effectSpec(*id).leavesClear;
+    return id && effectDescription(*id).leavesClear;
 }
 
 QVector4D ScreenLightController::effectParameters(int first) const

@@ -77,7 +77,7 @@ struct Bench {
             if (effect < 0)
                 return;
             Effect &e = light.effects()[EffectId(effect)];
-            const ParameterSpec &p = e.parameter(0);
+            const ParameterDescription &p = e.parameter(0);
             const float value = p.min + (p.max - p.min) * (0.1f + 0.8f * float(frame % 40) / 40.f);
             for (int i = 0; i < e.entry().animatedCount; ++i)
                 e.setValue(i, value);
@@ -97,7 +97,7 @@ struct Bench {
     {
         const bool floor = effect == kFloor;
         if (floor)
-            effect = int(EffectId::Bands);
+            effect = int(effectId(effects::bands::description));
         // Off first, so that the effect item takes its own shader again after the floor case.
         main.controllers().light.pose([](ScreenLight &light) { light.effects() = LightEffects(); });
         if (effect >= 0) {
@@ -167,7 +167,7 @@ int main(int argc, char *argv[])
     // and the rounds interleave the cases so that a busy spell can't favour one of them.
     std::vector<int> cases{-1, kFloor};
     for (int i = 0; i < EffectCount; ++i) {
-        if (picked.isEmpty() || picked.contains(QLatin1String(Effects[std::size_t(i)].shader)))
+        if (picked.isEmpty() || picked.contains(QLatin1String(Effects[std::size_t(i)]->shader)))
             cases.push_back(i);
     }
     std::vector<double> animated(cases.size(), 1e9);
@@ -194,7 +194,7 @@ int main(int argc, char *argv[])
     const auto name = [](int index) {
         return index < 0         ? "plain"
                : index == kFloor ? "(floor)"
-                                 : Effects[std::size_t(index)].shader;
+                                 : Effects[std::size_t(index)]->shader;
     };
     double worst = 0, worstCpu = 0;
     for (std::size_t c = 0; c < cases.size(); ++c) {

@@ -5,7 +5,7 @@
 
 namespace lumiko {
 
-Effect::Effect(const EffectSpec &entry) : m_entry(&entry)
+Effect::Effect(EffectId id, const EffectDescription &entry) : m_id(id), m_entry(&entry)
 {
     for (int i = 0; i < entry.parameterCount; ++i)
         m_values[std::size_t(i)] = entry.parameters[std::size_t(i)].initial;
@@ -13,7 +13,7 @@ Effect::Effect(const EffectSpec &entry) : m_entry(&entry)
 
 bool Effect::setValue(int index, float value)
 {
-    const ParameterSpec &p = parameter(index);
+    const ParameterDescription &p = parameter(index);
     // NaN has no nearest bound: it is ignored rather than let into a shader.
     if (std::isnan(value))
         return false;

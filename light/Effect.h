@@ -14,12 +14,12 @@ enum class Direction : std::uint8_t { Rising, Falling };
 // already hold. Its names and ranges come from the catalogue; it stores only values.
 class Effect {
 public:
-    explicit Effect(const EffectSpec &entry);
+    Effect(EffectId id, const EffectDescription &entry);
 
-    const EffectSpec &entry() const { return *m_entry; }
-    EffectId id() const { return m_entry->id; }
+    const EffectDescription &entry() const { return *m_entry; }
+    EffectId id() const { return m_id; }
     int parameterCount() const { return m_entry->parameterCount; }
-    const ParameterSpec &parameter(int index) const
+    const ParameterDescription &parameter(int index) const
     {
         return m_entry->parameters[std::size_t(index)];
     }
@@ -35,7 +35,8 @@ public:
     void setDirection(Direction direction) { m_direction = direction; }
 
 private:
-    const EffectSpec *m_entry;
+    EffectId m_id;
+    const EffectDescription *m_entry;
     std::array<float, MaxParameters> m_values{};
     bool m_enabled = false;
     Direction m_direction = Direction::Rising;

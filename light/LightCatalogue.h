@@ -1,24 +1,8 @@
 #pragma once
 
-#include "EffectSpec.h"
-#include "effects/AffineTransform.h"
-#include "effects/BandedSwirl.h"
-#include "effects/Bands.h"
-#include "effects/Blood.h"
-#include "effects/Crumple.h"
-#include "effects/Dissolve.h"
-#include "effects/Pinch.h"
-#include "effects/Ripple.h"
-#include "effects/RotateCrumple.h"
-#include "effects/Saturate.h"
-#include "effects/Swirl.h"
-#include "effects/SwirlTransition.h"
-#include "effects/Tiler.h"
-#include "effects/Water.h"
-#include "effects/Wave.h"
-#include "effects/WaveTransition.h"
-#include "effects/Wiggle.h"
-#include "effects/Wrap.h"
+#include "EffectDescription.h"
+// Every header of light/effects/, collected by the build.
+#include "AllEffects.h"
 
 #include <QtGlobal>
 
@@ -48,12 +32,12 @@ enum class SecondPalette : std::uint8_t {
     OnInFront, // on, and brought in front of the light surface
 };
 
-struct LightModeSpec {
+struct LightMode {
     const char *name = nullptr; // the mode's name as shown, in English (context "LightMode")
     int intervalMs = 60;        // the effect timer's interval
     bool timerRuns = true;
     SecondPalette secondPalette = SecondPalette::Unchanged;
-    std::optional<EffectId> effect; // the effect the mode switches on and animates
+    const EffectDescription *effect = nullptr; // the effect the mode switches on and animates
     TickRule rule = TickRule::None;
     long double step = 0; // added or subtracted per tick
     float top = 0;        // the turning value
@@ -67,94 +51,172 @@ struct LightModeSpec {
 inline constexpr int CalmChangesPerSecond = 3;
 
 // The effect timer's interval for a mode, with or without reduced animation.
-constexpr int modeInterval(const LightModeSpec &mode, bool reducedMotion)
+constexpr int modeInterval(const LightMode &mode, bool reducedMotion)
 {
     return reducedMotion && mode.calmIntervalMs > 0 ? mode.calmIntervalMs : mode.intervalMs;
 }
 
-// Indexed by EffectId. Parameter 0 is the animated one (0 to 3 for the wrap); the ranges of
-// the fixed settings are generous bounds around the values they hold. Each row is written
-// beside the effect's values, in light/effects/.
-inline constexpr std::array<EffectSpec, EffectCount> Effects{{
-    effects::swirl::row,
-    effects::wrap::row,
-    effects::bands::row,
-    effects::ripple::row,
-    effects::wave::row,
-    effects::bandedswirl::row,
-    effects::pinch::row,
-    effects::tiler::row,
-    effects::blood::row,
-    effects::crumple::row,
-    effects::dissolve::row,
-    effects::wiggle::row,
-    effects::rotatecrumple::row,
-    effects::saturate::row,
-    effects::swirltransition::row,
-    effects::water::row,
-    effects::wavetransition::row,
-    effects::affine::row,
-}};
-
-inline constexpr const EffectSpec &effectSpec(EffectId id)
-{
-    return Effects[std::size_t(id)];
-}
-
-inline constexpr int LightModeCount = 21;
-
 // The light modes in the order a click steps through them.
-inline constexpr std::array<LightModeSpec, LightModeCount> LightModes = [] {
-    using E = EffectId;
+// A row for a new effect animates its description, which the list of effects below then
+// holds too. Parameter 0 is the animated one (0 to 3 for the wrap).
+inline constexpr auto LightModes = [] {
+    namespace E = effects;
     using P = SecondPalette;
     using R = TickRule;
-    const auto animate = [](const char *name, E effect, float top, long double step = 1,
-                            P palette = P::Unchanged, R rule = R::PingPong) {
-        return LightModeSpec{name, 60, true, palette, effect, rule, step, top};
+    const auto animate = [](const char *name, const EffectDescription &effect, float top,
+                            long double step = 1, P palette = P::Unchanged, R rule = R::PingPong) {
+        return LightMode{name, 60, true, palette, &effect, rule, step, top};
     };
-    return std::array<LightModeSpec, LightModeCount>{{
-        {QT_TRANSLATE_NOOP("LightMode", "LIGHT"), 60, false, P::Off, std::nullopt, R::None, 0, 0},
+    return std::to_array<LightMode>({
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: whole screen lit evenly and steadily in the colour picked on the strip at the foot.
+        {QT_TRANSLATE_NOOP("LightMode", "LIGHT"), 60, false, P::Off, nullptr, R::None, 0, 0},
         // Slowed to 2.5 changes a second where the desktop asks for less animation: the
         // timer's own jitter then never brings a fourth change into one second.
-        {QT_TRANSLATE_NOOP("LightMode", "DISCO"), 120, true, P::Off, std::nullopt, R::Disco, 0, 0,
-         400},
-        animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::Swirl, 70, 1, P::OnInFront, R::Spiral),
-        animate(QT_TRANSLATE_NOOP("LightMode", "BLINDS"), E::Bands, 150, 1, P::On),
-        animate(QT_TRANSLATE_NOOP("LightMode", "BASS"), E::Ripple, 100, 2, P::On),
-        animate(QT_TRANSLATE_NOOP("LightMode", "LAKE"), E::Wave, 100, 1, P::On),
-        animate(QT_TRANSLATE_NOOP("LightMode", "SWIR"), E::BandedSwirl, 20),
-        animate(QT_TRANSLATE_NOOP("LightMode", "PULSE"), E::Pinch, 20),
-        animate(QT_TRANSLATE_NOOP("LightMode", "BELTS"), E::Tiler, 20),
-        animate(QT_TRANSLATE_NOOP("LightMode", "LIQUID"), E::BloodTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "EVAPORATION"), E::CrumpleTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "ABSORPTION"), E::DissolveTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "DEFORMATION"), E::WiggleTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "DIVING"), E::RotateCrumpleTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "FADE"), E::SaturateTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "TWIST"), E::SwirlTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::WaterTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "DRILLING"), E::WaveTransition, 100),
-        animate(QT_TRANSLATE_NOOP("LightMode", "FLIPPING"), E::AffineTransform, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: whole screen flashes bright party colours picked at random, a few times a second.
+        {QT_TRANSLATE_NOOP("LightMode", "DISCO"), 120, true, P::Off, nullptr, R::Disco, 0, 0, 400},
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light twists into a spiral about the middle, ever tighter, then springs to the opposite
+        //: twist and unwinds.
+        animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::swirl::description, 70, 1,
+                P::OnInFront, R::Spiral),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller):
+        //: bright horizontal bands like daylight through window blinds, more of them and then
+        //: fewer.
+        animate(QT_TRANSLATE_NOOP("LightMode", "BLINDS"), E::bands::description, 150, 1, P::On),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): rings
+        //: spread from the middle and push the light in and out, like a loudspeaker's throbbing
+        //: bass.
+        animate(QT_TRANSLATE_NOOP("LightMode", "BASS"), E::ripple::description, 100, 2, P::On),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
+        //: lake's surface, trains of waves crossing the light.
+        animate(QT_TRANSLATE_NOOP("LightMode", "LAKE"), E::wave::description, 100, 1, P::On),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
+        //: whirl in rings, neighbouring rings turning opposite ways; a short, made-up word for a
+        //: swirl or whirlpool.
+        animate(QT_TRANSLATE_NOOP("LightMode", "SWIR"), E::bandedswirl::description, 20),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light is drawn in towards the middle, like cloth pulled into a dimple, and let go, over
+        //: and over.
+        animate(QT_TRANSLATE_NOOP("LightMode", "PULSE"), E::pinch::description, 20),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light repeated in bevelled strips across the screen, more and more of them down it, then
+        //: fewer.
+        animate(QT_TRANSLATE_NOOP("LightMode", "BELTS"), E::tiler::description, 20),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
+        //: clear liquid runs down over the light from the top, drips hanging from its edge, then
+        //: draws back up.
+        animate(QT_TRANSLATE_NOOP("LightMode", "LIQUID"), E::blood::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light creases into tilted facets, balls up towards the middle and fades away, then comes
+        //: back.
+        animate(QT_TRANSLATE_NOOP("LightMode", "EVAPORATION"), E::crumple::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light is soaked away in cloudy patches, hole after hole, then comes back.
+        animate(QT_TRANSLATE_NOOP("LightMode", "ABSORPTION"), E::dissolve::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light sways from side to side in growing waves, narrows and fades, then comes back.
+        animate(QT_TRANSLATE_NOOP("LightMode", "DEFORMATION"), E::wiggle::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light spins and shrinks into the middle, creased into facets, as if diving away, then
+        //: comes back.
+        animate(QT_TRANSLATE_NOOP("LightMode", "DIVING"), E::rotatecrumple::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: colour grows richer and brighter, then the light fades out from the edges inwards, then
+        //: comes back.
+        animate(QT_TRANSLATE_NOOP("LightMode", "FADE"), E::saturate::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light is drawn into a vortex at the middle, turning faster and shrinking, and fades,
+        //: then comes back.
+        animate(QT_TRANSLATE_NOOP("LightMode", "TWIST"), E::swirltransition::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller):
+        //: ripples run out from the middle while the light dries up in puddles from the edges
+        //: inwards, then comes back.
+        animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::water::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
+        //: wave sweeps across from the left and washes the light away, then brings it back.
+        animate(QT_TRANSLATE_NOOP("LightMode", "DRILLING"), E::wavetransition::description, 100),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light turns about the middle, up to a little over a quarter turn, and back, lit from one
+        //: side as it turns.
+        animate(QT_TRANSLATE_NOOP("LightMode", "FLIPPING"), E::affine::description, 100),
         // A tenth per tick, formed in extended precision.
-        animate(QT_TRANSLATE_NOOP("LightMode", "STRETCHING"), E::Wrap, 1, 0.1L, P::Unchanged,
-                R::Stretch),
-        {QT_TRANSLATE_NOOP("LightMode", "BLINKING"), 500, true, P::Unchanged, std::nullopt,
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: light's left and right edges bend in and out along curves, stretching and squeezing it.
+        animate(QT_TRANSLATE_NOOP("LightMode", "STRETCHING"), E::wrap::description, 1, 0.1L,
+                P::Unchanged, R::Stretch),
+        //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
+        //: whole screen blinks between two colours, changing every half second (red and black until
+        //: others are picked on the colour strips); the label of the torch's blink knob is a
+        //: message of its own.
+        {QT_TRANSLATE_NOOP("LightMode", "BLINKING"), 500, true, P::Unchanged, nullptr,
          R::TwoColourBlink, 0, 0},
-    }};
+    });
 }();
 
-// Every effect is listed under its own id, each mode's effect animates its own range, and
+inline constexpr int LightModeCount = int(LightModes.size());
+
+namespace catalogue_detail {
+// Whether the mode at `index` is the first to animate its effect.
+constexpr bool firstWithItsEffect(std::size_t index)
+{
+    if (!LightModes[index].effect)
+        return false;
+    for (std::size_t i = 0; i < index; ++i) {
+        if (LightModes[i].effect == LightModes[index].effect)
+            return false;
+    }
+    return true;
+}
+
+constexpr int countEffects()
+{
+    int count = 0;
+    for (std::size_t i = 0; i < LightModes.size(); ++i)
+        count += firstWithItsEffect(i) ? 1 : 0;
+    return count;
+}
+} // namespace catalogue_detail
+
+inline constexpr int EffectCount = catalogue_detail::countEffects();
+
+// The effects of the light surface, in the order the modes first animate them; an EffectId
+// is a place in this list.
+inline constexpr std::array<const EffectDescription *, EffectCount> Effects = [] {
+    std::array<const EffectDescription *, EffectCount> list{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < LightModes.size(); ++i) {
+        if (catalogue_detail::firstWithItsEffect(i))
+            list[next++] = LightModes[i].effect;
+    }
+    return list;
+}();
+
+inline constexpr const EffectDescription &effectDescription(EffectId id)
+{
+    return *Effects[std::size_t(id)];
+}
+
+// The place of an effect in Effects.
+inline constexpr EffectId effectId(const EffectDescription &effect)
+{
+    std::size_t i = 0;
+    while (i + 1 < Effects.size() && Effects[i] != &effect)
+        ++i;
+    return EffectId(i);
+}
+
+// Every effect's parameters fit, each mode's effect animates its own range, and
 // no mode flashes the whole screen faster than the calm rate where less animation is asked.
 inline constexpr bool catalogueIsConsistent()
 {
-    for (std::size_t i = 0; i < Effects.size(); ++i) {
-        const EffectSpec &e = Effects[i];
-        if (std::size_t(e.id) != i || e.parameterCount < e.animatedCount ||
-            e.parameterCount > MaxParameters)
+    for (const EffectDescription *e : Effects) {
+        if (e->parameterCount < e->animatedCount || e->parameterCount > MaxParameters)
             return false;
     }
-    for (const LightModeSpec &m : LightModes) {
-        if (m.effect && !(effectSpec(*m.effect).parameters[0].max >= m.top))
+    for (const LightMode &m : LightModes) {
+        if (m.effect && !(m.effect->parameters[0].max >= m.top))
             return false;
         // Whole-screen colour changes stay within the calm rate where it is asked for.
         const bool flashes = m.rule == TickRule::Disco || m.rule == TickRule::TwoColourBlink;

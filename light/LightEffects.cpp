@@ -7,7 +7,7 @@ namespace lumiko {
 namespace {
 template <std::size_t... I> std::array<Effect, EffectCount> makeEffects(std::index_sequence<I...>)
 {
-    return {Effect(Effects[I])...};
+    return {Effect(EffectId(I), *Effects[I])...};
 }
 } // namespace
 

@@ -7,13 +7,18 @@
 
 namespace lumiko {
 
-// The eighteen effects of the light surface, one per catalogue entry.
+// The effects of the light surface, one per entry of the catalogue's list.
 class LightEffects {
 public:
     LightEffects();
 
     Effect &operator[](EffectId id) { return m_effects[std::size_t(id)]; }
     const Effect &operator[](EffectId id) const { return m_effects[std::size_t(id)]; }
+    Effect &operator[](const EffectDescription &effect) { return (*this)[effectId(effect)]; }
+    const Effect &operator[](const EffectDescription &effect) const
+    {
+        return (*this)[effectId(effect)];
+    }
 
     // The enabled effect; none while the surface is drawn plain.
     std::optional<EffectId> enabled() const;

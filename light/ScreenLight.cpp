@@ -40,7 +40,7 @@ void ScreenLight::advanceMode()
     m_effectTimer.stop();
     resetEffects();
 
-    const LightModeSpec &mode = modeSpec();
+    const LightMode &mode = currentMode();
     m_effectTimer.setInterval(modeInterval(mode, m_reducedMotion));
 
     switch (mode.secondPalette) {
@@ -93,14 +93,14 @@ void ScreenLight::setReducedMotion(bool reduced)
     if (reduced == m_reducedMotion)
         return;
     m_reducedMotion = reduced;
-    const LightModeSpec &mode = modeSpec();
+    const LightMode &mode = currentMode();
     if (mode.calmIntervalMs > 0)
         m_effectTimer.setInterval(modeInterval(mode, reduced));
 }
 
 void ScreenLight::tick()
 {
-    const LightModeSpec &mode = modeSpec();
+    const LightMode &mode = currentMode();
     switch (mode.rule) {
     case TickRule::None:
         return;
@@ -168,11 +168,11 @@ void ScreenLight::setEvenLight(QRgb c)
 void ScreenLight::pickMain(QRgb c)
 {
     m_fill = c;
-    if (modeSpec().rule != TickRule::Disco)
+    if (currentMode().rule != TickRule::Disco)
         m_bottom = c;
-    if (modeSpec().rule == TickRule::None)
+    if (currentMode().rule == TickRule::None)
         m_top = c;
-    if (modeSpec().rule == TickRule::TwoColourBlink)
+    if (currentMode().rule == TickRule::TwoColourBlink)
         m_primary = c;
 }
 

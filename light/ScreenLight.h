@@ -37,7 +37,7 @@ public:
     void showSecondPalette(bool shown) { m_secondPaletteShown = shown && m_secondPaletteOn; }
 
     int mode() const { return m_mode; } // 0 .. LightModeCount - 1
-    const LightModeSpec &modeSpec() const { return LightModes[std::size_t(m_mode)]; }
+    const LightMode &currentMode() const { return LightModes[std::size_t(m_mode)]; }
 
     QRgb fillColor() const { return m_fill; }       // the window's fill: the last main-palette pick
     QRgb bottomColor() const { return m_bottom; }   // bottom edge of the surface

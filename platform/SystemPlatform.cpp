@@ -5,6 +5,7 @@
 #include "PortalMotionPreference.h"
 #include "QtLocaleService.h"
 #include "QtTimer.h"
+#include "QtUrlOpener.h"
 
 #ifdef LUMIKO_HAVE_QT_MULTIMEDIA
 #include "CameraTorch.h"

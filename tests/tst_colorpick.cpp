@@ -1,4 +1,5 @@
 #include "ControllersFixture.h"
+#include "ModeNamed.h"
 
 #include <QImage>
 #include <QTest>
@@ -153,7 +154,7 @@ void TestColorPick::modeZeroFollowsThePointerAndComesBack()
         QVERIFY(f.light().light().bottomColor() != last);
         last = f.light().light().bottomColor();
     }
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < LightModeCount; ++i) {
         f.light().nextLightMode();
         f.fake.clock.advance(500);
     }
@@ -169,7 +170,7 @@ void TestColorPick::secondPaletteStillInUseAfterModeTwo()
     QVERIFY(f.light().secondPaletteVisible());
     moveOnSecond(f.light(), QPointF(60, 5));
     QCOMPARE(f.light().light().topColor(), stripColour(60, 5));
-    f.switchModeTo(20);
+    f.switchModeTo(modeNamed("BLINKING"));
     moveOnSecond(f.light(), QPointF(200, 5));
     QCOMPARE(f.light().light().secondaryColor(), stripColour(200, 5));
     f.fake.clock.advance(1000); // red, then the picked second colour

@@ -1,5 +1,6 @@
 #include "Artwork.h"
 #include "ControllersFixture.h"
+#include "ModeNamed.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -249,7 +250,7 @@ void TestControllers::modeNamesInTheInterfaceLanguage_data()
     QTest::newRow("pl 4") << "pl" << 4 << "BASS";
     QTest::newRow("pl 16") << "pl" << 16 << "FALA";
     QTest::newRow("pl 19") << "pl" << 19 << QString::fromUtf8("ROZCIĄGANIE");
-    QTest::newRow("pl 20") << "pl" << 20 << "MIGANIE";
+    QTest::newRow("pl BLINKING") << "pl" << modeNamed("BLINKING") << "MIGANIE";
     QTest::newRow("en 1") << "en" << 1 << "DISCO";
     QTest::newRow("en 14") << "en" << 14 << "FADE";
 }
@@ -277,9 +278,9 @@ void TestControllers::effectShaderFollowsTheMode()
     QCOMPARE(f.light().effectShader(), QUrl("qrc:/qt/qml/Lumiko/ui/effects/blood.frag.qsb"));
     QVERIFY(f.light().effectBlends());
     // Every effect's shader is built into the program.
-    for (const EffectSpec &e : Effects) {
+    for (const EffectDescription *e : Effects) {
         const QString file =
-            QStringLiteral(":/qt/qml/Lumiko/ui/effects/%1.frag.qsb").arg(QLatin1String(e.shader));
+            QStringLiteral(":/qt/qml/Lumiko/ui/effects/%1.frag.qsb").arg(QLatin1String(e->shader));
         QVERIFY2(QFile::exists(file), qPrintable(file));
     }
 }
@@ -420,7 +421,7 @@ void TestControllers::nothingWakesAtRest()
     f.turnKnobTo(7);
     f.fake.clock.advance(5000);
     f.turnKnobTo(0); // steady light
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < LightModeCount; ++i) {
         f.light().nextLightMode();
         QCOMPARE(f.light().effectTimer().isActive(), f.light().light().mode() != 0);
         f.fake.clock.advance(700);

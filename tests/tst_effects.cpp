@@ -106,32 +106,21 @@ constexpr Surface kSurfaces[] = {
 struct Settings {
     float low, high;
 };
-Settings settingsFor(EffectId id)
+Settings settingsFor(const EffectDescription &effect)
 {
-    switch (id) {
-    case EffectId::Swirl:
-        return {25, -60};
-    case EffectId::Wrap:
-        return {0.4f, 0.9f};
-    case EffectId::Bands:
-        return {20, 90};
-    case EffectId::Ripple:
-        return {30, 80};
-    case EffectId::Wave:
-        return {20, 60};
-    case EffectId::BandedSwirl:
-        return {5, 14};
-    case EffectId::Pinch:
-        return {6, 16};
-    case EffectId::Tiler:
-        return {2, 7};
-    case EffectId::SaturateTransition:
-        return {25, 75};
-    case EffectId::AffineTransform:
-        return {30, 75};
-    default: // the transitions
-        return {30, 65};
+    namespace E = effects;
+    const std::pair<const EffectDescription *, Settings> chosen[] = {
+        {&E::swirl::description, {25, -60}},   {&E::wrap::description, {0.4f, 0.9f}},
+        {&E::bands::description, {20, 90}},    {&E::ripple::description, {30, 80}},
+        {&E::wave::description, {20, 60}},     {&E::bandedswirl::description, {5, 14}},
+        {&E::pinch::description, {6, 16}},     {&E::tiler::description, {2, 7}},
+        {&E::saturate::description, {25, 75}}, {&E::affine::description, {30, 75}},
+    };
+    for (const auto &[described, settings] : chosen) {
+        if (described == &effect)
+            return settings;
     }
+    return {30, 65}; // the transitions
 }
 } // namespace
 
@@ -181,7 +170,7 @@ void TestEffects::fadeChangesAnEvenLightWithinASecond()
     // Into the mode afresh, as a click brings it.
     do
         light.nextLightMode();
-    while (light.light().modeSpec().effect != EffectId::SaturateTransition);
+    while (light.light().currentMode().effect != &effects::saturate::description);
     setLight(colour, colour, colour);
     const QImage start = grab();
     m_fake.clock.advance(1000);
@@ -269,7 +258,7 @@ void TestEffects::plainSurfaceIsTheGradientWithNoEffect()
 void TestEffects::switchingTheEffectOffDrawsPlainAgain()
 {
     const QImage plain = grab();
-    setEffect(EffectId::Ripple, 60);
+    setEffect(effectId(effects::ripple::description), 60);
     QVERIFY(effectItem()->isVisible());
     QVERIFY(shareDiffering(plain, grab()) >= kVisibleShare);
 
@@ -287,10 +276,11 @@ void TestEffects::eachEffectVisiblyChangesTheLight_data()
     QTest::addColumn<QRgb>("bottom");
     QTest::addColumn<QRgb>("fill");
     for (const Surface &s : kSurfaces) {
-        for (const EffectSpec &e : Effects) {
-            const Settings v = settingsFor(e.id);
-            QTest::addRow("%s on %s", e.shader, s.name)
-                << int(e.id) << QList<float>{0, v.low, v.high} << s.top << s.bottom << s.fill;
+        for (const EffectDescription *e : Effects) {
+            const Settings v = settingsFor(*e);
+            QTest::addRow("%s on %s", e->shader, s.name)
+                << int(effectId(*e)) << QList<float>{0, v.low, v.high} << s.top << s.bottom
+                << s.fill;
         }
     }
 }
@@ -313,9 +303,9 @@ void TestEffects::eachEffectVisiblyChangesTheLight()
         QQuickItem *effect = effectItem();
         QVERIFY(effect);
         const QString shader = effect->property("fragmentShader").toUrl().fileName();
-        QVERIFY2(
-            shader.startsWith(QLatin1String(Effects[std::size_t(index)].shader) + QLatin1Char('.')),
-            qPrintable(shader));
+        QVERIFY2(shader.startsWith(QLatin1String(Effects[std::size_t(index)]->shader) +
+                                   QLatin1Char('.')),
+                 qPrintable(shader));
         // A shader already loaded once comes from a cache and leaves the status at
         // Uncompiled; one that failed to load shows Error.
         const QMetaProperty status =
@@ -343,9 +333,9 @@ void TestEffects::finishedTransitionShowsTheFill_data()
 {
     QTest::addColumn<int>("index");
     // The transitions: the effects whose parameter is a progress towards an empty target.
-    for (const EffectSpec &e : Effects) {
-        if (qstrcmp(e.parameters[0].name, "Progress") == 0)
-            QTest::newRow(e.shader) << int(e.id);
+    for (const EffectDescription *e : Effects) {
+        if (qstrcmp(e->parameters[0].name, "Progress") == 0)
+            QTest::newRow(e->shader) << int(effectId(*e));
     }
 }
 
@@ -375,12 +365,13 @@ void TestEffects::uncoveredPartsShowTheFill_data()
     QTest::addColumn<QPoint>("clear");
     QTest::addColumn<QPoint>("covered");
     // Wrap at rest: the right edge bows in to a quarter of the width at mid-height.
-    QTest::newRow("wrap") << int(EffectId::Wrap) << 0.0f << QPoint(240, 240) << QPoint(40, 240);
+    QTest::newRow("wrap") << int(effectId(effects::wrap::description)) << 0.0f << QPoint(240, 240)
+                          << QPoint(40, 240);
     // A quarter turn of a tall surface leaves the top and bottom bands uncovered.
-    QTest::newRow("affine") << int(EffectId::AffineTransform) << 90.0f << QPoint(160, 20)
-                            << QPoint(160, 240);
-    QTest::newRow("affine 45") << int(EffectId::AffineTransform) << 45.0f << QPoint(4, 4)
-                               << QPoint(160, 240);
+    QTest::newRow("affine") << int(effectId(effects::affine::description)) << 90.0f
+                            << QPoint(160, 20) << QPoint(160, 240);
+    QTest::newRow("affine 45") << int(effectId(effects::affine::description)) << 45.0f
+                               << QPoint(4, 4) << QPoint(160, 240);
 }
 
 void TestEffects::uncoveredPartsShowTheFill()

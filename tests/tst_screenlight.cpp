@@ -1,10 +1,16 @@
 #include "FakePlatform.h"
 #include "LightCatalogue.h"
+#include "ModeNamed.h"
 #include "ScreenLight.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSize>
 #include <QTest>
+
+#include <functional>
 
 using namespace lumiko;
 
@@ -14,7 +20,7 @@ class TestScreenLight : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void twentyOneClicksComeBackToLight();
+    void aClickForEachModeComesBackToLight();
     void modeZeroPaintsTheFillColour();
     void firstClickGivesDisco();
     void discoColoursComeFromTheTable();
@@ -39,6 +45,9 @@ private Q_SLOTS:
     void effectValuesPackInOrder();
     void effectValuesStayFinite_data();
     void effectValuesStayFinite();
+    void eachEffectHasItsHeaderAndShader();
+    void shadersReadTheValuesByTheirNames_data();
+    void shadersReadTheValuesByTheirNames();
 };
 
 namespace {
@@ -66,14 +75,14 @@ struct Light {
 
 QString modeName(const ScreenLight &l)
 {
-    return QString::fromLatin1(l.modeSpec().name);
+    return QString::fromLatin1(l.currentMode().name);
 }
 } // namespace
 
-void TestScreenLight::twentyOneClicksComeBackToLight()
+void TestScreenLight::aClickForEachModeComesBackToLight()
 {
     Light l;
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < LightModeCount; ++i) {
         l.light.advanceMode();
         l.clock.advance(130);
     }
@@ -157,26 +166,17 @@ void TestScreenLight::modeTable_data()
     QTest::addColumn<bool>("secondPalette");
     const struct {
         const char *name;
-        const char *effect;
+        const char *effect; // its shader
     } rows[] = {
-        {"SPIRAL", "Swirl"},
-        {"BLINDS", "Bands"},
-        {"BASS", "Ripple"},
-        {"LAKE", "Wave"},
-        {"SWIR", "BandedSwirl"},
-        {"PULSE", "Pinch"},
-        {"BELTS", "Tiler"},
-        {"LIQUID", "BloodTransition"},
-        {"EVAPORATION", "CrumpleTransition"},
-        {"ABSORPTION", "DissolveTransition"},
-        {"DEFORMATION", "WiggleTransition"},
-        {"DIVING", "RotateCrumpleTransition"},
-        {"FADE", "SaturateTransition"},
-        {"TWIST", "SwirlTransition"},
-        {"WAVE", "WaterTransition"},
-        {"DRILLING", "WaveTransition"},
-        {"FLIPPING", "AffineTransform"},
-        {"STRETCHING", "Wrap"},
+        {"SPIRAL", "swirl"},        {"BLINDS", "bands"},
+        {"BASS", "ripple"},         {"LAKE", "wave"},
+        {"SWIR", "bandedswirl"},    {"PULSE", "pinch"},
+        {"BELTS", "tiler"},         {"LIQUID", "blood"},
+        {"EVAPORATION", "crumple"}, {"ABSORPTION", "dissolve"},
+        {"DEFORMATION", "wiggle"},  {"DIVING", "rotatecrumple"},
+        {"FADE", "saturate"},       {"TWIST", "swirltransition"},
+        {"WAVE", "water"},          {"DRILLING", "wavetransition"},
+        {"FLIPPING", "affine"},     {"STRETCHING", "wrap"},
     };
     int mode = 2;
     for (const auto &r : rows) {
@@ -198,7 +198,7 @@ void TestScreenLight::modeTable()
     QVERIFY(l.effectTimer->isActive());
     QVERIFY(l.light.effects().enabled());
     const Effect &e = l.enabledEffect();
-    QCOMPARE(QString::fromLatin1(e.entry().name), effect);
+    QCOMPARE(QString::fromLatin1(e.entry().shader), effect);
     QCOMPARE(l.light.secondPaletteOn(), secondPalette);
     QCOMPARE(l.light.secondPaletteShown(), secondPalette);
     for (int i = 0; i < e.entry().animatedCount; ++i)
@@ -214,7 +214,7 @@ void TestScreenLight::spiralCycle()
     Light l;
     l.clickModeTo(2);
     QVERIFY(l.light.secondPaletteInFront());
-    const Effect &swirl = l.light.effects()[EffectId::Swirl];
+    const Effect &swirl = l.light.effects()[effects::swirl::description];
     QList<float> seen;
     for (int i = 0; i < 350; ++i) {
         l.clock.advance(60);
@@ -234,7 +234,7 @@ void TestScreenLight::bandsRiseAndFall()
 {
     Light l;
     l.clickModeTo(3);
-    const Effect &bands = l.light.effects()[EffectId::Bands];
+    const Effect &bands = l.light.effects()[effects::bands::description];
     QList<float> seen;
     for (int i = 0; i < 301; ++i) {
         l.clock.advance(60);
@@ -250,7 +250,7 @@ void TestScreenLight::rippleStepsByTwo()
 {
     Light l;
     l.clickModeTo(4);
-    const Effect &ripple = l.light.effects()[EffectId::Ripple];
+    const Effect &ripple = l.light.effects()[effects::ripple::description];
     QList<float> seen;
     for (int i = 0; i < 100; ++i) {
         l.clock.advance(60);
@@ -301,8 +301,8 @@ void TestScreenLight::pingPongTops()
 void TestScreenLight::stretchTouchesTheBoundsOnlyThroughTheClamp()
 {
     Light l;
-    l.clickModeTo(19);
-    const Effect &wrap = l.light.effects()[EffectId::Wrap];
+    l.clickModeTo(modeNamed("STRETCHING"));
+    const Effect &wrap = l.light.effects()[effects::wrap::description];
     QList<float> seen;
     for (int i = 0; i < 40; ++i) {
         l.clock.advance(60);
@@ -335,7 +335,7 @@ void TestScreenLight::twoColourBlinkRestartsFromRedAndBlack()
 {
     Light l;
     for (int pass = 0; pass < 2; ++pass) {
-        l.clickModeTo(20);
+        l.clickModeTo(modeNamed("BLINKING"));
         QCOMPARE(l.effectTimer->interval(), 500);
         l.light.pickMain(0xFF00FF00); // shows at once on one edge
         QCOMPARE(l.light.bottomColor(), 0xFF00FF00u);
@@ -346,7 +346,7 @@ void TestScreenLight::twoColourBlinkRestartsFromRedAndBlack()
         QCOMPARE(l.light.bottomColor(), 0xFF000000u);
         QCOMPARE(l.light.topColor(), 0xFF000000u);
         l.light.advanceMode(); // 0
-        l.clickModeTo(20);
+        l.clickModeTo(modeNamed("BLINKING"));
         l.clock.advance(500);
         QCOMPARE(l.light.bottomColor(), 0xFFFF0000u); // red again, the pick is forgotten
         l.clock.advance(500);
@@ -359,7 +359,7 @@ void TestScreenLight::fallingDirectionIsCorrectedOnTheFirstTick()
     Light l;
     l.clickModeTo(7);
     l.clock.advance(60 * 25); // past the top: falling
-    const Effect &pinch = l.light.effects()[EffectId::Pinch];
+    const Effect &pinch = l.light.effects()[effects::pinch::description];
     QCOMPARE(pinch.direction(), Direction::Falling);
     l.light.advanceMode();
     l.clickModeTo(7); // a whole round later
@@ -380,7 +380,7 @@ void TestScreenLight::secondPaletteStaysInFrontUntilModeZero()
     l.clickModeTo(2);
     QVERIFY(l.light.secondPaletteShown());
     QVERIFY(l.light.secondPaletteInFront());
-    l.clickModeTo(20);
+    l.clickModeTo(modeNamed("BLINKING"));
     QVERIFY(l.light.secondPaletteShown());
     QVERIFY(l.light.secondPaletteOn());
     l.light.advanceMode();
@@ -417,7 +417,7 @@ void TestScreenLight::pickByMode_data()
     QTest::newRow("12 effect after the second palette came on")
         << 12 << true << false << false << true;
     QTest::newRow("19 stretch") << 19 << true << false << false << true;
-    QTest::newRow("20 blinking") << 20 << true << false << true << true;
+    QTest::newRow("blinking") << modeNamed("BLINKING") << true << false << true << true;
 }
 
 void TestScreenLight::pickByMode()
@@ -450,8 +450,8 @@ void TestScreenLight::pickByMode()
 
 void TestScreenLight::parametersClampAndIgnoreEqualWrites()
 {
-    LightEffects effects;
-    Effect &swirl = effects[EffectId::Swirl];
+    LightEffects all;
+    Effect &swirl = all[effects::swirl::description];
     QVERIFY(swirl.setValue(0, 500));
     QCOMPARE(swirl.value(0), 70.0f);
     QVERIFY(!swirl.setValue(0, 70));
@@ -460,18 +460,18 @@ void TestScreenLight::parametersClampAndIgnoreEqualWrites()
     QCOMPARE(swirl.value(0), -70.0f);
     QVERIFY(!swirl.setValue(0, std::numeric_limits<float>::quiet_NaN()));
     QCOMPARE(swirl.value(0), -70.0f);
-    Effect &affine = effects[EffectId::AffineTransform];
+    Effect &affine = all[effects::affine::description];
     QVERIFY(affine.setValue(0, 200));
     QCOMPARE(affine.value(0), 180.0f);
     // Fixed settings start at their values.
-    QCOMPARE(effects[EffectId::Bands].value(1), 0.2f);
-    QCOMPARE(effects[EffectId::SwirlTransition].value(1), 10.0f);
-    QCOMPARE(effects[EffectId::Ripple].value(3), 1.5f);
-    QVERIFY(!effects.enabled());
+    QCOMPARE(all[effects::bands::description].value(1), 0.2f);
+    QCOMPARE(all[effects::swirltransition::description].value(1), 10.0f);
+    QCOMPARE(all[effects::ripple::description].value(3), 1.5f);
+    QVERIFY(!all.enabled());
     // Copies are independent: the values are the effect's own.
-    LightEffects copy = effects;
-    copy[EffectId::Swirl].setValue(0, 3);
-    QCOMPARE(effects[EffectId::Swirl].value(0), -70.0f);
+    LightEffects copy = all;
+    copy[effects::swirl::description].setValue(0, 3);
+    QCOMPARE(all[effects::swirl::description].value(0), -70.0f);
 }
 
 void TestScreenLight::reducedMotion_data()
@@ -483,7 +483,7 @@ void TestScreenLight::reducedMotion_data()
     QTest::newRow("DISCO") << 1 << false << 83;
     QTest::newRow("DISCO, reduced") << 1 << true << 25;
     // Two-colour blinking is within the limit already; the effects do not flash the screen.
-    QTest::newRow("BLINKING, reduced") << 20 << true << 20;
+    QTest::newRow("BLINKING, reduced") << modeNamed("BLINKING") << true << 20;
     QTest::newRow("SPIRAL, reduced") << 2 << true << 166;
 }
 
@@ -502,7 +502,7 @@ void TestScreenLight::reducedMotion()
     l.clickModeTo(mode);
     l.clock.advance(10000);
     QCOMPARE(ticks, ticksIn10s);
-    if (reduced && l.light.modeSpec().rule == TickRule::Disco)
+    if (reduced && l.light.currentMode().rule == TickRule::Disco)
         QVERIFY(l.effectTimer->interval() * CalmChangesPerSecond > 1000);
 }
 
@@ -550,9 +550,10 @@ void TestScreenLight::effectValuesStayFinite_data()
     QTest::addColumn<QSize>("size");
     // A surface of one pixel, the test window, a tall phone and a wide screen.
     const QSize sizes[] = {{1, 1}, {320, 480}, {1080, 1920}, {3840, 1600}};
-    for (const EffectSpec &e : Effects) {
+    for (const EffectDescription *e : Effects) {
         for (const QSize &size : sizes)
-            QTest::addRow("%s %dx%d", e.shader, size.width(), size.height()) << int(e.id) << size;
+            QTest::addRow("%s %dx%d", e->shader, size.width(), size.height())
+                << int(effectId(*e)) << size;
     }
 }
 
@@ -562,7 +563,7 @@ void TestScreenLight::effectValuesStayFinite()
 {
     QFETCH(int, effect);
     QFETCH(QSize, size);
-    const EffectSpec &row = Effects[std::size_t(effect)];
+    const EffectDescription &row = *Effects[std::size_t(effect)];
     QVERIFY(row.values); // every effect works its values out
     EffectFrame frame;
     frame.width = float(size.width());
@@ -572,7 +573,7 @@ void TestScreenLight::effectValuesStayFinite()
     // Each parameter in turn at each end of its range and in the middle, the rest at their
     // starting values.
     for (int i = 0; i < row.parameterCount; ++i) {
-        const ParameterSpec &p = row.parameters[std::size_t(i)];
+        const ParameterDescription &p = row.parameters[std::size_t(i)];
         for (float value : {p.min, 0.5f * (p.min + p.max), p.max}) {
             EffectFrame f = frame;
             f.parameters[std::size_t(i)] = value;
@@ -586,6 +587,142 @@ void TestScreenLight::effectValuesStayFinite()
             }
         }
     }
+}
+
+namespace {
+const QString kSources = QStringLiteral(QT_TESTCASE_SOURCEDIR "/..");
+
+QString readSource(const QString &path)
+{
+    QFile file(kSources + QLatin1Char('/') + path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The effects' files by the name their shader has: Name.h in light/effects/, name.frag in
+// ui/effects/.
+QStringList effectNames(const QString &folder, const QString &suffix)
+{
+    QStringList names;
+    const QStringList files = QDir(kSources + folder).entryList({QStringLiteral("*") + suffix});
+    for (const QString &file : files)
+        names << file.chopped(suffix.size()).toLower();
+    names.sort();
+    return names;
+}
+} // namespace
+
+// A new effect is its header and its shader, named alike, and the mode that animates it: no
+// file of either kind is left out of the catalogue.
+void TestScreenLight::eachEffectHasItsHeaderAndShader()
+{
+    QStringList described;
+    for (const EffectDescription *e : Effects)
+        described << QString::fromLatin1(e->shader);
+    described.sort();
+    QCOMPARE(effectNames(QStringLiteral("/light/effects"), QStringLiteral(".h")), described);
+    QCOMPARE(effectNames(QStringLiteral("/ui/effects"), QStringLiteral(".frag")), described);
+}
+
+void TestScreenLight::shadersReadTheValuesByTheirNames_data()
+{
+    QTest::addColumn<QString>("shader");
+    for (const EffectDescription *e : Effects)
+        QTest::newRow(e->shader) << QString::fromLatin1(e->shader);
+}
+
+// The header's Values are packed field by field, four floats to a vector (valueA to valueD);
+// the shader names each field after its header, in the same order, as the component it lands
+// in. A Spot comes first, if at all, and reaches the shader as spot.
+void TestScreenLight::shadersReadTheValuesByTheirNames()
+{
+    QFETCH(QString, shader);
+    QString headerName;
+    for (const QString &file : QDir(kSources + QStringLiteral("/light/effects")).entryList())
+        if (file.toLower() == shader + QStringLiteral(".h"))
+            headerName = file;
+    const QString header = readSource(QStringLiteral("light/effects/") + headerName);
+    const QString fragment = readSource(QStringLiteral("ui/effects/%1.frag").arg(shader));
+    QVERIFY(!header.isEmpty() && !fragment.isEmpty());
+
+    const QRegularExpression valuesBlock(QStringLiteral("struct Values \\{(.*?)\\n\\};"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch block = valuesBlock.match(header);
+    QVERIFY(block.hasMatch());
+    QString fields = block.captured(1);
+    fields.remove(QRegularExpression(QStringLiteral("//[^\\n]*")));
+
+    QStringList defines;
+    const QRegularExpression define(
+        QStringLiteral("^#define\\s+(\\w+)\\s+(value[A-D](?:\\.[xyzw]+)?)\\s*$"),
+        QRegularExpression::MultilineOption);
+    for (auto it = define.globalMatch(fragment); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        defines << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+    }
+
+    // A struct within Values (Name { ... }) stands for its fields, named after the field that
+    // holds it: first.slope is firstSlope. A field named spare is padding no shader reads.
+    QHash<QString, QStringList> inner;
+    const QRegularExpression innerStruct(QStringLiteral("struct (\\w+) \\{([^}]*)\\};"));
+    for (auto it = innerStruct.globalMatch(fields); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        inner.insert(m.captured(1), m.captured(2).split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    }
+    fields.remove(innerStruct);
+
+    const QHash<QString, int> floats{{QStringLiteral("float"), 1},
+                                     {QStringLiteral("QVector2D"), 2},
+                                     {QStringLiteral("QVector3D"), 3},
+                                     {QStringLiteral("QVector4D"), 4},
+                                     {QStringLiteral("Spot"), 4}};
+    QStringList expected;
+    int offset = 0;
+    std::function<bool(const QStringList &, const QString &)> lay =
+        [&](const QStringList &declarations, const QString &prefix) {
+            for (QString declaration : declarations) {
+                declaration = declaration.simplified();
+                if (declaration.isEmpty())
+                    continue;
+                const QString type = declaration.section(QLatin1Char(' '), 0, 0);
+                const QStringList names =
+                    declaration.section(QLatin1Char(' '), 1).split(QLatin1Char(','));
+                for (QString name : names) {
+                    name = name.trimmed();
+                    if (!prefix.isEmpty())
+                        name = prefix + name.left(1).toUpper() + name.mid(1);
+                    if (inner.contains(type)) {
+                        if (!lay(inner.value(type), name))
+                            return false;
+                        continue;
+                    }
+                    const int size = floats.value(type);
+                    if (size == 0) {
+                        qWarning("a field of type %s", qPrintable(type));
+                        return false;
+                    }
+                    if (type == QLatin1String("Spot") && offset != 0) {
+                        qWarning("the spot does not come first");
+                        return false;
+                    }
+                    if (offset % 4 + size > 4) {
+                        qWarning("%s straddles two vectors", qPrintable(name));
+                        return false;
+                    }
+                    const QString vector = QStringLiteral("value") + QChar(u'A' + offset / 4);
+                    if (type != QLatin1String("Spot") && !name.endsWith(QLatin1String("pare")))
+                        expected << name + QLatin1Char(' ') +
+                                        (size == 4
+                                             ? vector
+                                             : vector + QLatin1Char('.') +
+                                                   QStringLiteral("xyzw").mid(offset % 4, size));
+                    offset += size;
+                }
+            }
+            return true;
+        };
+    QVERIFY(lay(fields.split(QLatin1Char(';'), Qt::SkipEmptyParts), QString()));
+    QVERIFY(offset <= 16);
+    QCOMPARE(defines, expected);
 }
 
 QTEST_GUILESS_MAIN(TestScreenLight)

@@ -79,11 +79,11 @@ void TestTexts::labelsFitTheirClouds()
     QCOMPARE(drawn != english, lang != u"en");
     w.torch().toggleTorch();
     checkLabels(w, lang, {"TorchLabel"});
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < BlinkSequencer::Positions; ++i) {
         w.torch().nextBlinkRate();
         checkLabels(w, lang, {"RateLabel"});
     }
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < LightModeCount; ++i) {
         w.light().nextLightMode();
         checkLabels(w, lang, {"ModeLabel"});
     }

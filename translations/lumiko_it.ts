@@ -116,86 +116,107 @@
     <name>LightMode</name>
     <message>
         <source>LIGHT</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the whole screen lit evenly and steadily in the colour picked on the strip at the foot.</extracomment>
         <translation>LUCE</translation>
     </message>
     <message>
         <source>DISCO</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the whole screen flashes bright party colours picked at random, a few times a second.</extracomment>
         <translation>DISCO</translation>
     </message>
     <message>
         <source>SPIRAL</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light twists into a spiral about the middle, ever tighter, then springs to the opposite twist and unwinds.</extracomment>
         <translation>SPIRALE</translation>
     </message>
     <message>
         <source>BLINDS</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): bright horizontal bands like daylight through window blinds, more of them and then fewer.</extracomment>
         <translation>PERSIANE</translation>
     </message>
     <message>
         <source>BASS</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): rings spread from the middle and push the light in and out, like a loudspeaker&apos;s throbbing bass.</extracomment>
         <translation>BASSI</translation>
     </message>
     <message>
         <source>LAKE</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a lake&apos;s surface, trains of waves crossing the light.</extracomment>
         <translation>LAGO</translation>
     </message>
     <message>
         <source>SWIR</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a whirl in rings, neighbouring rings turning opposite ways; a short, made-up word for a swirl or whirlpool.</extracomment>
         <translation>VORTICE</translation>
     </message>
     <message>
         <source>PULSE</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light is drawn in towards the middle, like cloth pulled into a dimple, and let go, over and over.</extracomment>
         <translation>PULSAZIONE</translation>
     </message>
     <message>
         <source>BELTS</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light repeated in bevelled strips across the screen, more and more of them down it, then fewer.</extracomment>
         <translation>FASCE</translation>
     </message>
     <message>
         <source>LIQUID</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a clear liquid runs down over the light from the top, drips hanging from its edge, then draws back up.</extracomment>
         <translation>LIQUIDO</translation>
     </message>
     <message>
         <source>EVAPORATION</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light creases into tilted facets, balls up towards the middle and fades away, then comes back.</extracomment>
         <translation>EVAPORAZIONE</translation>
     </message>
     <message>
         <source>ABSORPTION</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light is soaked away in cloudy patches, hole after hole, then comes back.</extracomment>
         <translation>ASSORBIMENTO</translation>
     </message>
     <message>
         <source>DEFORMATION</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light sways from side to side in growing waves, narrows and fades, then comes back.</extracomment>
         <translation>DEFORMAZIONE</translation>
     </message>
     <message>
         <source>DIVING</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light spins and shrinks into the middle, creased into facets, as if diving away, then comes back.</extracomment>
         <translation>TUFFO</translation>
     </message>
     <message>
         <source>FADE</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the colour grows richer and brighter, then the light fades out from the edges inwards, then comes back.</extracomment>
         <translation>DISSOLVENZA</translation>
     </message>
     <message>
         <source>TWIST</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light is drawn into a vortex at the middle, turning faster and shrinking, and fades, then comes back.</extracomment>
         <translation>TORSIONE</translation>
     </message>
     <message>
         <source>WAVE</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): ripples run out from the middle while the light dries up in puddles from the edges inwards, then comes back.</extracomment>
         <translation>ONDA</translation>
     </message>
     <message>
         <source>DRILLING</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a wave sweeps across from the left and washes the light away, then brings it back.</extracomment>
         <translation>TRAPANO</translation>
     </message>
     <message>
         <source>FLIPPING</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light turns about the middle, up to a little over a quarter turn, and back, lit from one side as it turns.</extracomment>
         <translation>CAPOVOLTA</translation>
     </message>
     <message>
         <source>STRETCHING</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the light&apos;s left and right edges bend in and out along curves, stretching and squeezing it.</extracomment>
         <translation>STIRAMENTO</translation>
     </message>
     <message>
         <source>BLINKING</source>
+        <extracomment>Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the whole screen blinks between two colours, changing every half second (red and black until others are picked on the colour strips); the label of the torch&apos;s blink knob is a message of its own.</extracomment>
         <translation>LAMPEGGIO</translation>
     </message>
 </context>

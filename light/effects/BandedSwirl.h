@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Banded swirl: a swirl in rings, neighbouring rings turning opposite ways.
 // Drawn by ui/effects/bandedswirl.frag, which reads Values under the same names.
@@ -35,8 +35,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row =
-    catalogue_detail::effect(EffectId::BandedSwirl, "BandedSwirl", "bandedswirl", &packed<values>,
+inline constexpr EffectDescription description =
+    catalogue_detail::effect("bandedswirl", &packed<values>,
                              {{"Bands", 0, 20, 0},
                               {"Strength", -100, 100, 70},
                               catalogue_detail::WideAspect,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Bands: bright horizontal bands, like light through blinds.
 // Drawn by ui/effects/bands.frag, which reads Values under the same names.
@@ -20,8 +20,7 @@ inline Values values(const EffectFrame &f)
     return {bands, 1.f - amount, 3.f * amount};
 }
 
-inline constexpr EffectSpec row =
-    catalogue_detail::effect(EffectId::Bands, "Bands", "bands", &packed<values>,
-                             {{"BandDensity", 0, 150, 0}, {"BandIntensity", -1, 1, 0.2f}});
+inline constexpr EffectDescription description = catalogue_detail::effect(
+    "bands", &packed<values>, {{"BandDensity", 0, 150, 0}, {"BandIntensity", -1, 1, 0.2f}});
 
 } // namespace lumiko::effects::bands

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Liquid: the clear window runs down over the light from the top, drips hanging from it.
 // Drawn by ui/effects/blood.frag, which reads Values under the same names.
@@ -36,8 +36,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(
-    catalogue_detail::effect(EffectId::BloodTransition, "BloodTransition", "blood", &packed<values>,
-                             {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect(
+        "blood", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::blood

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Evaporation: the light creases into tilted facets, then balls up towards the middle.
 // Drawn by ui/effects/crumple.frag, which reads Values under the same names.
@@ -39,8 +39,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::CrumpleTransition, "CrumpleTransition", "crumple", &packed<values>,
-    {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect(
+        "crumple", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::crumple

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Absorption: a cloudy noise decides where the light goes first.
 // Drawn by ui/effects/dissolve.frag, which reads Values under the same names.
@@ -28,8 +28,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::DissolveTransition, "DissolveTransition", "dissolve", &packed<values>,
-    {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect(
+        "dissolve", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::dissolve

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Pinch: inside the radius the picture is drawn in towards the centre.
 // Drawn by ui/effects/pinch.frag, which reads Values under the same names.
@@ -34,8 +34,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row =
-    catalogue_detail::effect(EffectId::Pinch, "Pinch", "pinch", &packed<values>,
+inline constexpr EffectDescription description =
+    catalogue_detail::effect("pinch", &packed<values>,
                              {{"Strength", 0, 20, 0},
                               {"Radius", 0, 1, 0.5f},
                               catalogue_detail::WideAspect,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Ripple: rings spreading from the centre push the picture along the radius.
 // Drawn by ui/effects/ripple.frag, which reads Values under the same names.
@@ -32,8 +32,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row =
-    catalogue_detail::effect(EffectId::Ripple, "Ripple", "ripple", &packed<values>,
+inline constexpr EffectDescription description =
+    catalogue_detail::effect("ripple", &packed<values>,
                              {{"Frequency", 0, 100, 0},
                               {"Amplitude", 0, 1, 1},
                               {"Phase", -20, 20, 0},

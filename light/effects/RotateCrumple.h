@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Diving: the light turns and shrinks into the middle, creased into tilted facets.
 // Drawn by ui/effects/rotatecrumple.frag, which reads Values under the same names.
@@ -55,8 +55,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::RotateCrumpleTransition, "RotateCrumpleTransition", "rotatecrumple", &packed<values>,
-    {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectDescription description = catalogue_detail::clearing(
+    catalogue_detail::effect("rotatecrumple", &packed<values>,
+                             {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::rotatecrumple

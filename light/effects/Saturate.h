@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Fade: the colour grows richer and brighter, then the light fades from the edges in.
 // Drawn by ui/effects/saturate.frag, which reads Values under the same names.
@@ -27,8 +27,7 @@ inline Values values(const EffectFrame &f)
             fading * 1.45f - 0.45f};
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(
-    catalogue_detail::effect(EffectId::SaturateTransition, "SaturateTransition", "saturate",
-                             &packed<values>, {catalogue_detail::Progress}));
+inline constexpr EffectDescription description = catalogue_detail::clearing(
+    catalogue_detail::effect("saturate", &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::saturate

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Spiral swirl: each point turns about the centre by an angle that fades with distance.
 // Drawn by ui/effects/swirl.frag, which reads Values under the same names.
@@ -31,8 +31,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row =
-    catalogue_detail::effect(EffectId::Swirl, "Swirl", "swirl", &packed<values>,
+inline constexpr EffectDescription description =
+    catalogue_detail::effect("swirl", &packed<values>,
                              {{"SpiralStrength", -70, 70, 0},
                               {"AspectRatio", 0.5f, 2, 1},
                               catalogue_detail::CentreX,

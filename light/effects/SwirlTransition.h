@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Twist: the light is drawn into a vortex at the middle, shrinking, and fades.
 // Drawn by ui/effects/swirltransition.frag, which reads Values under the same names.
@@ -33,8 +33,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::SwirlTransition, "SwirlTransition", "swirltransition", &packed<values>,
-    {catalogue_detail::Progress, {"Strength", -50, 50, 10}}));
+inline constexpr EffectDescription description = catalogue_detail::clearing(
+    catalogue_detail::effect("swirltransition", &packed<values>,
+                             {catalogue_detail::Progress, {"Strength", -50, 50, 10}}));
 
 } // namespace lumiko::effects::swirltransition

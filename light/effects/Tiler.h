@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Tiles: the whole picture repeated in rows and columns, each tile bevelled.
 // Drawn by ui/effects/tiler.frag, which reads Values under the same names.
@@ -36,8 +36,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row =
-    catalogue_detail::effect(EffectId::Tiler, "Tiler", "tiler", &packed<values>,
+inline constexpr EffectDescription description =
+    catalogue_detail::effect("tiler", &packed<values>,
                              {{"VerticalTileCount", 0, 20, 0},
                               {"HorizontalTileCount", 0, 20, 0},
                               {"HorizontalOffset", 0, 100, 0},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Wave: ripples run out from the middle while the light dries up in puddles.
 // Drawn by ui/effects/water.frag, which reads Values under the same names.
@@ -43,8 +43,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(
-    catalogue_detail::effect(EffectId::WaterTransition, "WaterTransition", "water", &packed<values>,
-                             {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect(
+        "water", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::water

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Wave: a lake's surface, three trains of waves crossing, moving with time.
 // Drawn by ui/effects/wave.frag, which reads Values under the same names.
@@ -39,8 +39,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row =
-    catalogue_detail::effect(EffectId::Wave, "Wave", "wave", &packed<values>,
-                             {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}});
+inline constexpr EffectDescription description = catalogue_detail::effect(
+    "wave", &packed<values>, {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}});
 
 } // namespace lumiko::effects::wave

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Drilling: a wave sweeps across from the left and washes the light away.
 // Drawn by ui/effects/wavetransition.frag, which reads Values under the same names.
@@ -32,8 +32,7 @@ inline Values values(const EffectFrame &f)
             0.7f * f.shortSide()};
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(
-    catalogue_detail::effect(EffectId::WaveTransition, "WaveTransition", "wavetransition",
-                             &packed<values>, {catalogue_detail::Progress}));
+inline constexpr EffectDescription description = catalogue_detail::clearing(
+    catalogue_detail::effect("wavetransition", &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::wavetransition

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Deformation: the light sways from side to side in growing waves, narrows and fades.
 // Drawn by ui/effects/wiggle.frag, which reads Values under the same names.
@@ -45,8 +45,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::WiggleTransition, "WiggleTransition", "wiggle", &packed<values>,
-    {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect(
+        "wiggle", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::wiggle

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Wrap: the picture's left and right edges bent along two cubic Bezier curves.
 // Drawn by ui/effects/wrap.frag, which reads Values under the same names.
@@ -28,16 +28,16 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(
-    catalogue_detail::effect(EffectId::Wrap, "Wrap", "wrap", &packed<values>,
-                             {{"LeftControl1", 0, 1, 0},
-                              {"LeftControl2", 0, 1, 0},
-                              {"RightControl1", 0, 1, 0},
-                              {"RightControl2", 0, 1, 0},
-                              {"LeftStart", 0, 1, 0},
-                              {"LeftEnd", 0, 1, 0},
-                              {"RightStart", 0, 1, 1},
-                              {"RightEnd", 0, 1, 1}},
-                             4));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect("wrap", &packed<values>,
+                                                        {{"LeftControl1", 0, 1, 0},
+                                                         {"LeftControl2", 0, 1, 0},
+                                                         {"RightControl1", 0, 1, 0},
+                                                         {"RightControl2", 0, 1, 0},
+                                                         {"LeftStart", 0, 1, 0},
+                                                         {"LeftEnd", 0, 1, 0},
+                                                         {"RightStart", 0, 1, 1},
+                                                         {"RightEnd", 0, 1, 1}},
+                                                        4));
 
 } // namespace lumiko::effects::wrap

@@ -126,9 +126,11 @@ std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzH
                      QStringLiteral("the second strip is %1 with the menu %2")
                          .arg(secondShown ? "shown" : "hidden", now.menu ? "shown" : "hidden"));
     }
-    if (!f && e.kind == FuzzEvent::Kind::ScreenClick && now.mode != (m_seen.mode + 1) % 21)
+    if (!f && e.kind == FuzzEvent::Kind::ScreenClick &&
+        now.mode != (m_seen.mode + 1) % LightModeCount)
         f = fail("mode cycle", QStringLiteral("mode %1 after %2").arg(now.mode).arg(m_seen.mode));
-    if (!f && e.kind == FuzzEvent::Kind::KnobClick && now.knob != (m_seen.knob + 1) % 8)
+    if (!f && e.kind == FuzzEvent::Kind::KnobClick &&
+        now.knob != (m_seen.knob + 1) % BlinkSequencer::Positions)
         f = fail("knob cycle", QStringLiteral("knob %1 after %2").arg(now.knob).arg(m_seen.knob));
     if (!f)
         f = checkColours(e, now);
@@ -158,7 +160,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
                                       .arg(torch.blinkPosition())
                                       .arg(torch.knobAngle())
                                       .arg(knob));
-    const LightModeSpec &modeRow = LightModes[std::size_t(mode)];
+    const LightMode &modeRow = LightModes[std::size_t(mode)];
 
     // Labels in the run's language, naming the state they stand for.
     if (shown.modeName() != m_modeNames[std::size_t(mode)])
@@ -171,34 +173,34 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
     // At most one effect on, the mode's own; every parameter in its range, fixed ones fixed.
     int enabled = 0;
     for (const Effect &effect : light.effects()) {
-        const EffectSpec &entry = effect.entry();
+        const EffectDescription &entry = effect.entry();
         if (effect.isEnabled()) {
             ++enabled;
-            if (!modeRow.effect || *modeRow.effect != effect.id())
-                return fail(
-                    "effects",
-                    QStringLiteral("%1 is on in mode %2").arg(QLatin1String(entry.name)).arg(mode));
+            if (modeRow.effect != &entry)
+                return fail("effects", QStringLiteral("%1 is on in mode %2")
+                                           .arg(QLatin1String(entry.shader))
+                                           .arg(mode));
         }
         for (int i = 0; i < entry.parameterCount; ++i) {
-            const ParameterSpec &p = entry.parameters[std::size_t(i)];
+            const ParameterDescription &p = entry.parameters[std::size_t(i)];
             const float v = effect.value(i);
             if (std::isnan(v) || v < p.min || v > p.max)
                 return fail("parameter range",
                             QStringLiteral("%1.%2 = %3 outside %4 .. %5")
-                                .arg(QLatin1String(entry.name), QLatin1String(p.name))
+                                .arg(QLatin1String(entry.shader), QLatin1String(p.name))
                                 .arg(double(v))
                                 .arg(double(p.min))
                                 .arg(double(p.max)));
             if (i >= entry.animatedCount && v != p.initial)
                 return fail("parameter range",
                             QStringLiteral("fixed %1.%2 moved to %3")
-                                .arg(QLatin1String(entry.name), QLatin1String(p.name))
+                                .arg(QLatin1String(entry.shader), QLatin1String(p.name))
                                 .arg(double(v)));
         }
     }
     if (enabled != (modeRow.effect ? 1 : 0))
         return fail("effects", QStringLiteral("%1 effects on in mode %2").arg(enabled).arg(mode));
-    if (shown.activeEffect() != (modeRow.effect ? int(*modeRow.effect) : -1))
+    if (shown.activeEffect() != (modeRow.effect ? int(effectId(*modeRow.effect)) : -1))
         return fail("effects", QStringLiteral("the layout shows effect %1 in mode %2")
                                    .arg(shown.activeEffect())
                                    .arg(mode));

@@ -3,6 +3,7 @@
 #include "BlinkSequencer.h"
 #include "FuzzEvent.h"
 #include "FuzzHarness.h"
+#include "LightCatalogue.h"
 
 #include <QRgb>
 #include <QString>
@@ -62,7 +63,7 @@ private:
     bool m_flash;
     QString m_lang; // the interface language the locale's answer selects
     // The labels in the run's language, by mode and by knob position.
-    std::array<QString, 21> m_modeNames;
+    std::array<QString, LightModeCount> m_modeNames;
     std::array<QString, BlinkSequencer::Positions> m_knobLabels;
 
     Seen m_seen;

@@ -18,7 +18,7 @@ layout(location = 4) in vec4 valueB;
 layout(location = 5) in vec4 valueC;
 layout(location = 6) in vec4 valueD;
 layout(location = 7) in float opacity;
-// The coordinate mapped by the effect's first values when it begins with a Spot (EffectSpec.h),
+// The coordinate mapped by the effect's first values when it begins with a Spot (EffectDescription.h),
 // qt_TexCoord0 * valueA.xy + valueA.zw: linear, so the rasteriser interpolates it instead of
 // every pixel working it out.
 layout(location = 8) in vec2 spot;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EffectSpec.h"
+#include "EffectDescription.h"
 
 // Flipping: the picture turns about the surface's middle and is scaled there.
 // Drawn by ui/effects/affine.frag, which reads Values under the same names.
@@ -51,8 +51,8 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectSpec row = catalogue_detail::clearing(catalogue_detail::effect(
-    EffectId::AffineTransform, "AffineTransform", "affine", &packed<values>,
-    {{"Rotation", -180, 180, 0}, {"Scale", 0.05f, 4, 1}}));
+inline constexpr EffectDescription description =
+    catalogue_detail::clearing(catalogue_detail::effect(
+        "affine", &packed<values>, {{"Rotation", -180, 180, 0}, {"Scale", 0.05f, 4, 1}}));
 
 } // namespace lumiko::effects::affine

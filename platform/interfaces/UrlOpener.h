@@ -12,11 +12,4 @@ public:
     virtual void open(const QString &address) = 0;
 };
 
-class QtUrlOpener final : public UrlOpener {
-public:
-    // Opens only well-formed http(s) addresses: anything else would hand the desktop a
-    // file or a program to start.
-    void open(const QString &address) override;
-};
-
 } // namespace lumiko

@@ -11,36 +11,18 @@
 #include <type_traits>
 
 // What every effect of the light surface is made of. Each effect lives in one header of
-// light/effects/: its catalogue row, and the values its shader (ui/effects/<shader>.frag)
-// reads, worked out here once a frame, under the names the shader reads them by.
+// light/effects/ (Name.h, namespace effects::name): its description, and the values its
+// shader (ui/effects/name.frag) reads, worked out there once a frame, under the names the
+// shader reads them by.
 namespace lumiko {
 
-// The eighteen effects of the light surface, in the order they are switched off.
-enum class EffectId : std::uint8_t {
-    Swirl,
-    Wrap,
-    Bands,
-    Ripple,
-    Wave,
-    BandedSwirl,
-    Pinch,
-    Tiler,
-    BloodTransition,
-    CrumpleTransition,
-    DissolveTransition,
-    WiggleTransition,
-    RotateCrumpleTransition,
-    SaturateTransition,
-    SwirlTransition,
-    WaterTransition,
-    WaveTransition,
-    AffineTransform,
-};
-inline constexpr int EffectCount = 18;
+// An effect's place in the catalogue's list of effects (Effects, light/LightCatalogue.h).
+enum class EffectId : std::uint8_t {};
+
 // The most parameters an effect has (the wrap's four control points and four ends).
 inline constexpr int MaxParameters = 8;
 
-struct ParameterSpec {
+struct ParameterDescription {
     const char *name = nullptr;
     float min = 0;
     float max = 0;
@@ -98,12 +80,10 @@ inline Spot offsetFrom(const EffectFrame &frame, float x, float y, float aspect 
     return {{frame.width / aspect, frame.height}, {-x / aspect, -y}};
 }
 
-struct EffectSpec {
-    EffectId id{};
-    const char *name = nullptr;   // the effect's object name
-    const char *shader = nullptr; // ui/effects/<shader>.frag
+struct EffectDescription {
+    const char *shader = nullptr; // ui/effects/<shader>.frag, and the effect's name
     PackedValues (*values)(const EffectFrame &) = nullptr;
-    std::array<ParameterSpec, MaxParameters> parameters{};
+    std::array<ParameterDescription, MaxParameters> parameters{};
     int parameterCount = 0;
     // How many leading parameters the tick moves together (the wrap moves its four control
     // points); the rest are fixed settings.
@@ -114,19 +94,19 @@ struct EffectSpec {
 };
 
 namespace catalogue_detail {
-constexpr EffectSpec effect(EffectId id, const char *name, const char *shader,
-                            PackedValues (*values)(const EffectFrame &),
-                            std::initializer_list<ParameterSpec> parameters, int animated = 1)
+constexpr EffectDescription effect(const char *shader, PackedValues (*values)(const EffectFrame &),
+                                   std::initializer_list<ParameterDescription> parameters,
+                                   int animated = 1)
 {
-    EffectSpec entry{id, name, shader, values, {}, int(parameters.size()), animated, false};
+    EffectDescription entry{shader, values, {}, int(parameters.size()), animated, false};
     std::size_t i = 0;
-    for (const ParameterSpec &p : parameters)
+    for (const ParameterDescription &p : parameters)
         entry.parameters[i++] = p;
     return entry;
 }
 
 // An effect that leaves parts of the surface clear (the transitions, the wrap, the turn).
-constexpr EffectSpec clearing(EffectSpec entry)
+constexpr EffectDescription clearing(EffectDescription entry)
 {
     entry.leavesClear = true;
     return entry;
@@ -135,11 +115,11 @@ constexpr EffectSpec clearing(EffectSpec entry)
 // Centre of the centred distortions, in pixels from the surface's top-left corner.
 inline constexpr float Centre = 150;
 inline constexpr float Far = 1e6f;
-inline constexpr ParameterSpec CentreX{"CenterX", -Far, Far, Centre};
-inline constexpr ParameterSpec CentreY{"CenterY", -Far, Far, Centre};
-inline constexpr ParameterSpec WideAspect{"AspectRatio", 0.5f, 2, 1.5f};
-inline constexpr ParameterSpec Progress{"Progress", 0, 100, 0};
-inline constexpr ParameterSpec RandomSeed{"RandomSeed", 0, 1, 0.3f};
+inline constexpr ParameterDescription CentreX{"CenterX", -Far, Far, Centre};
+inline constexpr ParameterDescription CentreY{"CenterY", -Far, Far, Centre};
+inline constexpr ParameterDescription WideAspect{"AspectRatio", 0.5f, 2, 1.5f};
+inline constexpr ParameterDescription Progress{"Progress", 0, 100, 0};
+inline constexpr ParameterDescription RandomSeed{"RandomSeed", 0, 1, 0.3f};
 } // namespace catalogue_detail
 
 // The maths the effects' values share.

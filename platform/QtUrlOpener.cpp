@@ -1,4 +1,4 @@
-#include "UrlOpener.h"
+#include "QtUrlOpener.h"
 
 #include <QDesktopServices>
 #include <QUrl>
