@@ -119,7 +119,7 @@ void TestBacklight::initTestCase()
 {
     m_address = m_privateBus.start();
     QVERIFY2(!m_address.isEmpty(), "no private dbus-daemon (Debian package dbus)");
-    m_client = QDBusConnection::connectToBus(m_address, QStringLiteral("client"));
+    m_client = m_privateBus.connect();
     QVERIFY(m_client->isConnected());
     g_previousHandler = qInstallMessageHandler(countLines);
 }
@@ -135,7 +135,6 @@ void TestBacklight::cleanupTestCase()
 {
     qInstallMessageHandler(g_previousHandler);
     m_client.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
 }
 
 void TestBacklight::makeDevice(const QString &name, const QByteArray &type, const QByteArray &max,

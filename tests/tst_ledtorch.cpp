@@ -231,7 +231,7 @@ void TestLedTorch::initTestCase()
     // Ends with the test even if the test crashes.
     m_busAddress = m_privateBus.start();
     QVERIFY2(!m_busAddress.isEmpty(), "no private dbus-daemon (Debian package dbus)");
-    m_client = QDBusConnection::connectToBus(m_busAddress, QStringLiteral("client"));
+    m_client = m_privateBus.connect();
     QVERIFY2(m_client->isConnected(), qPrintable(m_client->lastError().message()));
     m_serviceThread.start();
 }
@@ -239,7 +239,6 @@ void TestLedTorch::initTestCase()
 void TestLedTorch::cleanupTestCase()
 {
     m_client.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     m_serviceThread.quit();
     m_serviceThread.wait();
 }

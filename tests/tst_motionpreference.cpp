@@ -80,14 +80,13 @@ void TestMotionPreference::initTestCase()
 {
     m_address = m_privateBus.start();
     QVERIFY2(!m_address.isEmpty(), "no private dbus-daemon (Debian package dbus)");
-    m_client = QDBusConnection::connectToBus(m_address, QStringLiteral("client"));
+    m_client = m_privateBus.connect();
     QVERIFY(m_client->isConnected());
 }
 
 void TestMotionPreference::cleanupTestCase()
 {
     m_client.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
 }
 
 void TestMotionPreference::readAtStart_data()

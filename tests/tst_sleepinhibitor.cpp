@@ -170,7 +170,7 @@ void TestSleepInhibitor::initTestCase()
     // test even if the test crashes.
     m_address = m_privateBus.start();
     QVERIFY2(!m_address.isEmpty(), "no private dbus-daemon (Debian package dbus)");
-    m_client = QDBusConnection::connectToBus(m_address, QStringLiteral("client"));
+    m_client = m_privateBus.connect();
     QVERIFY2(m_client->isConnected(), qPrintable(m_client->lastError().message()));
     m_thread.start();
 }
@@ -178,7 +178,6 @@ void TestSleepInhibitor::initTestCase()
 void TestSleepInhibitor::cleanupTestCase()
 {
     m_client.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     m_thread.quit();
     m_thread.wait();
 }

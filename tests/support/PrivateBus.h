@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -25,17 +27,29 @@ public:
         QByteArray line;
         while (!line.contains('\n') && m_daemon.waitForReadyRead(5000))
             line += m_daemon.readAllStandardOutput();
-        return QString::fromUtf8(line.trimmed());
+        m_address = QString::fromUtf8(line.trimmed());
+        return m_address;
+    }
+
+    // A connection of the test's own to the daemon, closed when this object goes.
+    QDBusConnection connect(const QString &name = QStringLiteral("client"))
+    {
+        m_connections << name;
+        return QDBusConnection::connectToBus(m_address, name);
     }
 
     ~PrivateBus()
     {
+        for (const QString &name : m_connections)
+            QDBusConnection::disconnectFromBus(name);
         m_daemon.terminate();
         m_daemon.waitForFinished(5000);
     }
 
 private:
     QProcess m_daemon;
+    QString m_address;
+    QStringList m_connections;
 };
 
 } // namespace lumiko
