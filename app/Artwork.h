@@ -27,7 +27,7 @@ private:
 
 // The pictures of gfx/ok at the size they are shown. Each is stored at its stated size (the
 // 1x picture) and at two, three and four times it. A picture shown no larger than its 1x size
-// is the 1x picture itself, left to the layout to scale as before; a larger one is scaled
+// is the 1x picture itself, left to the layout to scale; a larger one is scaled
 // down from the smallest denser rendering that is at least as large (the 4x one beyond
 // that), so it is never stretched up from a few pixels. The denser copies are decoded only
 // for a picture shown larger.

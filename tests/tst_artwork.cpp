@@ -21,7 +21,7 @@ class TestArtwork : public QObject {
 private Q_SLOTS:
     void servedAtTheShownSize_data();
     void servedAtTheShownSize();
-    void signLetteredAt1xAsBefore();
+    void signLetteredAt1xIsThePictureLetteredInPlace();
     void signLetteredAtTheShownSize_data();
     void signLetteredAtTheShownSize();
     void denserRenderingsReadOnce();
@@ -120,7 +120,7 @@ void TestArtwork::servedAtTheShownSize()
         qPrintable(QStringLiteral("%1 against %2").arg(energy(served)).arg(energy(stretched))));
 }
 
-void TestArtwork::signLetteredAt1xAsBefore()
+void TestArtwork::signLetteredAt1xIsThePictureLetteredInPlace()
 {
     // The creation sequence's 1x sign is the 1x picture lettered in place, nothing else.
     QImage expected = oneX("exit").convertToFormat(QImage::Format_ARGB32_Premultiplied);

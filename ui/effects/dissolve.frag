@@ -13,7 +13,7 @@
 void main()
 {
     // One layer of lattice noise, its grid turned so that no runs along the screen's edges
-    // show. (A wave bending it cost as much as the rest of the shading.)
+    // show.
     vec2 p = qt_TexCoord0.x * latticeAcross + qt_TexCoord0.y * latticeDown + seed;
     float above = latticeNoise(p) - threshold;
 
