@@ -50,9 +50,10 @@ ScreenLightController::ScreenLightController(std::unique_ptr<Timer> effectTimer,
     : QObject(parent), m_effectTimer(std::move(effectTimer)), m_light(*m_effectTimer, seed),
       m_palette(readPicture(kPaletteArtwork))
 {
-    // Not started at 60 ms: in plain light the tick changes nothing, and a light left on for
-    // hours should not wake the phone 16 times a second for it. The first mode change starts it.
-    m_effectTimer->setInterval(60);
+    // Not started at its rest interval: in plain light the tick changes nothing, and a light left
+    // on for hours should not wake the phone 16 times a second for it. The first mode change starts
+    // it.
+    m_effectTimer->setInterval(ScreenLight::RestIntervalMs);
     m_effectTimer->setOnTimeout([this] {
         const PublishOnReturn publishing{*this};
         m_light.tick();

@@ -11,8 +11,9 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
     : QObject(parent), m_torch(torch), m_blinkTimer(std::move(blinkTimer)), m_switch(torch),
       m_blink(*m_blinkTimer, torch, m_switch)
 {
-    // Stopped at 1000 ms until the knob is turned to a rate.
-    m_blinkTimer->setInterval(1000);
+    // Stopped, at a second, until the knob is turned to a rate.
+    constexpr int kIdleIntervalMs = 1000;
+    m_blinkTimer->setInterval(kIdleIntervalMs);
     m_blinkTimer->setOnTimeout([this] {
         const PublishOnReturn publishing{*this};
         m_blink.tick();

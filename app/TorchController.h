@@ -51,7 +51,7 @@ public:
     bool available() const;
     bool lit() const { return m_switch.isOn(); }
     int blinkPosition() const { return m_blink.knobPosition(); }
-    qreal knobAngle() const { return m_blink.knobPosition() * 45.0; }
+    qreal knobAngle() const { return m_blink.knobPosition() * (360.0 / BlinkSequencer::Positions); }
     QString blinkRateText() const;
     bool rateLabelInFront() const { return m_rateLabelInFront; }
 

@@ -94,7 +94,8 @@ int main(int argc, char *argv[])
     };
     // Qt connects to the session bus while it starts, waiting as long as the daemon takes:
     // one that does not answer is left out before that.
-    lumiko::avoidAStalledSessionBus(800);
+    constexpr int kSessionBusAnswerMs = 800;
+    lumiko::avoidAStalledSessionBus(kSessionBusAnswerMs);
     if (!lumiko::windowSystemNamed(arguments)) {
         // No window can open here (a shell over SSH, a hot-key daemon, a user service): a
         // torch request can still go to the copy running in the session, over D-Bus.
@@ -113,7 +114,8 @@ int main(int argc, char *argv[])
     // its own that never started: end at once, and say why. Lumiko runs a dozen threads on a
     // two-core machine drawing in software; the margin is for more cores.
     QString why;
-    if (!lumiko::canRunThreads(24, &why)) {
+    constexpr int kThreadsNeeded = 24;
+    if (!lumiko::canRunThreads(kThreadsNeeded, &why)) {
         qCritical("Lumiko cannot start: too few threads allowed (%s)", qPrintable(why));
         return 1;
     }
@@ -122,8 +124,11 @@ int main(int argc, char *argv[])
     // this point: about 400 MiB on two cores, and a stack for each core's drawing and pool
     // thread more.
     constexpr qint64 kMiB = 1 << 20;
-    if (!lumiko::canMapMore((416 + 2 * 8 * std::min(QThread::idealThreadCount(), 32)) * kMiB,
-                            &why)) {
+    constexpr qint64 kWindowMiB = 416;
+    constexpr qint64 kStacksPerCoreMiB = 2 * 8; // a drawing and a pool thread, 8 MiB each
+    constexpr int kCoresCounted = 32;
+    const qint64 cores = std::min(QThread::idealThreadCount(), kCoresCounted);
+    if (!lumiko::canMapMore((kWindowMiB + kStacksPerCoreMiB * cores) * kMiB, &why)) {
         qCritical("Lumiko cannot start: too little memory allowed (%s)", qPrintable(why));
         return 1;
     }

@@ -2,6 +2,8 @@
 
 #include "Timer.h"
 
+#include <iterator>
+
 namespace lumiko {
 
 namespace {
@@ -19,8 +21,6 @@ constexpr QRgb kDiscoColours[10] = {
 };
 constexpr QRgb kBlinkRed = 0xFFFF0000;
 constexpr QRgb kBlinkBlack = 0xFF000000;
-// The interval ResetEffects leaves the effect timer at.
-constexpr int kRestIntervalMs = 60;
 } // namespace
 
 ScreenLight::ScreenLight(Timer &effectTimer, std::uint32_t seed)
@@ -30,7 +30,7 @@ ScreenLight::ScreenLight(Timer &effectTimer, std::uint32_t seed)
 
 void ScreenLight::resetEffects()
 {
-    m_effectTimer.setInterval(kRestIntervalMs);
+    m_effectTimer.setInterval(RestIntervalMs);
     m_effects.disableAll();
 }
 
@@ -105,7 +105,7 @@ void ScreenLight::tick()
     case TickRule::None:
         return;
     case TickRule::Disco: {
-        std::uniform_int_distribution<int> index(0, 9);
+        std::uniform_int_distribution<int> index(0, int(std::size(kDiscoColours)) - 1);
         m_discoIndex = index(m_random);
         m_primary = kDiscoColours[m_discoIndex];
         setEvenLight(m_primary);

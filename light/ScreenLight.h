@@ -13,6 +13,9 @@ class Timer;
 // changes. Colours are ARGB as the palette stores them.
 class ScreenLight {
 public:
+    // The effect timer's interval between modes, and in plain light.
+    static constexpr int RestIntervalMs = 60;
+
     // effectTimer: the timer the modes animate on; seed starts the DISCO colour generator.
     ScreenLight(Timer &effectTimer, std::uint32_t seed);
 

@@ -11,6 +11,8 @@ Window {
     required property ScreenLightController light
     required property MenuController menu
 
+    // How much of a control shows where the device cannot do what it does.
+    readonly property real unavailableOpacity: 0.35
     // What a screen reader says of the torch's controls where the device has none.
     //: Heard, not shown: a screen reader's description of the torch's bulb and blink knob where
     //: the device has no torch LED; on the knob, the knob's own description follows it.
@@ -122,7 +124,7 @@ Window {
         Item {
             objectName: "TorchControls"
             anchors.fill: parent
-            opacity: root.torch.available ? 1 : 0.35
+            opacity: root.torch.available ? 1 : root.unavailableOpacity
 
             Cloud {
                 objectName: "TorchCloud"
@@ -255,7 +257,7 @@ Window {
         Item {
             objectName: "KnobControls"
             anchors.fill: parent
-            opacity: root.torch.available ? 1 : 0.35
+            opacity: root.torch.available ? 1 : root.unavailableOpacity
 
             Cloud {
                 objectName: "KnobCloud"

@@ -38,24 +38,37 @@ public:
         const uint value = args[2].toUInt();
         // Blocking the loop keeps every later call waiting behind this one.
         QThread::msleep(std::exchange(m_slowMs, 0));
-        std::printf("%s %s %u\n", qPrintable(subsystem), qPrintable(device), value);
-        std::fflush(stdout);
         if (m_refuse) {
+            report(subsystem, device, value);
             connection.send(message.createErrorReply(QDBusError::AccessDenied, "not allowed"));
             return true;
         }
-        QFile file(QDir(m_dir).filePath(device + QStringLiteral("/brightness")));
-        if (subsystem != QLatin1String("backlight") || !file.open(QIODevice::WriteOnly)) {
+        // Written whole under another name and put in place, so that a reader never finds the
+        // file half written; reported once it is.
+        const QString path = QDir(m_dir).filePath(device + QStringLiteral("/brightness"));
+        QFile file(path + QStringLiteral(".new"));
+        if (subsystem != QLatin1String("backlight") || !QFile::exists(path) ||
+            !file.open(QIODevice::WriteOnly)) {
+            report(subsystem, device, value);
             connection.send(message.createErrorReply(QDBusError::InvalidArgs, "no such device"));
             return true;
         }
         file.write(QByteArray::number(value) + '\n');
         file.close();
+        std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(path).constData());
+        report(subsystem, device, value);
         connection.send(message.createReply());
         return true;
     }
 
 private:
+    static void report(const QString &subsystem, const QString &device, uint value)
+    {
+        std::printf("%s %s %u\n", qPrintable(subsystem), qPrintable(device), value);
+        std::fflush(stdout);
+    }
+
     QString m_dir;
     bool m_refuse;
     unsigned long m_slowMs;
