@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // The screen light's modes and effects, each written once: the mode cycle, the tick, the
 // layout's choice of shader, the tests and the benchmarks all read these tables.
@@ -157,14 +158,27 @@ inline constexpr auto LightModes = [] {
 
 inline constexpr int LightModeCount = int(LightModes.size());
 
+// Whether a mode's tick animates an effect, which its row then names. Read from the rule in
+// what the compiler works out: with the undefined-behaviour checks on, GCC will not compare
+// an address with null there.
+constexpr bool animatesAnEffect(const LightMode &mode)
+{
+    return mode.rule == TickRule::Spiral || mode.rule == TickRule::PingPong ||
+           mode.rule == TickRule::Stretch;
+}
+
 namespace catalogue_detail {
 // Whether the mode at `index` is the first to animate its effect.
 constexpr bool firstWithItsEffect(std::size_t index)
 {
-    if (!LightModes[index].effect)
+    if (!animatesAnEffect(LightModes[index]))
         return false;
     for (std::size_t i = 0; i < index; ++i) {
-        if (LightModes[i].effect == LightModes[index].effect)
+        // Told apart by their shaders' names, which are their own: GCC will not compare two
+        // descriptions' addresses there either.
+        if (animatesAnEffect(LightModes[i]) &&
+            std::string_view(LightModes[i].effect->shader) ==
+                std::string_view(LightModes[index].effect->shader))
             return false;
     }
     return true;
@@ -216,7 +230,7 @@ inline constexpr bool catalogueIsConsistent()
             return false;
     }
     for (const LightMode &m : LightModes) {
-        if (m.effect && !(m.effect->parameters[0].max >= m.top))
+        if (animatesAnEffect(m) && !(m.effect->parameters[0].max >= m.top))
             return false;
         // Whole-screen colour changes stay within the calm rate where it is asked for.
         const bool flashes = m.rule == TickRule::Disco || m.rule == TickRule::TwoColourBlink;
