@@ -9,7 +9,8 @@
 namespace lumiko {
 
 // What the window's layout talks to, on the platform it was given: the interface language,
-// then the torch, the screen light and the menu.
+// then the torch, the screen light and the menu. Where one follows another, the link is made
+// here.
 struct Controllers {
     explicit Controllers(Platform platform);
 

@@ -15,7 +15,7 @@ MainWindow::MainWindow(Platform platform, QSize size)
       m_backlight(std::move(platform.backlight)), m_motion(std::move(platform.motion)),
       m_controllers(std::make_unique<Controllers>(std::move(platform)))
 {
-    auto *pictures = new PictureProvider(&m_controllers->menu);
+    auto *pictures = new PictureProvider(&MenuController::exitWord);
     m_engine.addImageProvider(QStringLiteral("lumiko"), pictures);
 
     QQmlComponent layout(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Lumiko/ui/Main.qml")));

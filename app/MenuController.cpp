@@ -1,12 +1,11 @@
 #include "MenuController.h"
 
-#include "ScreenLightController.h"
 #include "UrlOpener.h"
 
 namespace lumiko {
 
-MenuController::MenuController(ScreenLightController &light, UrlOpener *urlOpener, QObject *parent)
-    : QObject(parent), m_light(light), m_urlOpener(urlOpener)
+MenuController::MenuController(UrlOpener *urlOpener, QObject *parent)
+    : QObject(parent), m_urlOpener(urlOpener)
 {
 }
 
@@ -22,16 +21,20 @@ void MenuController::showMenu()
 
 void MenuController::toggleMenu()
 {
-    setShown(!m_shown);
+    setShown(!m_menuShown);
 }
 
 void MenuController::setShown(bool shown)
 {
-    m_light.setMenuShown(shown);
-    if (shown == m_shown)
-        return;
-    m_shown = shown;
-    Q_EMIT shownChanged();
+    const PublishOnReturn publishing(*this);
+    m_menuShown = shown;
+    Q_EMIT shownSet(shown);
+}
+
+void MenuController::publish()
+{
+    if (showIfChanged(m_shown.menu, m_menuShown))
+        Q_EMIT shownChanged();
 }
 
 void MenuController::openWebSite()
@@ -51,16 +54,11 @@ QString MenuController::webSiteAddress() const
     return tr("https://lumiko.example/");
 }
 
-QString MenuController::exitWord() const
+QString MenuController::exitWord()
 {
     //: Lettered on the small signpost that ends the program: keep it short. Capitals in a fixed
     //: size, about 9 fit on the board.
     return tr("EXIT");
-}
-
-QUrl MenuController::exitPicture() const
-{
-    return QUrl(QStringLiteral("image://lumiko/exit"));
 }
 
 } // namespace lumiko

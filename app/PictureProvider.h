@@ -2,20 +2,20 @@
 
 #include "Artwork.h"
 
-#include <QPointer>
 #include <QQuickImageProvider>
+
+#include <functional>
 
 namespace lumiko {
 
-class MenuController;
-
 // Serves the layout's pictures at the size they are shown (see Artwork.h): "fit/<name>" and
-// "stretch/<name>" for the artwork of gfx/ok, "exit" for the signpost lettered in the
-// interface language, each followed by "/<width>x<height>" in device pixels, else at the
-// requested size. Without a size, or no larger than 1x, a picture is its 1x picture.
+// "stretch/<name>", name being a picture of gfx/ok or "exit" for the signpost lettered in the
+// interface language, followed by "/<width>x<height>" in device pixels, else at the requested
+// size. Without a size, or no larger than 1x, a picture is its 1x picture.
 class PictureProvider final : public QQuickImageProvider {
 public:
-    explicit PictureProvider(MenuController *menu);
+    // exitWord: the word lettered on the signpost, in the interface language of the moment.
+    explicit PictureProvider(std::function<QString()> exitWord);
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
     // From now on each picture is read afresh: the start-up, which shows some pictures at
@@ -23,7 +23,7 @@ public:
     void forgetDecoded();
 
 private:
-    QPointer<MenuController> m_menu;
+    std::function<QString()> m_exitWord;
     bool m_keepDecoded = true;
     DecodedPictures m_decoded;
 };

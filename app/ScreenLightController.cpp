@@ -1,6 +1,7 @@
 #include "ScreenLightController.h"
 
 #include "Artwork.h"
+#include "Publishing.h"
 #include "Timer.h"
 
 #include <QCoreApplication>
@@ -22,27 +23,6 @@ float coordinate(qreal v)
                ? float(v)
                : std::numeric_limits<float>::quiet_NaN();
 }
-
-// Stores now in shown; true when it differed.
-template <typename T> bool update(T &shown, const T &now)
-{
-    if (shown == now)
-        return false;
-    shown = now;
-    return true;
-}
-
-// Element by element: a handful of values, where a call to memcmp costs more than the compare.
-template <typename T, std::size_t N>
-bool update(std::array<T, N> &shown, const std::array<T, N> &now)
-{
-    bool differs = false;
-    for (std::size_t i = 0; i < N; ++i)
-        differs |= shown[i] != now[i];
-    if (differs)
-        shown = now;
-    return differs;
-}
 } // namespace
 
 ScreenLightController::ScreenLightController(std::unique_ptr<Timer> effectTimer, std::uint32_t seed,
@@ -55,7 +35,7 @@ ScreenLightController::ScreenLightController(std::unique_ptr<Timer> effectTimer,
     // it.
     m_effectTimer->setInterval(ScreenLight::RestIntervalMs);
     m_effectTimer->setOnTimeout([this] {
-        const PublishOnReturn publishing{*this};
+        const PublishOnReturn publishing(*this);
         m_light.tick();
     });
     // What the layout reads when it binds first; later changes are announced.
@@ -72,19 +52,19 @@ QString ScreenLightController::modeName() const
 
 void ScreenLightController::nextLightMode()
 {
-    const PublishOnReturn publishing{*this};
+    const PublishOnReturn publishing(*this);
     m_light.advanceMode();
 }
 
 void ScreenLightController::setReducedMotion(bool reduced)
 {
-    const PublishOnReturn publishing{*this};
+    const PublishOnReturn publishing(*this);
     m_light.setReducedMotion(reduced);
 }
 
 void ScreenLightController::setMenuShown(bool shown)
 {
-    const PublishOnReturn publishing{*this};
+    const PublishOnReturn publishing(*this);
     m_menuShown = shown;
     m_light.showSecondPalette(shown);
 }
@@ -113,7 +93,7 @@ void ScreenLightController::stepAlongPalette(bool secondStrip, int steps, QSizeF
 void ScreenLightController::pick(float mainX, float mainY, float secondX, float secondY,
                                  QSizeF stripSize)
 {
-    const PublishOnReturn publishing{*this};
+    const PublishOnReturn publishing(*this);
     if (!m_menuShown || m_sampling)
         return;
 
@@ -122,7 +102,7 @@ void ScreenLightController::pick(float mainX, float mainY, float secondX, float 
     };
     if (inside(mainX, mainY, stripSize)) {
         m_sampling = true;
-        if (const auto c = m_palette.colourAt(mainX, mainY, stripSize))
+        if (const auto c = m_palette.colorAt(mainX, mainY, stripSize))
             m_light.pickMain(*c);
         m_sampling = false;
     }
@@ -131,7 +111,7 @@ void ScreenLightController::pick(float mainX, float mainY, float secondX, float 
         return;
     if (inside(secondX, secondY, stripSize)) {
         m_sampling = true;
-        if (const auto c = m_palette.colourAt(secondX, secondY, stripSize))
+        if (const auto c = m_palette.colorAt(secondX, secondY, stripSize))
             m_light.pickSecond(*c);
         m_sampling = false;
     }
@@ -184,15 +164,16 @@ void ScreenLightController::publish()
             parameters[std::size_t(i)] = effect.value(i);
     }
 
-    if (update(m_shown.mode, m_light.mode()))
+    if (showIfChanged(m_shown.mode, m_light.mode()))
         Q_EMIT modeChanged();
-    if (update(m_shown.colors, {m_light.fillColor(), m_light.bottomColor(), m_light.topColor()}))
+    if (showIfChanged(m_shown.colors,
+                      {m_light.fillColor(), m_light.bottomColor(), m_light.topColor()}))
         Q_EMIT colorsChanged();
-    if (update(m_shown.secondPalette, {secondPaletteVisible(), secondPaletteInFront()}))
+    if (showIfChanged(m_shown.secondPalette, {secondPaletteVisible(), secondPaletteInFront()}))
         Q_EMIT secondPaletteChanged();
-    if (update(m_shown.activeEffect, enabled ? int(*enabled) : -1))
+    if (showIfChanged(m_shown.activeEffect, enabled ? int(*enabled) : -1))
         Q_EMIT activeEffectChanged();
-    if (update(m_shown.parameters, parameters))
+    if (showIfChanged(m_shown.parameters, parameters))
         Q_EMIT effectChanged();
 }
 

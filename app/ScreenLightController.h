@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaletteSampler.h"
+#include "Publishing.h"
 #include "ScreenLight.h"
 
 #include <QColor>
@@ -19,8 +20,7 @@ namespace lumiko {
 class Timer;
 
 // The screen light as the window shows it: the light mode, the colours picked on the palette
-// strips, the effect drawn over the surface. Every handler ends by publishing: the change
-// signals of exactly the groups that differ from what was shown.
+// strips, the effect drawn over the surface. Its handlers publish as Publishing.h says.
 class ScreenLightController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -109,10 +109,7 @@ private:
     };
     // Runs on every pointer move: it compares in place and copies only what changed.
     void publish();
-    struct PublishOnReturn {
-        ScreenLightController &light;
-        ~PublishOnReturn() { light.publish(); }
-    };
+    friend class PublishOnReturn<ScreenLightController>;
     void pick(float mainX, float mainY, float secondX, float secondY, QSizeF stripSize);
     QVector4D effectParameters(int first) const;
 

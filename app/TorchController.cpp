@@ -15,10 +15,10 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
     constexpr int kIdleIntervalMs = 1000;
     m_blinkTimer->setInterval(kIdleIntervalMs);
     m_blinkTimer->setOnTimeout([this] {
-        const PublishOnReturn publishing{*this};
+        const PublishOnReturn publishing(*this);
         m_blink.tick();
     });
-    m_shown = {lit(), blinkPosition(), m_rateLabelInFront};
+    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront)};
 }
 
 TorchController::~TorchController() = default;
@@ -35,27 +35,27 @@ QString TorchController::blinkRateText() const
 
 void TorchController::toggleTorch()
 {
-    const PublishOnReturn publishing{*this};
+    const PublishOnReturn publishing(*this);
     m_switch.followLed(m_blink.ledExpectedLit());
     m_switch.click();
 }
 
 void TorchController::followLed()
 {
-    const PublishOnReturn publishing{*this};
+    const PublishOnReturn publishing(*this);
     m_switch.followLed(m_blink.ledExpectedLit());
 }
 
 void TorchController::nextBlinkRate()
 {
-    const PublishOnReturn publishing{*this};
+    const PublishOnReturn publishing(*this);
     m_blink.turnKnob();
     m_rateLabelInFront = true;
 }
 
 void TorchController::switchOn(bool sos)
 {
-    const PublishOnReturn publishing{*this};
+    const PublishOnReturn publishing(*this);
     const int position = sos ? BlinkSequencer::SosPosition : 0;
     for (int turns = 0; turns < BlinkSequencer::Positions && blinkPosition() != position; ++turns)
         nextBlinkRate();
@@ -65,14 +65,9 @@ void TorchController::switchOn(bool sos)
 
 void TorchController::publish()
 {
-    const Shown now{lit(), blinkPosition(), m_rateLabelInFront};
-    const bool litDiffers = now.lit != m_shown.lit;
-    const bool rateDiffers =
-        now.position != m_shown.position || now.rateLabelInFront != m_shown.rateLabelInFront;
-    m_shown = now;
-    if (litDiffers)
+    if (showIfChanged(m_shown.lit, lit()))
         Q_EMIT litChanged();
-    if (rateDiffers)
+    if (showIfChanged(m_shown.rate, std::pair(blinkPosition(), m_rateLabelInFront)))
         Q_EMIT blinkRateChanged();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "BlinkSequencer.h"
+#include "Publishing.h"
 #include "TorchSwitch.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+#include <utility>
 
 namespace lumiko {
 
@@ -14,7 +16,7 @@ class Timer;
 class Torch;
 
 // The torch as the menu shows it: the bulb that switches it, and the blink knob with its rate.
-// Every handler ends by publishing: the change signals of what differs from what was shown.
+// Its handlers publish as Publishing.h says.
 class TorchController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -65,14 +67,11 @@ Q_SIGNALS:
 private:
     struct Shown {
         bool lit = false;
-        int position = 0;
-        bool rateLabelInFront = false;
+        // The knob's position, and whether its rate is written over it.
+        std::pair<int, bool> rate{0, false};
     };
     void publish();
-    struct PublishOnReturn {
-        TorchController &torch;
-        ~PublishOnReturn() { torch.publish(); }
-    };
+    friend class PublishOnReturn<TorchController>;
 
     Torch &m_torch;
     std::unique_ptr<Timer> m_blinkTimer;

@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
         const PaletteSampler sampler(palette);
         const Result readOnly = measure(2'000'000, [&](int i) {
             const QPointF p = pointAt(i, strip);
-            sink = *sampler.colourAt(p.x(), p.y(), strip);
+            sink = *sampler.colorAt(p.x(), p.y(), strip);
         });
         const Result baseline = measure(300, [&](int i) {
             // A fresh picture of the strip's size, the palette drawn stretched into it.

@@ -17,12 +17,12 @@ namespace lumiko {
 
 // How the effect timer's tick animates a mode.
 enum class TickRule : std::uint8_t {
-    None,           // the tick changes nothing
-    Disco,          // a random colour from the DISCO table
-    Spiral,         // the parameter rises by step and jumps from top to -top
-    PingPong,       // the parameter swings by step between 0 and top
-    Stretch,        // like PingPong, summed in extended precision, all control points
-    TwoColourBlink, // the surface swaps between the two blink colours
+    None,          // the tick changes nothing
+    Disco,         // a random colour from the DISCO table
+    Spiral,        // the parameter rises by step and jumps from top to -top
+    PingPong,      // the parameter swings by step between 0 and top
+    Stretch,       // like PingPong, summed in extended precision, all control points
+    TwoColorBlink, // the surface swaps between the two blink colours
 };
 
 // What entering a mode does to the second palette strip.
@@ -152,7 +152,7 @@ inline constexpr auto LightModes = [] {
         //: others are picked on the colour strips); the label of the torch's blink knob is a
         //: message of its own.
         {QT_TRANSLATE_NOOP("LightMode", "BLINKING"), 500, true, P::Unchanged, nullptr,
-         R::TwoColourBlink, 0, 0},
+         R::TwoColorBlink, 0, 0},
     });
 }();
 
@@ -233,7 +233,7 @@ inline constexpr bool catalogueIsConsistent()
         if (animatesAnEffect(m) && !(m.effect->parameters[0].max >= m.top))
             return false;
         // Whole-screen colour changes stay within the calm rate where it is asked for.
-        const bool flashes = m.rule == TickRule::Disco || m.rule == TickRule::TwoColourBlink;
+        const bool flashes = m.rule == TickRule::Disco || m.rule == TickRule::TwoColorBlink;
         if (flashes && modeInterval(m, true) * CalmChangesPerSecond <= 1000)
             return false;
     }

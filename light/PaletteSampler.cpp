@@ -51,7 +51,7 @@ const PaletteSampler::Mapping &PaletteSampler::mappingFor(QSizeF stripSize) cons
     return m_mapping;
 }
 
-std::optional<QRgb> PaletteSampler::colourAt(qreal x, qreal y, QSizeF stripSize) const
+std::optional<QRgb> PaletteSampler::colorAt(qreal x, qreal y, QSizeF stripSize) const
 {
     const Mapping &m = mappingFor(stripSize);
     // Also false for an empty picture or strip, and for NaN. Truncation then picks the

@@ -20,7 +20,7 @@ public:
     // Pixel (truncate x, truncate y) of the picture stretched to stripSize, each side
     // rounded half to even. Empty when the picture or the strip is empty or the point lies
     // outside it.
-    std::optional<QRgb> colourAt(qreal x, qreal y, QSizeF stripSize) const;
+    std::optional<QRgb> colorAt(qreal x, qreal y, QSizeF stripSize) const;
 
 private:
     // The mapping for the last strip size asked about: a strip keeps its size between moves,

@@ -7,7 +7,7 @@
 namespace lumiko {
 
 namespace {
-constexpr QRgb kDiscoColours[10] = {
+constexpr QRgb kDiscoColors[10] = {
     0xFF87CEEB, // sky blue
     0xFFFF0000, // red
     0xFFFFFF00, // yellow
@@ -66,7 +66,7 @@ void ScreenLight::advanceMode()
     case TickRule::Disco:
         m_discoIndex = 0;
         break;
-    case TickRule::TwoColourBlink:
+    case TickRule::TwoColorBlink:
         m_blinkToggle = false;
         m_primary = kBlinkRed;
         m_secondary = kBlinkBlack;
@@ -105,13 +105,13 @@ void ScreenLight::tick()
     case TickRule::None:
         return;
     case TickRule::Disco: {
-        std::uniform_int_distribution<int> index(0, int(std::size(kDiscoColours)) - 1);
+        std::uniform_int_distribution<int> index(0, int(std::size(kDiscoColors)) - 1);
         m_discoIndex = index(m_random);
-        m_primary = kDiscoColours[m_discoIndex];
+        m_primary = kDiscoColors[m_discoIndex];
         setEvenLight(m_primary);
         return;
     }
-    case TickRule::TwoColourBlink:
+    case TickRule::TwoColorBlink:
         m_blinkToggle = !m_blinkToggle;
         setEvenLight(m_blinkToggle ? m_primary : m_secondary);
         return;
@@ -172,7 +172,7 @@ void ScreenLight::pickMain(QRgb c)
         m_bottom = c;
     if (currentMode().rule == TickRule::None)
         m_top = c;
-    if (currentMode().rule == TickRule::TwoColourBlink)
+    if (currentMode().rule == TickRule::TwoColorBlink)
         m_primary = c;
 }
 

@@ -28,7 +28,7 @@ private Q_SLOTS:
     void scaledDownAsQtWould_data();
     void scaledDownAsQtWould();
     void scaledDownWithoutThreads();
-    void scaledDownEdgesKeepTheirColour();
+    void scaledDownEdgesKeepTheirColor();
 };
 
 namespace {
@@ -251,7 +251,7 @@ void TestArtwork::scaledDownWithoutThreads()
     QVERIFY(doneWhileHeld);
 }
 
-void TestArtwork::scaledDownEdgesKeepTheirColour()
+void TestArtwork::scaledDownEdgesKeepTheirColor()
 {
     // Clear black beside opaque white: half-clear white between them, not grey.
     QImage edge(4, 1, QImage::Format_ARGB32);

@@ -31,7 +31,7 @@ const QPointF kAway(-5, -5);  // a point on neither strip
 
 // What a strip at design size shows at a point: the palette pixel nearest to the centre of
 // the strip pixel under it (the window tests check this against the drawn strip).
-QRgb stripColour(qreal x, qreal y)
+QRgb stripColor(qreal x, qreal y)
 {
     static const QImage palette(":/qt/qml/Lumiko/gfx/ok/palette.png");
     const int px = int((std::floor(x) + 0.5) * palette.width() / kStrip.width());
@@ -70,12 +70,12 @@ void TestColorPick::movesPickFromEachStrip()
 
     const QPointF onMain(100.5, 10.2);
     moveOnMain(f.light(), onMain);
-    const QRgb c = stripColour(onMain.x(), onMain.y());
+    const QRgb c = stripColor(onMain.x(), onMain.y());
     QCOMPARE(l.fillColor(), c);
     QCOMPARE(l.bottomColor(), c);
 
     const QPointF onSecond(250.9, 20);
-    const QRgb c2 = stripColour(onSecond.x(), onSecond.y());
+    const QRgb c2 = stripColor(onSecond.x(), onSecond.y());
     QVERIFY(c2 != c);
     const QRgb top = l.topColor();
     moveOnSecond(f.light(), onSecond);
@@ -106,7 +106,7 @@ void TestColorPick::boundsAreStrict()
     QCOMPARE(f.light().light().topColor(), 0xFFFFFFFFu);
     // Just inside the first column and row picks.
     moveOnMain(f.light(), QPointF(0.01, 0.01));
-    QCOMPARE(f.light().light().fillColor(), stripColour(0, 0));
+    QCOMPARE(f.light().light().fillColor(), stripColor(0, 0));
 }
 
 void TestColorPick::greyRampGivesBlackThroughWhite()
@@ -149,8 +149,8 @@ void TestColorPick::modeZeroFollowsThePointerAndComesBack()
     QRgb last = 0;
     for (qreal x = 5; x < 270; x += 20) {
         moveOnMain(f.light(), QPointF(x, 17));
-        QCOMPARE(f.light().light().bottomColor(), stripColour(x, 17));
-        QCOMPARE(f.light().light().topColor(), stripColour(x, 17));
+        QCOMPARE(f.light().light().bottomColor(), stripColor(x, 17));
+        QCOMPARE(f.light().light().topColor(), stripColor(x, 17));
         QVERIFY(f.light().light().bottomColor() != last);
         last = f.light().light().bottomColor();
     }
@@ -169,22 +169,22 @@ void TestColorPick::secondPaletteStillInUseAfterModeTwo()
     f.switchModeTo(12);
     QVERIFY(f.light().secondPaletteVisible());
     moveOnSecond(f.light(), QPointF(60, 5));
-    QCOMPARE(f.light().light().topColor(), stripColour(60, 5));
+    QCOMPARE(f.light().light().topColor(), stripColor(60, 5));
     f.switchModeTo(modeNamed("BLINKING"));
     moveOnSecond(f.light(), QPointF(200, 5));
-    QCOMPARE(f.light().light().secondaryColor(), stripColour(200, 5));
+    QCOMPARE(f.light().light().secondaryColor(), stripColor(200, 5));
     f.fake.clock.advance(1000); // red, then the picked second colour
-    QCOMPARE(f.light().light().bottomColor(), stripColour(200, 5));
+    QCOMPARE(f.light().light().bottomColor(), stripColor(200, 5));
 }
 
 void TestColorPick::emptyPictureOrStripPicksNothing()
 {
     const PaletteSampler sampler(palette());
-    QVERIFY(sampler.colourAt(10, 10, kStrip));
-    QVERIFY(!sampler.colourAt(320, 10, kStrip));
-    QVERIFY(!sampler.colourAt(10, 10, QSizeF(0, 0)));
-    QVERIFY(!sampler.colourAt(0.2, 0.2, QSizeF(0.4, 0.4))); // rounds to an empty picture
-    QVERIFY(!PaletteSampler().colourAt(10, 10, kStrip));
+    QVERIFY(sampler.colorAt(10, 10, kStrip));
+    QVERIFY(!sampler.colorAt(320, 10, kStrip));
+    QVERIFY(!sampler.colorAt(10, 10, QSizeF(0, 0)));
+    QVERIFY(!sampler.colorAt(0.2, 0.2, QSizeF(0.4, 0.4))); // rounds to an empty picture
+    QVERIFY(!PaletteSampler().colorAt(10, 10, kStrip));
 }
 
 QTEST_MAIN(TestColorPick)

@@ -79,7 +79,6 @@ void TestControllers::startUpState()
     QVERIFY(!f.torch().lit());
     QCOMPARE(f.menu().exitWord(), exitWord);
     QCOMPARE(letteredExitSign(f.menu().exitWord()).size(), QSize(149, 104));
-    QCOMPARE(f.menu().exitPicture().scheme(), QStringLiteral("image"));
 }
 
 void TestControllers::withoutALocaleServiceTextsAreEnglish()

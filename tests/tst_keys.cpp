@@ -88,8 +88,7 @@ void TestKeys::keysDoWhatTheirControlsDo()
     }
     QTRY_COMPARE(w.item("ExitSign")->isVisible(), menuShown);
     const QString picture = torchLit ? QStringLiteral("on") : QStringLiteral("off");
-    QCOMPARE(w.item("Bulb")->property("source").toUrl().fileName(),
-             picture + QStringLiteral(".png"));
+    QCOMPARE(w.item("Bulb")->property("picture").toString(), picture);
     const QQuickItem *drawn = w.item("Bulb")->childItems().value(0);
     QVERIFY(drawn);
     const QString source = drawn->property("source").toUrl().toString();
@@ -156,17 +155,17 @@ void TestKeys::arrowKeysPickAlongTheStrips()
                                 .arg(w.light().bottomColor().rgba(), 8, 16)
                                 .arg(drawnAt("Palette", c.step), 8, 16)));
     }
-    const QRgb mainColour = w.light().bottomColor().rgba();
-    const QRgb topColour = w.light().topColor().rgba();
+    const QRgb mainColor = w.light().bottomColor().rgba();
+    const QRgb topColor = w.light().topColor().rgba();
     press(Qt::Key_Right, 20, Qt::ShiftModifier);
-    QVERIFY(w.light().topColor().rgba() != topColour);
+    QVERIFY(w.light().topColor().rgba() != topColor);
     QVERIFY(near(w.light().topColor().rgba(), drawnAt("SecondPalette", 19), 4));
-    QCOMPARE(w.light().bottomColor().rgba(), mainColour); // the main strip's pick stays
+    QCOMPARE(w.light().bottomColor().rgba(), mainColor); // the main strip's pick stays
 
     // With the menu hidden, keys pick nothing, as the pointer does.
     w.menu().hideMenu();
     press(Qt::Key_Right, 10);
-    QCOMPARE(w.light().bottomColor().rgba(), mainColour);
+    QCOMPARE(w.light().bottomColor().rgba(), mainColor);
 }
 
 QTEST_MAIN(TestKeys)

@@ -214,7 +214,7 @@ void TestLayout::laidOutAtItsSizeBeforeItIsShown()
     // Asked for at the size the control is shown, in device pixels.
     const qreal dpr = main.window()->effectiveDevicePixelRatio();
     QCOMPARE(sign->property("source").toUrl(),
-             QUrl(QStringLiteral("image://lumiko/exit/%1x%2")
+             QUrl(QStringLiteral("image://lumiko/fit/exit/%1x%2")
                       .arg(std::ceil(signControl->width() * dpr))
                       .arg(std::ceil(signControl->height() * dpr))));
     // The signpost's 57 x 49 design box at this size, fitted: 193 x 135 pixels.

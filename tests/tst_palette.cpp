@@ -30,7 +30,7 @@ double hueToChannel(double t)
     return m1;
 }
 
-QRgb definedColour(int column)
+QRgb definedColor(int column)
 {
     if (column >= 640) {
         const int v = int(std::floor(255.0 * (column - 640) / 99 + 0.5));
@@ -50,12 +50,12 @@ void TestPalette::matchesItsDefinition()
     for (int x = 0; x < 740; ++x) {
         for (int y = 0; y < 50; ++y) {
             const QRgb got = image.pixel(x, y);
-            QVERIFY2(got == (definedColour(x) | 0xFF000000u),
+            QVERIFY2(got == (definedColor(x) | 0xFF000000u),
                      qPrintable(QStringLiteral("column %1 row %2: %3 instead of %4")
                                     .arg(x)
                                     .arg(y)
                                     .arg(got, 8, 16)
-                                    .arg(definedColour(x), 8, 16)));
+                                    .arg(definedColor(x), 8, 16)));
         }
     }
 }

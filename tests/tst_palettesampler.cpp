@@ -60,7 +60,7 @@ void TestPaletteSampler::readsTheNearestPicturePixel()
     QFETCH(QSizeF, strip);
     QFETCH(QPoint, expected);
     const PaletteSampler sampler(picture());
-    QCOMPARE(source(sampler.colourAt(point.x(), point.y(), strip)), expected);
+    QCOMPARE(source(sampler.colorAt(point.x(), point.y(), strip)), expected);
 }
 
 void TestPaletteSampler::aResizedStripIsMappedAfresh_data()
@@ -82,8 +82,8 @@ void TestPaletteSampler::aResizedStripIsMappedAfresh()
     QFETCH(QPointF, point);
     QFETCH(QPoint, expected);
     const PaletteSampler sampler(picture());
-    QVERIFY(sampler.colourAt(0.5, 0.5, before));
-    QCOMPARE(source(sampler.colourAt(point.x(), point.y(), after)), expected);
+    QVERIFY(sampler.colorAt(0.5, 0.5, before));
+    QCOMPARE(source(sampler.colorAt(point.x(), point.y(), after)), expected);
 }
 
 void TestPaletteSampler::stripSizeRoundsHalfToEven_data()
@@ -102,7 +102,7 @@ void TestPaletteSampler::stripSizeRoundsHalfToEven()
     QFETCH(qreal, lastInside);
     QFETCH(bool, inside);
     const PaletteSampler sampler(picture());
-    QCOMPARE(sampler.colourAt(lastInside, 0.5, QSizeF(width, 2)).has_value(), inside);
+    QCOMPARE(sampler.colorAt(lastInside, 0.5, QSizeF(width, 2)).has_value(), inside);
 }
 
 void TestPaletteSampler::pointsOffTheStripReadNothing_data()
@@ -127,15 +127,15 @@ void TestPaletteSampler::pointsOffTheStripReadNothing()
     QFETCH(QPointF, point);
     QFETCH(QSizeF, strip);
     const PaletteSampler sampler(picture());
-    QVERIFY(!sampler.colourAt(point.x(), point.y(), strip));
+    QVERIFY(!sampler.colorAt(point.x(), point.y(), strip));
 }
 
 void TestPaletteSampler::emptyPictureReadsNothing()
 {
     const PaletteSampler none;
-    QVERIFY(!none.colourAt(1, 1, QSizeF(8, 4)));
+    QVERIFY(!none.colorAt(1, 1, QSizeF(8, 4)));
     const PaletteSampler empty{QImage()};
-    QVERIFY(!empty.colourAt(1, 1, QSizeF(8, 4)));
+    QVERIFY(!empty.colorAt(1, 1, QSizeF(8, 4)));
 }
 
 QTEST_GUILESS_MAIN(TestPaletteSampler)

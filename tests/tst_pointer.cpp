@@ -19,12 +19,12 @@ private Q_SLOTS:
     void hiddenMenuComesBackOnATap();
     void anyButtonBringsTheHiddenMenuBack_data();
     void anyButtonBringsTheHiddenMenuBack();
-    void pickedColourIsTheColourDrawnUnderThePointer_data();
-    void pickedColourIsTheColourDrawnUnderThePointer();
+    void pickedColorIsTheColorDrawnUnderThePointer_data();
+    void pickedColorIsTheColorDrawnUnderThePointer();
     void aTapOnAStripPicks();
     void aTouchDragPicksAsItMoves();
     void lightModesSwitchTheDrawnEffect();
-    void secondStripColoursTheTopOfTheEffect();
+    void secondStripColorsTheTopOfTheEffect();
 };
 
 void TestPointer::catchingAndPassThroughControls_data()
@@ -111,7 +111,7 @@ void TestPointer::anyButtonBringsTheHiddenMenuBack()
     QVERIFY(w.window()->isVisible()); // the sign came back; the click was not on it
 }
 
-void TestPointer::pickedColourIsTheColourDrawnUnderThePointer_data()
+void TestPointer::pickedColorIsTheColorDrawnUnderThePointer_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("320x480") << QSize(320, 480);
@@ -119,7 +119,7 @@ void TestPointer::pickedColourIsTheColourDrawnUnderThePointer_data()
     QTest::newRow("1000x1000") << QSize(1000, 1000);
 }
 
-void TestPointer::pickedColourIsTheColourDrawnUnderThePointer()
+void TestPointer::pickedColorIsTheColorDrawnUnderThePointer()
 {
     QFETCH(QSize, size);
     WindowFixture w(size);
@@ -197,7 +197,7 @@ void TestPointer::lightModesSwitchTheDrawnEffect()
     QVERIFY(!w.item("SecondPalette")->isVisible());
 }
 
-void TestPointer::secondStripColoursTheTopOfTheEffect()
+void TestPointer::secondStripColorsTheTopOfTheEffect()
 {
     WindowFixture w;
     for (int mode = 1; mode <= 3; ++mode)

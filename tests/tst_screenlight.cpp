@@ -21,9 +21,9 @@ class TestScreenLight : public QObject {
 
 private Q_SLOTS:
     void aClickForEachModeComesBackToLight();
-    void modeZeroPaintsTheFillColour();
+    void modeZeroPaintsTheFillColor();
     void firstClickGivesDisco();
-    void discoColoursComeFromTheTable();
+    void discoColorsComeFromTheTable();
     void modeTable_data();
     void modeTable();
     void spiralCycle();
@@ -32,7 +32,7 @@ private Q_SLOTS:
     void pingPongTops_data();
     void pingPongTops();
     void stretchTouchesTheBoundsOnlyThroughTheClamp();
-    void twoColourBlinkRestartsFromRedAndBlack();
+    void twoColorBlinkRestartsFromRedAndBlack();
     void fallingDirectionIsCorrectedOnTheFirstTick();
     void secondPaletteStaysInFrontUntilModeZero();
     void idleTicksLeaveTheSurfaceAlone();
@@ -95,7 +95,7 @@ void TestScreenLight::aClickForEachModeComesBackToLight()
     QCOMPARE(l.effectTimer->interval(), 60);
 }
 
-void TestScreenLight::modeZeroPaintsTheFillColour()
+void TestScreenLight::modeZeroPaintsTheFillColor()
 {
     Light l;
     l.clickModeTo(1);
@@ -124,7 +124,7 @@ void TestScreenLight::firstClickGivesDisco()
     QVERIFY(!l.light.secondPaletteShown());
 }
 
-void TestScreenLight::discoColoursComeFromTheTable()
+void TestScreenLight::discoColorsComeFromTheTable()
 {
     const QList<QRgb> table = {0xFF87CEEB, 0xFFFF0000, 0xFFFFFF00, 0xFF00FF00, 0xFFFFC0CB,
                                0xFFA9A9A9, 0xFFFFA500, 0xFFFFD700, 0xFFEE82EE, 0xFF800080};
@@ -331,7 +331,7 @@ void TestScreenLight::stretchTouchesTheBoundsOnlyThroughTheClamp()
     QVERIFY(v > 1.0f);
 }
 
-void TestScreenLight::twoColourBlinkRestartsFromRedAndBlack()
+void TestScreenLight::twoColorBlinkRestartsFromRedAndBlack()
 {
     Light l;
     for (int pass = 0; pass < 2; ++pass) {

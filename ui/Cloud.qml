@@ -2,5 +2,5 @@
 DesignImage {
     designWidth: 97
     designHeight: 50
-    source: "../gfx/ok/cloud.png"
+    picture: "cloud"
 }

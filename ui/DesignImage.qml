@@ -11,27 +11,28 @@ import QtQuick
 DesignControl {
     id: control
 
-    property url source
+    // The picture's name: one of gfx/ok's ("cloud", "on", "palette"...), or "exit" for the
+    // signpost lettered in the interface language.
+    property string picture
     property bool stretch: false
 
-    // The provider's id for the picture: gfx/ok/<name>.png as fit/<name> or stretch/<name>,
-    // the provider's own pictures (the lettered sign) as they are. A smooth picture's id ends
-    // in the size it is shown at, in device pixels (fit/cloud/331x175), and is left empty
-    // until both sides are known: one request, for that size, where a source size would ask
-    // again as each side settles while the layout is made.
+    // The provider's id for it, fit/<name> or stretch/<name>. A smooth picture's id ends in the
+    // size it is shown at, in device pixels (fit/cloud/331x175), and is left empty until both
+    // sides are known: one request, for that size, where a source size would ask again as
+    // each side settles while the layout is made.
     readonly property url shownSource: {
-        const match = /\/gfx\/ok\/(\w+)\.png$/.exec(control.source.toString())
-        const picture = match ? "image://lumiko/" + (control.stretch ? "stretch/" : "fit/") + match[1]
-                              : control.source.toString()
-        if (!control.smooth || !picture.startsWith("image://lumiko/"))
-            return picture
+        if (control.picture === "")
+            return ""
+        const id = "image://lumiko/" + (control.stretch ? "stretch/" : "fit/") + control.picture
+        if (!control.smooth)
+            return id
         const w = Math.ceil(control.width * Screen.devicePixelRatio)
         const h = Math.ceil(control.height * Screen.devicePixelRatio)
-        return w > 0 && h > 0 ? picture + "/" + w + "x" + h : ""
+        return w > 0 && h > 0 ? id + "/" + w + "x" + h : ""
     }
 
     Image {
-        id: picture
+        id: shown
         anchors.fill: parent
         fillMode: control.stretch ? Image.Stretch : Image.PreserveAspectFit
         smooth: control.smooth

@@ -20,8 +20,8 @@ Window {
 
     title: "Lumiko"
     color: light.fillColor
-    width: 320
-    height: 480
+    width: DesignSpace.width
+    height: DesignSpace.height
 
     KeyBindings {
         torch: root.torch
@@ -68,7 +68,7 @@ Window {
         designX: 0; designY: 386; designWidth: 320; designHeight: 34
         stretch: true
         smooth: false
-        source: palette.source
+        picture: palette.picture
         visible: root.light.secondPaletteVisible
         z: root.light.secondPaletteInFront ? 1 : 0
         Accessible.role: Accessible.ColorChooser
@@ -135,7 +135,7 @@ Window {
             DesignImage {
                 objectName: "Bulb"
                 designX: 136; designY: 8
-                source: root.torch.lit ? "../gfx/ok/on.png" : "../gfx/ok/off.png"
+                picture: root.torch.lit ? "on" : "off"
                 AccessibleButton {
                     //: Heard, not shown: a screen reader's name for the bulb at the top, the button
                     //: that switches the camera's flash LED, used as a torch, on or off.
@@ -193,7 +193,7 @@ Window {
         DesignImage {
             objectName: "Ghost"
             designX: 32; designY: 200
-            source: "../gfx/ok/ghost.png"
+            picture: "ghost"
             AccessibleButton {
                 //: Heard, not shown: a screen reader's name for the ghost, the button that hides
                 //: the menu.
@@ -213,7 +213,7 @@ Window {
         DesignImage {
             objectName: "Phone"
             designX: 136; designY: 304
-            source: "../gfx/ok/phone.png"
+            picture: "phone"
             AccessibleButton {
                 //: Heard, not shown: a screen reader's name for the phone, the button that steps
                 //: the screen light through its modes (LIGHT, DISCO, SPIRAL...).
@@ -242,7 +242,7 @@ Window {
         DesignImage {
             objectName: "ExitSign"
             designX: 235; designY: 208; designWidth: 57; designHeight: 49
-            source: root.menu.exitPicture
+            picture: "exit"
             AccessibleButton {
                 //: Heard, not shown: a screen reader's name for the exit sign at the right, the
                 //: button that ends the program.
@@ -279,7 +279,7 @@ Window {
             DesignImage {
                 objectName: "Knob"
                 designX: 136; designY: 104
-                source: "../gfx/ok/knob.png"
+                picture: "knob"
                 rotation: root.torch.knobAngle
                 AccessibleButton {
                     readonly property string rate:
@@ -335,7 +335,7 @@ Window {
             designX: 0; designY: 422; designWidth: 320; designHeight: 34
             stretch: true
             smooth: false
-            source: "../gfx/ok/palette.png"
+            picture: "palette"
             Accessible.role: Accessible.ColorChooser
             //: Heard, not shown: a screen reader's name for the colour strip along the foot of the
             //: window, which picks the light's colour.

@@ -133,7 +133,7 @@ std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzH
         now.knob != (m_seen.knob + 1) % BlinkSequencer::Positions)
         f = fail("knob cycle", QStringLiteral("knob %1 after %2").arg(now.knob).arg(m_seen.knob));
     if (!f)
-        f = checkColours(e, now);
+        f = checkColors(e, now);
     if (!f)
         f = checkTorch(e, h, now);
     if (!f)
@@ -252,7 +252,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
     return std::nullopt;
 }
 
-std::optional<FuzzFailure> FuzzInvariants::checkColours(const FuzzEvent &e, const Seen &now) const
+std::optional<FuzzFailure> FuzzInvariants::checkColors(const FuzzEvent &e, const Seen &now) const
 {
     const bool picks = e.picks();
     const std::array<QRgb, 5> before{m_seen.fill, m_seen.bottom, m_seen.top, m_seen.primary,

@@ -53,7 +53,7 @@ private:
     static Seen read(const FuzzHarness &h);
 
     std::optional<FuzzFailure> checkState(const FuzzHarness &h) const;
-    std::optional<FuzzFailure> checkColours(const FuzzEvent &e, const Seen &now) const;
+    std::optional<FuzzFailure> checkColors(const FuzzEvent &e, const Seen &now) const;
     std::optional<FuzzFailure> checkTorch(const FuzzEvent &e, const FuzzHarness &h,
                                           const Seen &now);
     std::optional<FuzzFailure> checkBlinkEdge(qint64 atMs, bool on, const Seen &now);
