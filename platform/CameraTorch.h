@@ -26,6 +26,10 @@ public:
     bool hasFlash() const override;
     bool setTorchMode(TorchMode mode) override;
     bool isLit() const override { return m_lit; }
+    // Qt Multimedia switches a camera's torch on or off, at no other level.
+    bool hasLevels() const override { return false; }
+    bool setLevel(int) override { return false; }
+    int level() const override { return kFullTorchLevel; }
 
 private:
     CameraTorch(std::unique_ptr<QMediaCaptureSession> session, std::unique_ptr<QCamera> camera);

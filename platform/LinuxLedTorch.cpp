@@ -264,7 +264,7 @@ bool LinuxLedTorch::setTorchMode(TorchMode mode)
             return false;
         }
         m_maxBrightness = maximum;
-        value = maximum;
+        value = ledBrightnessFor(m_level, maximum);
         // The guard is told before the LED lights: this program may be killed the moment
         // after. One found gone on telling it is replaced at once.
         m_guard.arm();
@@ -283,6 +283,15 @@ bool LinuxLedTorch::setTorchMode(TorchMode mode)
     if (!m_lit)
         m_guard.disarm();
     return sent;
+}
+
+bool LinuxLedTorch::setLevel(int percent)
+{
+    if (m_route == Route::None)
+        return false;
+    m_level = clampTorchLevel(percent);
+    // A dark LED takes the level at its next switch-on; a lit one is switched on again at it.
+    return !m_lit || setTorchMode(TorchMode::On);
 }
 
 bool LinuxLedTorch::writeFile(quint32 value)

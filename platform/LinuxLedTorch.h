@@ -39,8 +39,8 @@ struct LinuxLedTorchOptions {
 class LinuxLedTorch final : public Torch {
 public:
     explicit LinuxLedTorch(LinuxLedTorchOptions options = {});
-    // Switches the LED off if this object lit it: a LED left at full brightness after the
-    // program is gone drains the battery and heats the phone.
+    // Switches the LED off if this object lit it: a LED left lit after the program is gone
+    // drains the battery and heats the phone.
     ~LinuxLedTorch() override;
 
     LinuxLedTorch(const LinuxLedTorch &) = delete;
@@ -48,8 +48,13 @@ public:
 
     bool hasFlash() const override { return m_route != Route::None; }
     bool setTorchMode(TorchMode mode) override;
-    // Reads the LED's brightness back.
+    // Reads the LED's brightness back: lit at any value above 0.
     bool isLit() const override;
+    // A LED whose max_brightness, as last read, is above 1.
+    bool hasLevels() const override { return m_route != Route::None && m_maxBrightness > 1; }
+    // Kept by any LED, even one of a single level now: its driver may raise the maximum later.
+    bool setLevel(int percent) override;
+    int level() const override { return m_level; }
 
     // The guard that switches the LED off should this process end without doing it.
     const LightGuard &lightGuard() const { return m_guard; }
@@ -77,8 +82,9 @@ private:
 
     LinuxLedTorchOptions m_options;
     QString m_name;
-    QString m_ledPath; // the LED's folder
-    quint32 m_maxBrightness = 0;
+    QString m_ledPath;           // the LED's folder
+    quint32 m_maxBrightness = 0; // as read at the start and at the last switch-on
+    int m_level = kFullTorchLevel;
     Route m_route = Route::None;
     std::optional<QDBusConnection> m_bus;
     // This program's claim on the LED: an exclusive flock on its brightness file, which

@@ -1,6 +1,7 @@
 # The platform backends: torch, signal handling, display-sleep inhibition.
 # tst_ledtorch runs a private D-Bus daemon (Debian package dbus).
-lumiko_test(tst_ledtorch SOURCES tst_ledtorch.cpp LIBS lumiko_platform Qt6::DBus)
+# The blink knob drives the LED there too, on a virtual clock.
+lumiko_test(tst_ledtorch SOURCES tst_ledtorch.cpp LIBS lumiko_platform lumiko_torch Qt6::DBus)
 # The light guard as built, run by the tests as Lumiko runs it.
 target_compile_definitions(tst_ledtorch PRIVATE
                            LUMIKO_LIGHT_GUARD="$<TARGET_FILE:lumiko-light-guard>")

@@ -1,7 +1,10 @@
+#include "BlinkSequencer.h"
 #include "GuardRun.h"
 #include "LightGuard.h"
 #include "LinuxLedTorch.h"
 #include "PrivateBus.h"
+#include "TorchSwitch.h"
+#include "VirtualClock.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -16,9 +19,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <array>
+#include <climits>
 #include <csignal>
 #include <memory>
 #include <optional>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -173,6 +179,96 @@ private:
     bool m_registered = false;
 };
 
+// The levels the menu offers, and what they write to an on/off LED, one of a few steps, and
+// 8- and 12-bit ones.
+constexpr int kMenuLevels[] = {25, 50, 75, 100};
+struct MenuBrightness {
+    quint32 maximum;
+    std::array<quint32, std::size(kMenuLevels)> values;
+};
+constexpr MenuBrightness kMenuBrightness[] = {
+    {1, {1, 1, 1, 1}},
+    {3, {1, 2, 3, 3}},
+    {255, {64, 128, 192, 255}},
+    {4095, {1024, 2048, 3072, 4095}},
+};
+
+// A white flash LED of the given maximum and a torch driving it: by its file, or, with the
+// file out of reach, through a stand-in logind. Keeps every value that reaches the LED.
+class DrivenLed {
+public:
+    DrivenLed(bool throughLogind, const QByteArray &maximum, const QString &busAddress,
+              QThread *serviceThread, const QDBusConnection &client)
+        : m_throughLogind(throughLogind)
+    {
+        m_tree.add(QStringLiteral("white:flash|white|") + QString::fromLatin1(maximum),
+                   !throughLogind);
+        LinuxLedTorchOptions options = optionsFor(m_tree.path());
+        if (throughLogind) {
+            m_logind.emplace(busAddress, serviceThread, true);
+            options.bus = client;
+        }
+        m_torch.emplace(options);
+        // Watched from now on: finding the route opened the file for writing too.
+        m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (!throughLogind && m_watch >= 0 &&
+            ::inotify_add_watch(m_watch, QFile::encodeName(brightnessPath()).constData(),
+                                IN_CLOSE_WRITE) < 0) {
+            ::close(m_watch);
+            m_watch = -1;
+        }
+    }
+    ~DrivenLed()
+    {
+        if (m_watch >= 0)
+            ::close(m_watch);
+    }
+
+    bool ready() const
+    {
+        return m_torch->hasFlash() && m_torch->usesLogind() == m_throughLogind &&
+               (m_throughLogind ? m_logind->ready() : m_watch >= 0);
+    }
+
+    LinuxLedTorch &torch() { return *m_torch; }
+    const LedTree &tree() const { return m_tree; }
+
+    // The values set on the LED so far, in order. Through logind, each call as it arrived;
+    // by the file, the value each write left, seen when this is called. inotify merges
+    // writes not read yet, so this is called after every command that may write.
+    QList<qint64> written()
+    {
+        if (m_throughLogind)
+            return m_logind->session->values();
+        alignas(inotify_event) char events[4096];
+        ssize_t count;
+        while ((count = ::read(m_watch, events, sizeof events)) > 0) {
+            for (ssize_t at = 0; at < count;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                bool number = false;
+                const qint64 value =
+                    m_tree.brightness(QStringLiteral("white:flash")).toLongLong(&number);
+                m_fileWrites.append(number ? value : -1);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_fileWrites;
+    }
+
+private:
+    QString brightnessPath() const
+    {
+        return m_tree.ledPath(QStringLiteral("white:flash/brightness"));
+    }
+
+    bool m_throughLogind;
+    LedTree m_tree;
+    std::optional<StandInLogind> m_logind;
+    std::optional<LinuxLedTorch> m_torch; // goes first: its last call still finds logind
+    int m_watch = -1;
+    QList<qint64> m_fileWrites;
+};
+
 } // namespace
 
 class TestLedTorch : public QObject {
@@ -200,6 +296,17 @@ private Q_SLOTS:
     void readsTheLedBack();
     void takesOverALedLeftLit();
 
+    void levelToLedBrightness_data();
+    void levelToLedBrightness();
+    void shinesAtTheChosenLevel_data();
+    void shinesAtTheChosenLevel();
+    void aLevelChosenWhileLitAppliesAtOnce_data();
+    void aLevelChosenWhileLitAppliesAtOnce();
+    void aLevelChosenWhileDarkWaitsForTheSwitchOn_data();
+    void aLevelChosenWhileDarkWaitsForTheSwitchOn();
+    void blinkingAndSosShineAtTheLevel_data();
+    void blinkingAndSosShineAtTheLevel();
+
     void logindCarriesTheCommands();
     void logindSwitchesOffAtTheEnd_data();
     void logindSwitchesOffAtTheEnd();
@@ -214,6 +321,7 @@ private Q_SLOTS:
     void guardActsOnlyWhenLeftLit();
     void guardSwitchesOffThroughLogind();
     void guardSwitchesOffAfterAKill();
+    void aDimmedLedIsDarkAfterTheEnd();
     void aGuardThatEndsIsReplaced();
     void aStoppedGuardStallsNothing();
 
@@ -577,6 +685,232 @@ void TestLedTorch::takesOverALedLeftLit()
     QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
 }
 
+void TestLedTorch::levelToLedBrightness_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<quint32>("maximum");
+    QTest::addColumn<quint32>("expected");
+
+    for (const MenuBrightness &row : kMenuBrightness)
+        for (std::size_t i = 0; i < std::size(kMenuLevels); ++i)
+            QTest::addRow("%d %% of %u", kMenuLevels[i], row.maximum)
+                << kMenuLevels[i] << row.maximum << row.values[i];
+    const struct {
+        int percent;
+        quint32 maximum;
+        quint32 expected;
+    } edges[] = {
+        // The dimmest level still lights.
+        {1, 1, 1},
+        {1, 3, 1},
+        {1, 255, 3},
+        {1, 4095, 41},
+        {99, 255, 253},
+        // Out of range: clamped to 1..100.
+        {0, 255, 3},
+        {-40, 4095, 41},
+        {INT_MIN, 3, 1},
+        {101, 255, 255},
+        {1000, 4095, 4095},
+        {INT_MAX, 1, 1},
+        // The widest maximum the kernel gives, without overflow.
+        {1, 4294967295U, 42949673},
+        {50, 4294967295U, 2147483648U},
+        {100, 4294967295U, 4294967295U},
+        // A LED that cannot light.
+        {100, 0, 0},
+    };
+    for (const auto &row : edges)
+        QTest::addRow("%d %% of %u", row.percent, row.maximum)
+            << row.percent << row.maximum << row.expected;
+}
+
+void TestLedTorch::levelToLedBrightness()
+{
+    QFETCH(int, percent);
+    QFETCH(quint32, maximum);
+    QFETCH(quint32, expected);
+    QCOMPARE(ledBrightnessFor(percent, maximum), expected);
+}
+
+void TestLedTorch::shinesAtTheChosenLevel_data()
+{
+    QTest::addColumn<bool>("throughLogind");
+    QTest::addColumn<QByteArray>("maximum");
+    QTest::addColumn<QList<qint64>>("atMenuLevels");
+
+    for (const bool logind : {false, true})
+        for (const MenuBrightness &row : kMenuBrightness)
+            QTest::addRow("%s, max %u", logind ? "logind" : "file", row.maximum)
+                << logind << QByteArray::number(row.maximum)
+                << QList<qint64>(row.values.begin(), row.values.end());
+}
+
+void TestLedTorch::shinesAtTheChosenLevel()
+{
+    QFETCH(bool, throughLogind);
+    QFETCH(QByteArray, maximum);
+    QFETCH(QList<qint64>, atMenuLevels);
+    DrivenLed led(throughLogind, maximum, m_busAddress, &m_serviceThread, *m_client);
+    QVERIFY(led.ready());
+    LinuxLedTorch &torch = led.torch();
+    QCOMPARE(torch.hasLevels(), maximum != "1");
+
+    // None chosen: full, as ever.
+    QCOMPARE(torch.level(), 100);
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QList<qint64> expected{maximum.toLongLong()};
+    QTRY_COMPARE(led.written(), expected);
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    expected << 0;
+    QTRY_COMPARE(led.written(), expected);
+
+    for (std::size_t i = 0; i < std::size(kMenuLevels); ++i) {
+        QVERIFY(torch.setLevel(kMenuLevels[i]));
+        QCOMPARE(torch.level(), kMenuLevels[i]);
+        QCOMPARE(led.written(), expected); // dark: nothing yet
+        QVERIFY(torch.setTorchMode(TorchMode::On));
+        expected << atMenuLevels.at(qsizetype(i));
+        QTRY_COMPARE(led.written(), expected);
+        QVERIFY(torch.isLit());
+        QVERIFY(torch.setTorchMode(TorchMode::Off));
+        expected << 0;
+        QTRY_COMPARE(led.written(), expected);
+        QVERIFY(!torch.isLit());
+    }
+}
+
+void TestLedTorch::aLevelChosenWhileLitAppliesAtOnce_data()
+{
+    QTest::addColumn<bool>("throughLogind");
+    QTest::newRow("file") << false;
+    QTest::newRow("logind") << true;
+}
+
+void TestLedTorch::aLevelChosenWhileLitAppliesAtOnce()
+{
+    QFETCH(bool, throughLogind);
+    DrivenLed led(throughLogind, "255", m_busAddress, &m_serviceThread, *m_client);
+    QVERIFY(led.ready());
+    LinuxLedTorch &torch = led.torch();
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QList<qint64> expected{255};
+    QTRY_COMPARE(led.written(), expected);
+
+    const struct {
+        int percent;
+        int level;
+        qint64 value;
+    } choices[] = {{50, 50, 128}, {1, 1, 3}, {1000, 100, 255}, {-3, 1, 3}, {75, 75, 192}};
+    for (const auto &choice : choices) {
+        QVERIFY(torch.setLevel(choice.percent));
+        QCOMPARE(torch.level(), choice.level);
+        expected << choice.value;
+        QTRY_COMPARE(led.written(), expected);
+        QVERIFY(torch.isLit());
+    }
+
+    // A hot LED whose driver lowered the maximum: the level is a share of the one it has now.
+    led.tree().write(QStringLiteral("white:flash/max_brightness"), "100\n");
+    QVERIFY(torch.setLevel(50));
+    expected << 50;
+    QTRY_COMPARE(led.written(), expected);
+
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    expected << 0;
+    QTRY_COMPARE(led.written(), expected);
+}
+
+void TestLedTorch::aLevelChosenWhileDarkWaitsForTheSwitchOn_data()
+{
+    aLevelChosenWhileLitAppliesAtOnce_data();
+}
+
+void TestLedTorch::aLevelChosenWhileDarkWaitsForTheSwitchOn()
+{
+    QFETCH(bool, throughLogind);
+    DrivenLed led(throughLogind, "4095", m_busAddress, &m_serviceThread, *m_client);
+    QVERIFY(led.ready());
+    LinuxLedTorch &torch = led.torch();
+
+    // Never lit yet.
+    QVERIFY(torch.setLevel(25));
+    QTest::qWait(100);
+    QCOMPARE(led.written(), QList<qint64>());
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QTRY_COMPARE(led.written(), (QList<qint64>{1024}));
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    QTRY_COMPARE(led.written(), (QList<qint64>{1024, 0}));
+
+    // Lit before, dark now.
+    QVERIFY(torch.setLevel(75));
+    QCOMPARE(torch.level(), 75);
+    QTest::qWait(100);
+    QCOMPARE(led.written(), (QList<qint64>{1024, 0}));
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QTRY_COMPARE(led.written(), (QList<qint64>{1024, 0, 3072}));
+}
+
+void TestLedTorch::blinkingAndSosShineAtTheLevel_data()
+{
+    aLevelChosenWhileLitAppliesAtOnce_data();
+}
+
+// The blink knob knows nothing of levels: every switch-on it makes shines at the one chosen.
+void TestLedTorch::blinkingAndSosShineAtTheLevel()
+{
+    QFETCH(bool, throughLogind);
+    DrivenLed led(throughLogind, "4095", m_busAddress, &m_serviceThread, *m_client);
+    QVERIFY(led.ready());
+    LinuxLedTorch &torch = led.torch();
+    QVERIFY(torch.setLevel(25));
+    QCOMPARE(led.written(), QList<qint64>());
+    VirtualClock clock;
+    const std::unique_ptr<Timer> blinkTimer = clock.createTimer();
+    TorchSwitch torchSwitch(torch);
+    BlinkSequencer blink(*blinkTimer, torch, torchSwitch);
+    blinkTimer->setOnTimeout([&blink] { blink.tick(); });
+
+    QVERIFY(torchSwitch.click());
+    QList<qint64> expected{1024};
+    QTRY_COMPARE(led.written(), expected);
+    blink.turnKnob(); // every 0.5 s
+    for (const qint64 value : {1024, 0, 1024}) {
+        clock.advance(500);
+        expected << value;
+        QTRY_COMPARE(led.written(), expected);
+    }
+    // Chosen in a lit phase: at once; in a dark one: at the next lit one.
+    QCOMPARE(blink.phase(), BlinkPhase::Lit);
+    QVERIFY(torch.setLevel(75));
+    expected << 3072;
+    QTRY_COMPARE(led.written(), expected);
+    clock.advance(500);
+    expected << 0;
+    QTRY_COMPARE(led.written(), expected);
+    QVERIFY(torch.setLevel(50));
+    QCOMPARE(led.written(), expected);
+    clock.advance(500);
+    expected << 2048;
+    QTRY_COMPARE(led.written(), expected);
+
+    // SOS from a lit phase: dark, then the nine symbols, each lit at the level and dark after.
+    while (blink.knobPosition() != BlinkSequencer::SosPosition)
+        blink.turnKnob();
+    expected << 0;
+    for (int symbol = 0; symbol < int(BlinkSequencer::SosPattern.size()); ++symbol)
+        expected << 2048 << 0;
+    // Steps shorter than any phase: one write at most each, which the file shows after it.
+    for (int step = 0;
+         step < 200 && (blink.patternPosition() < int(BlinkSequencer::SosPattern.size()) ||
+                        blink.phase() == BlinkPhase::Lit);
+         ++step) {
+        clock.advance(100);
+        led.written();
+    }
+    QTRY_COMPARE(led.written(), expected);
+}
+
 void TestLedTorch::logindCarriesTheCommands()
 {
     StandInLogind logind(m_busAddress, &m_serviceThread, true);
@@ -857,6 +1191,40 @@ void TestLedTorch::guardSwitchesOffAfterAKill()
     clock.start();
     QTRY_COMPARE_WITH_TIMEOUT(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"), 500);
     qInfo("dark %lld ms after the kill", qint64(clock.elapsed()));
+}
+
+// Lit below its maximum, the LED goes dark at the end all the same: by the torch's own hand,
+// or by the guard's after a kill.
+void TestLedTorch::aDimmedLedIsDarkAfterTheEnd()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    {
+        LinuxLedTorch torch(options);
+        QVERIFY(torch.setLevel(25));
+        QVERIFY(torch.setTorchMode(TorchMode::On));
+        QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("64"));
+        QVERIFY(torch.isLit());
+    }
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"));
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::alarm(5);
+        LinuxLedTorch lit(options);
+        // Dimmed once lit: the guard was armed at full and stays armed.
+        if (lit.setTorchMode(TorchMode::On) && lit.setLevel(1) &&
+            tree.brightness(QStringLiteral("white:flash")) == "3")
+            ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QTRY_COMPARE_WITH_TIMEOUT(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"), 500);
 }
 
 // A guard that ends while the LED is lit (killed, say) is replaced at once and reaped; one that

@@ -13,12 +13,13 @@ struct FakeTorch final : Torch {
     struct Command {
         qint64 atMs;
         TorchMode mode;
+        int level; // the level chosen when the command came
     };
     FakeTorch(bool flash, const VirtualClock *clock = nullptr) : flash(flash), clock(clock) {}
     bool hasFlash() const override { return flash; }
     bool setTorchMode(TorchMode mode) override
     {
-        commands.append({clock ? clock->now() : 0, mode});
+        commands.append({clock ? clock->now() : 0, mode, chosenLevel});
         if (!works)
             return false;
         if (obeys)
@@ -26,12 +27,24 @@ struct FakeTorch final : Torch {
         return true;
     }
     bool isLit() const override { return lit; }
+    bool hasLevels() const override { return flash && levels; }
+    bool setLevel(int percent) override
+    {
+        if (!hasLevels())
+            return false;
+        chosenLevel = clampTorchLevel(percent);
+        // Like the LED torch: the choice is kept, and only a lit LED can refuse it.
+        return works || !lit;
+    }
+    int level() const override { return chosenLevel; }
     bool flash;
     const VirtualClock *clock;
     QList<Command> commands;
-    bool works = true; // false: every command fails and the LED stays as it is
-    bool obeys = true; // false: commands are taken, yet the LED stays as it is
-    bool lit = false;  // what the LED shows
+    bool works = true;  // false: every command fails and the LED stays as it is
+    bool obeys = true;  // false: commands are taken, yet the LED stays as it is
+    bool lit = false;   // what the LED shows
+    bool levels = true; // false: the torch keeps no level (a camera's)
+    int chosenLevel = kFullTorchLevel;
 };
 
 struct FakeLocale final : LocaleService {
