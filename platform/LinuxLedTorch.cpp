@@ -2,7 +2,7 @@
 
 #include "LogindSession.h"
 
-#include "LedFile.h"
+#include "DeviceAttribute.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -34,14 +34,14 @@ constexpr int kProbeTimeoutMs = 1000;
 constexpr int kFinalAttempts = 3;
 constexpr useconds_t kFinalRetryUs = 20000;
 
-// Opens an attribute of the LED in the folder at `ledPath` by the rules of ledfile: never a
+// Opens an attribute of the LED in the folder at `ledPath` by the rules of DeviceAttribute.h: never a
 // link in its place, only a regular file of the folder's own. -1 with errno set otherwise.
 int openAttribute(const QString &ledPath, const char *name, int flags)
 {
-    const int dirFd = ledfile::openFolder(QFile::encodeName(ledPath).constData());
+    const int dirFd = attribute::openFolder(QFile::encodeName(ledPath).constData());
     if (dirFd < 0)
         return -1;
-    const int fd = ledfile::openAttribute(dirFd, name, flags);
+    const int fd = attribute::openAttribute(dirFd, name, flags);
     const int savedErrno = errno;
     ::close(dirFd);
     errno = savedErrno;
@@ -65,10 +65,10 @@ QByteArray readSmallFile(const QString &ledPath, const char *name)
 // The number an attribute holds; -1 where it holds none.
 qint64 readNumber(const QString &ledPath, const char *name)
 {
-    const int dirFd = ledfile::openFolder(QFile::encodeName(ledPath).constData());
+    const int dirFd = attribute::openFolder(QFile::encodeName(ledPath).constData());
     if (dirFd < 0)
         return -1;
-    const long value = ledfile::readNumber(dirFd, name);
+    const long value = attribute::readNumber(dirFd, name);
     ::close(dirFd);
     return value;
 }
@@ -313,7 +313,7 @@ bool LinuxLedTorch::writeFile(quint32 value)
     }
     // Never truncated: sysfs takes each write whole, and a file that is not the LED's
     // attribute must not lose its content.
-    const int writeError = ledfile::writeNumber(fd, value);
+    const int writeError = attribute::writeNumber(fd, value);
     const bool closed = ::close(fd) == 0;
     if (writeError != 0 || !closed) {
         reportFailure(writeError ? QString::fromLocal8Bit(std::strerror(writeError))

@@ -1,5 +1,6 @@
 #include "LogindBacklight.h"
 
+#include "DeviceAttribute.h"
 #include "LogindSession.h"
 
 #include <QDBusError>
@@ -8,12 +9,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QThread>
 
 #include <array>
 #include <limits>
+#include <unistd.h>
 
 namespace lumiko {
 
@@ -21,16 +22,28 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcBacklight, "lumiko.backlight")
 
-// A small attribute of a device, read only where it is a regular file: anything else in its
-// place (a FIFO would block) is not the backlight's.
-QByteArray readAttribute(const QString &path)
+// A number the backlight's folder holds, by the rules the LED's files are read with.
+std::optional<quint32> readLevelAt(const QString &dir, const char *attribute)
 {
-    if (!QFileInfo(path).isFile())
+    const int dirFd = attribute::openFolder(QFile::encodeName(dir).constData());
+    if (dirFd < 0)
+        return std::nullopt;
+    const long value = attribute::readNumber(dirFd, attribute);
+    ::close(dirFd);
+    if (value < 0 || value > long(std::numeric_limits<quint32>::max()))
+        return std::nullopt;
+    return quint32(value);
+}
+
+QByteArray readTypeAt(const QString &dir)
+{
+    const int dirFd = attribute::openFolder(QFile::encodeName(dir).constData());
+    if (dirFd < 0)
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(64).trimmed();
+    std::array<char, 16> type{};
+    const int length = attribute::readWord(dirFd, "type", type.data(), type.size());
+    ::close(dirFd);
+    return length < 0 ? QByteArray() : QByteArray(type.data(), length);
 }
 
 // Firmware interfaces know the panel best, raw registers least: desktops pick in that order.
@@ -69,11 +82,10 @@ QString LogindBacklight::findDevice(const QString &backlightDir)
         QDir(backlightDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
         const QString dir = QDir(backlightDir).filePath(name);
-        bool ok = false;
-        const uint max = readAttribute(dir + QStringLiteral("/max_brightness")).toUInt(&ok);
-        if (!ok || max == 0)
+        const std::optional<quint32> max = readLevelAt(dir, "max_brightness");
+        if (!max || *max == 0)
             continue;
-        const int r = rank(readAttribute(dir + QStringLiteral("/type")));
+        const int r = rank(readTypeAt(dir));
         if (r < 0)
             continue;
         if (best.isEmpty() || r < bestRank) {
@@ -101,13 +113,7 @@ LogindBacklight::~LogindBacklight()
 
 std::optional<quint32> LogindBacklight::readLevel(const char *attribute) const
 {
-    bool ok = false;
-    const quint32 value = readAttribute(QDir(m_options.backlightDir).filePath(m_name) +
-                                        QLatin1Char('/') + QLatin1String(attribute))
-                              .toUInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return readLevelAt(QDir(m_options.backlightDir).filePath(m_name), attribute);
 }
 
 void LogindBacklight::setRaised(bool raised)

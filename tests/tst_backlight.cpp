@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 
 using namespace lumiko;
 
@@ -174,6 +175,14 @@ void TestBacklight::deviceChoice_data()
     QTest::newRow("an unknown type is passed over")
         << QStringList{"odd:gpio:100", "panel:raw:100"} << "panel";
     QTest::newRow("none") << QStringList{} << "";
+    // What is not a plain file of the device's own is not its maximum: a FIFO would block the
+    // read, and a link could point at any number.
+    QTest::newRow("a FIFO for the maximum is passed over")
+        << QStringList{"pipe:firmware:fifo", "panel:raw:100"} << "panel";
+    QTest::newRow("a linked maximum is passed over")
+        << QStringList{"linked:firmware:link", "panel:raw:100"} << "panel";
+    QTest::newRow("a type with a line's end and blanks")
+        << QStringList{"spaced:firmware \n:100", "panel:raw:100"} << "spaced";
 }
 
 void TestBacklight::deviceChoice()
@@ -182,7 +191,16 @@ void TestBacklight::deviceChoice()
     QFETCH(QString, chosen);
     for (const QString &d : devices) {
         const QStringList p = d.split(QLatin1Char(':'));
-        makeDevice(p[0], p[1].toLatin1(), p[2].toLatin1(), "1");
+        const QByteArray type = p[1].toLatin1().replace("\\n", "\n");
+        const bool special = p[2] == QLatin1String("fifo") || p[2] == QLatin1String("link");
+        makeDevice(p[0], type, special ? QByteArray("100") : p[2].toLatin1(), "1");
+        const QString max = m_dir->filePath(p[0] + QStringLiteral("/max_brightness"));
+        if (special)
+            QVERIFY(QFile::remove(max));
+        if (p[2] == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(max).constData(), 0644), 0);
+        if (p[2] == QLatin1String("link"))
+            QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("panel/max_brightness")), max));
     }
     QCOMPARE(LogindBacklight::findDevice(m_dir->path()), chosen);
     QCOMPARE(LogindBacklight(options()).deviceName(), chosen);

@@ -10,7 +10,7 @@
 //   lumiko-light-guard led-logind LED-NAME BUS-ADDRESS|system
 //   lumiko-light-guard backlight BACKLIGHT-FOLDER BUS-ADDRESS|system
 
-#include "LedFile.h"
+#include "DeviceAttribute.h"
 #include "LightGuardPage.h"
 #include "LogindSession.h"
 
@@ -39,7 +39,7 @@ bool switchOffFile(const char *folder)
 {
     int error = 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        error = lumiko::ledfile::writeBrightnessAt(folder, 0);
+        error = lumiko::attribute::writeBrightnessAt(folder, 0);
         // Gone: a LED whose driver went away is dark.
         if (error == 0 || error == ENOENT)
             return true;
@@ -76,8 +76,8 @@ bool giveBackBacklight(int argc, char **argv, const char *folder, const char *ad
 {
     const quint32 before = page.before.load(std::memory_order_acquire);
     const quint32 set = page.set.load(std::memory_order_acquire);
-    const int dirFd = lumiko::ledfile::openFolder(folder);
-    const long level = dirFd >= 0 ? lumiko::ledfile::readNumber(dirFd, "brightness") : -1;
+    const int dirFd = lumiko::attribute::openFolder(folder);
+    const long level = dirFd >= 0 ? lumiko::attribute::readNumber(dirFd, "brightness") : -1;
     if (dirFd >= 0)
         ::close(dirFd);
     // Gone, or set since by the user or the desktop: nothing of Lumiko's to undo.

@@ -1,4 +1,4 @@
-#include "LedFile.h"
+#include "DeviceAttribute.h"
 
 #include <cerrno>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace lumiko::ledfile {
+namespace lumiko::attribute {
 
 int openAttribute(int dirFd, const char *name, int flags)
 {
@@ -63,6 +63,30 @@ long readNumber(int dirFd, const char *name)
     return value;
 }
 
+int readWord(int dirFd, const char *name, char *out, unsigned long size)
+{
+    if (size == 0)
+        return -1;
+    const int fd = openAttribute(dirFd, name, O_RDONLY);
+    if (fd < 0)
+        return -1;
+    ssize_t count;
+    do
+        count = ::read(fd, out, size);
+    while (count < 0 && errno == EINTR);
+    ::close(fd);
+    if (count <= 0)
+        return -1;
+    ssize_t length = 0;
+    while (length < count && out[length] != '\n' && out[length] != ' ' && out[length] != '\t')
+        ++length;
+    // Filled to the end without a line's end: longer than out holds.
+    if (length == 0 || length == ssize_t(size))
+        return -1;
+    out[length] = '\0';
+    return int(length);
+}
+
 int writeNumber(int fd, unsigned long value)
 {
     char text[24];
@@ -104,4 +128,4 @@ int writeBrightnessAt(const char *path, unsigned long value)
     return error;
 }
 
-} // namespace lumiko::ledfile
+} // namespace lumiko::attribute
