@@ -34,8 +34,8 @@ constexpr int kProbeTimeoutMs = 1000;
 constexpr int kFinalAttempts = 3;
 constexpr useconds_t kFinalRetryUs = 20000;
 
-// Opens an attribute of the LED in the folder at `ledPath` by the rules of DeviceAttribute.h: never a
-// link in its place, only a regular file of the folder's own. -1 with errno set otherwise.
+// Opens an attribute of the LED in the folder at `ledPath` by the rules of DeviceAttribute.h: never
+// a link in its place, only a regular file of the folder's own. -1 with errno set otherwise.
 int openAttribute(const QString &ledPath, const char *name, int flags)
 {
     const int dirFd = attribute::openFolder(QFile::encodeName(ledPath).constData());
