@@ -8,11 +8,26 @@ Controllers::Controllers(Platform p)
     : platform(std::move(p)),
       translation(chooseLanguage(platform.locale ? platform.locale->uiLanguages() : QStringList())),
       torch(*platform.torch, platform.createTimer()),
-      light(platform.createTimer(), platform.randomSeed), menu(platform.urlOpener.get())
+      light(platform.createTimer(), platform.randomSeed), menu(platform.urlOpener.get()),
+      autoOff(platform.createTimer())
 {
     // The palette strips are part of the menu: they pick only while it is shown.
     QObject::connect(&menu, &MenuController::shownSet, &light,
                      &ScreenLightController::setMenuShown);
+
+    // The time up puts the torch out; the screen's part is the window's (MainWindow).
+    QObject::connect(&autoOff, &AutoOffController::timeUp, &torch, &TorchController::switchOff);
+    // What the user does through the controls starts the time again, screen readers' presses
+    // included, which no pointer or key brings. Not a switch-off: the time up makes one.
+    const auto restart = [this] { autoOff.restart(); };
+    QObject::connect(&torch, &TorchController::litChanged, &autoOff, [this] {
+        if (torch.lit())
+            autoOff.restart();
+    });
+    QObject::connect(&torch, &TorchController::blinkRateChanged, &autoOff, restart);
+    QObject::connect(&torch, &TorchController::levelChanged, &autoOff, restart);
+    QObject::connect(&light, &ScreenLightController::modeChanged, &autoOff, restart);
+    QObject::connect(&menu, &MenuController::shownSet, &autoOff, restart);
 }
 
 } // namespace lumiko

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutoOffController.h"
 #include "MenuController.h"
 #include "Platform.h"
 #include "ScreenLightController.h"
@@ -9,8 +10,8 @@
 namespace lumiko {
 
 // What the window's layout talks to, on the platform it was given: the interface language,
-// then the torch, the screen light and the menu. Where one follows another, the link is made
-// here.
+// then the torch, the screen light, the menu and the auto-off time. Where one follows another,
+// the link is made here.
 struct Controllers {
     explicit Controllers(Platform platform);
 
@@ -19,6 +20,7 @@ struct Controllers {
     TorchController torch;
     ScreenLightController light;
     MenuController menu;
+    AutoOffController autoOff;
 };
 
 } // namespace lumiko

@@ -3,6 +3,7 @@
 #include "Controllers.h"
 #include "PictureProvider.h"
 #include "ScreenAsLight.h"
+#include "UserActivity.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -47,6 +48,17 @@ MainWindow::MainWindow(Platform platform, QSize size)
     m_screenAsLight = std::make_unique<ScreenAsLight>(m_window.get(), std::move(m_sleepInhibitor),
                                                       std::move(m_backlight));
     followMotionPreference();
+    // Once the auto-off time is up the display may sleep again; anything the user does, coming
+    // back to the window included, makes the screen a light again and starts the time again.
+    AutoOffController &autoOff = m_controllers->autoOff;
+    QObject::connect(&autoOff, &AutoOffController::ranOutChanged, m_window.get(),
+                     [this] { m_screenAsLight->setResting(m_controllers->autoOff.ranOut()); });
+    new UserActivity(m_window.get(), [&autoOff] { autoOff.restart(); }, m_window.get());
+    QObject::connect(m_window.get(), &QWindow::activeChanged, &autoOff,
+                     [&autoOff, window = m_window.get()] {
+                         if (window->isActive())
+                             autoOff.restart();
+                     });
     // The LED is read when the user comes back to the window, not polled meanwhile.
     QObject::connect(m_window.get(), &QWindow::activeChanged, &m_controllers->torch,
                      [this, window = m_window.get()] {

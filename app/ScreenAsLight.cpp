@@ -32,8 +32,14 @@ void ScreenAsLight::update()
 {
     m_inFront = m_window->isVisible() && m_window->isActive() &&
                 m_window->visibility() != QWindow::Minimized;
-    m_sleepInhibitor->setInhibited(m_inFront);
-    m_backlight->setRaised(m_inFront);
+    m_sleepInhibitor->setInhibited(lighting());
+    m_backlight->setRaised(lighting());
+}
+
+void ScreenAsLight::setResting(bool resting)
+{
+    m_resting = resting;
+    update();
 }
 
 } // namespace lumiko

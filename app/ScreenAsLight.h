@@ -25,6 +25,11 @@ public:
 
     // Whether the window is in front, as last seen.
     bool inFront() const { return m_inFront; }
+    // Resting, the screen is no light even in front: the display may sleep and the backlight
+    // is given back, so the desktop's own dimming takes over (after the auto-off time).
+    void setResting(bool resting);
+    // Whether the display is held awake and bright now.
+    bool lighting() const { return m_inFront && !m_resting; }
 
 private:
     void update();
@@ -35,6 +40,7 @@ private:
     QMetaObject::Connection m_activeChanged;
     QMetaObject::Connection m_visibilityChanged;
     bool m_inFront = false;
+    bool m_resting = false;
 };
 
 } // namespace lumiko

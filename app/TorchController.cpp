@@ -4,6 +4,8 @@
 #include "Torch.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <iterator>
 
 namespace lumiko {
 
@@ -18,7 +20,7 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
         const PublishOnReturn publishing(*this);
         m_blink.tick();
     });
-    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront)};
+    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront), level()};
 }
 
 TorchController::~TorchController() = default;
@@ -63,12 +65,51 @@ void TorchController::switchOn(bool sos)
         toggleTorch();
 }
 
+void TorchController::switchOff()
+{
+    const PublishOnReturn publishing(*this);
+    if (lit())
+        toggleTorch();
+}
+
+bool TorchController::hasLevels() const
+{
+    return m_torch.hasLevels();
+}
+
+int TorchController::level() const
+{
+    return m_torch.level();
+}
+
+QString TorchController::levelText() const
+{
+    //: On the cloud under the sun at the top right: how bright the torch shines, %1 being a
+    //: percentage (25, 50, 75 or 100). Keep it short: a number and a percent sign, as your
+    //: language writes them.
+    return tr("%1 %").arg(level());
+}
+
+void TorchController::nextLevel()
+{
+    const int *next = std::upper_bound(std::begin(Levels), std::end(Levels), level());
+    setLevel(next == std::end(Levels) ? Levels[0] : *next);
+}
+
+void TorchController::setLevel(int percent)
+{
+    const PublishOnReturn publishing(*this);
+    m_torch.setLevel(percent);
+}
+
 void TorchController::publish()
 {
     if (showIfChanged(m_shown.lit, lit()))
         Q_EMIT litChanged();
     if (showIfChanged(m_shown.rate, std::pair(blinkPosition(), m_rateLabelInFront)))
         Q_EMIT blinkRateChanged();
+    if (showIfChanged(m_shown.level, level()))
+        Q_EMIT levelChanged();
 }
 
 } // namespace lumiko

@@ -33,8 +33,16 @@ class TorchController : public QObject {
     Q_PROPERTY(QString blinkRateText READ blinkRateText NOTIFY blinkRateChanged)
     // The rate is written over the knob once the knob has been turned; before, under it.
     Q_PROPERTY(bool rateLabelInFront READ rateLabelInFront NOTIFY blinkRateChanged)
+    // Whether the torch shines at more than one level; its level control is dimmed without.
+    Q_PROPERTY(bool hasLevels READ hasLevels CONSTANT)
+    // The level in percent, and as its cloud shows it ("75 %"), in the interface language.
+    Q_PROPERTY(int level READ level NOTIFY levelChanged)
+    Q_PROPERTY(QString levelText READ levelText NOTIFY levelChanged)
 
 public:
+    // The levels the menu steps through, in percent, dim to full.
+    static constexpr int Levels[] = {25, 50, 75, 100};
+
     // blinkTimer: the timer the knob's rates run on.
     TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer, QObject *parent = nullptr);
     ~TorchController() override;
@@ -46,6 +54,13 @@ public:
     // The torch lit, steady or sending SOS, as asked from the command line or a desktop
     // action: the knob turned there, the bulb switched on if it is off.
     void switchOn(bool sos);
+    // The torch dark, whatever it was doing (steady, blinking, SOS); the knob stays where it is.
+    void switchOff();
+    // The next level of Levels (from one given on the command line: the next brighter), from
+    // full back to the dimmest.
+    Q_INVOKABLE void nextLevel();
+    // A level in percent, 1 to 100 (clamped).
+    void setLevel(int percent);
     // Reads the LED back, so the bulb shows what it does (when the user comes back to the
     // window: nothing polls it meanwhile).
     void followLed();
@@ -56,6 +71,9 @@ public:
     qreal knobAngle() const { return m_blink.knobPosition() * (360.0 / BlinkSequencer::Positions); }
     QString blinkRateText() const;
     bool rateLabelInFront() const { return m_rateLabelInFront; }
+    bool hasLevels() const;
+    int level() const;
+    QString levelText() const;
 
     const Timer &blinkTimer() const { return *m_blinkTimer; }
     const BlinkSequencer &blink() const { return m_blink; }
@@ -63,12 +81,14 @@ public:
 Q_SIGNALS:
     void litChanged();
     void blinkRateChanged();
+    void levelChanged();
 
 private:
     struct Shown {
         bool lit = false;
         // The knob's position, and whether its rate is written over it.
         std::pair<int, bool> rate{0, false};
+        int level = 0;
     };
     void publish();
     friend class PublishOnReturn<TorchController>;

@@ -23,5 +23,7 @@ render ghost     92 104
 render phone    104 202
 render exit    149 104
 render knob 120 120
+render timer    80 104
+render level   104 104
 
 python3 make_palette.py palette.png
