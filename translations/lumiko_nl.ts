@@ -111,6 +111,31 @@
         <extracomment>Printed on the terminal by a second launch where the copy already running in the desktop session does not take its request within 2 seconds.</extracomment>
         <translation>Lumiko draait al in deze sessie, maar antwoordde niet op tijd.</translation>
     </message>
+    <message>
+        <source>Sets the torch&apos;s brightness in percent (1 to 100), for this run only.</source>
+        <extracomment>What --level does, in --help&apos;s list of options: how bright the camera&apos;s torch (its flash LED) shines during this run, in percent of its full brightness. Not kept for later runs.</extracomment>
+        <translation>Stelt de helderheid van de zaklamp in procent in (1 tot 100), alleen voor deze keer.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The name of --level&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: a percentage. One short word, no spaces.</extracomment>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>Puts the light out after this many minutes (1 to 1440), for this run only.</source>
+        <extracomment>What --off-after does, in --help&apos;s list of options: the torch or the screen light goes out by itself once this many minutes have passed. Not kept for later runs.</extracomment>
+        <translation>Doet het licht uit na zoveel minuten (1 tot 1440), alleen voor deze keer.</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>The name of --off-after&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: a number of minutes. One short word, no spaces.</extracomment>
+        <translation>minuten</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon, where an option&apos;s value is not a whole number in its range. %1 is the option (--level, --off-after: keep it as it is), %2 and %3 the smallest and the largest number it takes, %4 the value given.</extracomment>
+        <translation>%1 neemt een geheel getal van %2 tot %3, niet ‘%4’.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>
