@@ -45,6 +45,24 @@
     </message>
 </context>
 <context>
+    <name>ChoiceStore</name>
+    <message>
+        <source>Lumiko cannot read its saved choices from %1; it uses the defaults and leaves the file as it is.</source>
+        <extracomment>A line of its own on the terminal, any length, where the file in which Lumiko remembers the user&apos;s choices between runs (the torch&apos;s brightness, when the light goes out) cannot be read; %1 is the file&apos;s path. The file is not changed.</extracomment>
+        <translation>Lumiko kan zijn bewaarde keuzes niet lezen uit %1; het gebruikt de standaardwaarden en laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>Lumiko does not understand its saved choices in %1; it uses the defaults in their place and leaves the file as it is.</source>
+        <extracomment>A line of its own on the terminal, any length, where the file in which Lumiko remembers the user&apos;s choices between runs (the torch&apos;s brightness, when the light goes out) holds something it does not understand; %1 is the file&apos;s path. The file is not changed.</extracomment>
+        <translation>Lumiko begrijpt zijn bewaarde keuzes in %1 niet; het gebruikt in plaats daarvan de standaardwaarden en laat het bestand zoals het is.</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot save its choices in %1.</source>
+        <extracomment>A line of its own on the terminal, any length, where Lumiko cannot write the file in which it remembers the user&apos;s choices between runs; %1 is the file&apos;s path.</extracomment>
+        <translation>Lumiko kan zijn keuzes niet bewaren in %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
