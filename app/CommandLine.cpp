@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <tuple>
 
 namespace lumiko {
 
@@ -26,6 +28,25 @@ void acceptQtOptions(QCommandLineParser &parser)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// A whole number written in decimal digits alone (no sign, space or fraction) within
+// [min, max]; nothing otherwise.
+std::optional<int> wholeNumberIn(const QString &text, int min, int max)
+{
+    // Longer could overflow; every range here is far below it.
+    constexpr qsizetype kMaxDigits = 9;
+    if (text.isEmpty() || text.size() > kMaxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (value < min || value > max)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -72,7 +93,27 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
             "CommandLine",
             "Leaves the display's backlight as it is, instead of raising it to full while the "
             "screen is the light.")));
-    parser.addOptions({help, showVersion, torch, sos, keepBrightness});
+    const QCommandLineOption level(
+        QStringLiteral("level"),
+        //: What --level does, in --help's list of options: how bright the camera's torch (its
+        //: flash LED) shines during this run, in percent of its full brightness. Not kept for
+        //: later runs.
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Sets the torch's brightness in percent (1 to 100), for this run "
+                              "only.")),
+        //: The name of --level's value in --help's list of options, shown in angle brackets
+        //: after the option: a percentage. One short word, no spaces.
+        say(QT_TRANSLATE_NOOP("CommandLine", "percent")));
+    const QCommandLineOption offAfter(
+        QStringLiteral("off-after"),
+        //: What --off-after does, in --help's list of options: the torch or the screen light
+        //: goes out by itself once this many minutes have passed. Not kept for later runs.
+        say(QT_TRANSLATE_NOOP("CommandLine", "Puts the light out after this many minutes (1 to "
+                                             "1440), for this run only.")),
+        //: The name of --off-after's value in --help's list of options, shown in angle
+        //: brackets after the option: a number of minutes. One short word, no spaces.
+        say(QT_TRANSLATE_NOOP("CommandLine", "minutes")));
+    parser.addOptions({help, showVersion, torch, sos, keepBrightness, level, offAfter});
     acceptQtOptions(parser);
 
     const QString program =
@@ -93,6 +134,30 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
             //: An error on the terminal, after the program's name and a colon, where the help or
             //: the version cannot be printed; %1 is the system's reason.
             .arg(program, say(QT_TRANSLATE_NOOP("CommandLine", "cannot write the output: %1")));
+    // The options that take a whole number within a range: every value given must be one.
+    const std::tuple<const QCommandLineOption &, int, int> ranged[] = {
+        {level, kTorchLevelMinPercent, kTorchLevelMaxPercent},
+        {offAfter, kOffAfterMinMinutes, kOffAfterMaxMinutes}};
+    const auto wrongNumber = [&parser, &say, &ranged] {
+        for (const auto &[option, min, max] : ranged) {
+            for (const QString &value : parser.values(option)) {
+                if (!wholeNumberIn(value, min, max)) {
+                    //: An error on the terminal, after the program's name and a colon, where an
+                    //: option's value is not a whole number in its range. %1 is the option
+                    //: (--level, --off-after: keep it as it is), %2 and %3 the smallest and the
+                    //: largest number it takes, %4 the value given.
+                    return say(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "%1 takes a whole number from %2 to %3, not "
+                                                 "'%4'."))
+                        .arg(QStringLiteral("--") + option.names().constFirst())
+                        .arg(min)
+                        .arg(max)
+                        .arg(value);
+                }
+            }
+        }
+        return QString();
+    };
     QString error;
     if (!parser.parse(arguments))
         error = parser.errorText();
@@ -106,6 +171,8 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
             //: An error on the terminal, after the program's name and a colon. --torch and --sos
             //: are options: keep them as they are.
             say(QT_TRANSLATE_NOOP("CommandLine", "--torch and --sos cannot be given together."));
+    else
+        error = wrongNumber();
     if (!error.isEmpty()) {
         result.outcome = Outcome::Error;
         result.text = program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage();
@@ -126,6 +193,13 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
     else if (parser.isSet(sos))
         result.torch = TorchRequest::Sos;
     result.keepBrightness = parser.isSet(keepBrightness);
+    // Checked above: the last value given of each, where one is.
+    if (parser.isSet(level))
+        result.torchLevelPercent =
+            wholeNumberIn(parser.value(level), kTorchLevelMinPercent, kTorchLevelMaxPercent);
+    if (parser.isSet(offAfter))
+        result.offAfterMinutes =
+            wholeNumberIn(parser.value(offAfter), kOffAfterMinMinutes, kOffAfterMaxMinutes);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace lumiko {
 
@@ -19,6 +20,16 @@ struct CommandLine {
     Outcome outcome = Outcome::Run;
     TorchRequest torch = TorchRequest::None;
     bool keepBrightness = false;
+    // --level: the torch LED's brightness for this run, in percent of its full; unset where
+    // the option is not given.
+    std::optional<int> torchLevelPercent;
+    // --off-after: the minutes after which the light goes out, for this run; unset where the
+    // option is not given.
+    std::optional<int> offAfterMinutes;
+    static constexpr int kTorchLevelMinPercent = 1;
+    static constexpr int kTorchLevelMaxPercent = 100;
+    static constexpr int kOffAfterMinMinutes = 1;
+    static constexpr int kOffAfterMaxMinutes = 24 * 60;
     // For Help and Version the text to print on standard output; for Error the message and
     // the usage, for standard error.
     QString text;

@@ -14,3 +14,8 @@ set_tests_properties(tst_sleepinhibitor PROPERTIES TIMEOUT 60)
 # One program per session: the application id on a private D-Bus daemon, or the runtime lock.
 lumiko_test(tst_singleinstance SOURCES tst_singleinstance.cpp LIBS lumiko_platform Qt6::DBus)
 set_tests_properties(tst_singleinstance PROPERTIES TIMEOUT 60)
+# The choices remembered between runs, in a temporary configuration folder per case: missing,
+# nonsense, unreadable and unwritable files. Linked with the window's module for its
+# translations.
+lumiko_test(tst_choicestore SOURCES tst_choicestore.cpp LIBS lumiko_app lumiko_appplugin)
+set_tests_properties(tst_choicestore PROPERTIES TIMEOUT 60)

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void actionNames();
     void commandLine_data();
     void commandLine();
+    void numberOptions_data();
+    void numberOptions();
     void commandLineInTheInterfaceLanguage();
     void printedOrFailed_data();
     void printedOrFailed();
@@ -150,6 +152,97 @@ void TestTorchActions::commandLine()
     }
 }
 
+// --level and --off-after take a whole number within their range, the last one given counting;
+// anything else is an error (status 2) that names the option, its range and the value.
+void TestTorchActions::numberOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QVariant>("level");    // the percent parsed; none: not given
+    QTest::addColumn<QVariant>("offAfter"); // the minutes parsed; none: not given
+    QTest::addColumn<QString>("error");     // for an error, the line after "lumiko: "
+    const QVariant none;
+    const auto wrong = [](const char *option, int max, const char *value) {
+        return QStringLiteral("%1 takes a whole number from 1 to %2, not '%3'.")
+            .arg(QLatin1String(option))
+            .arg(max)
+            .arg(QString::fromUtf8(value));
+    };
+    QTest::newRow("neither") << QStringList{} << none << none << QString();
+    QTest::newRow("--level 1") << QStringList{"--level", "1"} << QVariant(1) << none << QString();
+    QTest::newRow("--level 100") << QStringList{"--level", "100"} << QVariant(100) << none
+                                 << QString();
+    QTest::newRow("--level=55") << QStringList{"--level=55"} << QVariant(55) << none << QString();
+    QTest::newRow("a leading zero")
+        << QStringList{"--level", "050"} << QVariant(50) << none << QString();
+    QTest::newRow("--off-after 1")
+        << QStringList{"--off-after", "1"} << none << QVariant(1) << QString();
+    QTest::newRow("--off-after 1440")
+        << QStringList{"--off-after", "1440"} << none << QVariant(1440) << QString();
+    QTest::newRow("--off-after=90")
+        << QStringList{"--off-after=90"} << none << QVariant(90) << QString();
+    QTest::newRow("both, with --sos and Qt's options")
+        << QStringList{"-platform", "xcb", "--off-after", "15", "--sos", "--level", "25"}
+        << QVariant(25) << QVariant(15) << QString();
+    QTest::newRow("the last one counts")
+        << QStringList{"--level", "20", "--off-after", "9", "--level", "30", "--off-after", "8"}
+        << QVariant(30) << QVariant(8) << QString();
+
+    for (const char *value : {"0", "1441", "-5", "ten", "1.5", "", " 5", "5 ", "+5", "0x10", "1e3",
+                              "99999999999999999999", "٣"})
+        QTest::newRow(qPrintable(QStringLiteral("--off-after '%1'").arg(QString::fromUtf8(value))))
+            << QStringList{"--off-after", QString::fromUtf8(value)} << none << none
+            << wrong("--off-after", 1440, value);
+    for (const char *value : {"0", "101", "-1", "50%", "12.5", "", "full"})
+        QTest::newRow(qPrintable(QStringLiteral("--level '%1'").arg(QString::fromUtf8(value))))
+            << QStringList{"--level", QString::fromUtf8(value)} << none << none
+            << wrong("--level", 100, value);
+    QTest::newRow("--off-after=0")
+        << QStringList{"--off-after=0"} << none << none << wrong("--off-after", 1440, "0");
+    QTest::newRow("a wrong value before a right one")
+        << QStringList{"--level", "0", "--level", "50"} << none << none
+        << wrong("--level", 100, "0");
+    QTest::newRow("a right value before a wrong one")
+        << QStringList{"--off-after", "5", "--off-after", "0"} << none << none
+        << wrong("--off-after", 1440, "0");
+    QTest::newRow("the next option taken as the value")
+        << QStringList{"--level", "--torch"} << none << none << wrong("--level", 100, "--torch");
+    QTest::newRow("--off-after with no value")
+        << QStringList{"--torch", "--off-after"} << none << none
+        << QStringLiteral("Missing value after '--off-after'.");
+    QTest::newRow("--level with no value") << QStringList{"--level"} << none << none
+                                           << QStringLiteral("Missing value after '--level'.");
+    QTest::newRow("a wrong value with --help") << QStringList{"--help", "--off-after", "0"} << none
+                                               << none << wrong("--off-after", 1440, "0");
+}
+
+void TestTorchActions::numberOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QVariant, level);
+    QFETCH(QVariant, offAfter);
+    QFETCH(QString, error);
+    const CommandLine c =
+        CommandLine::parse(QStringList{"/usr/bin/lumiko"} + arguments, QStringLiteral("9.9"));
+    const auto asVariant = [](std::optional<int> number) {
+        return number ? QVariant(*number) : QVariant();
+    };
+    QCOMPARE(asVariant(c.torchLevelPercent), level);
+    QCOMPARE(asVariant(c.offAfterMinutes), offAfter);
+    if (error.isEmpty()) {
+        QCOMPARE(c.outcome, CommandLine::Outcome::Run);
+        QVERIFY(c.text.isEmpty());
+        return;
+    }
+    QCOMPARE(c.outcome, CommandLine::Outcome::Error);
+    QVERIFY2(c.text.startsWith(QStringLiteral("lumiko: ") + error + QLatin1Char('\n')),
+             qPrintable(c.text));
+    QVERIFY(c.text.contains(QStringLiteral("Usage: lumiko [options]")));
+    std::FILE *err = std::tmpfile();
+    QVERIFY(err);
+    QCOMPARE(c.print(stdout, err), 2);
+    std::fclose(err);
+}
+
 // The help and the errors speak the interface language, Qt's own words in them too (from the
 // system's Qt translations); without a translation, English.
 void TestTorchActions::commandLineInTheInterfaceLanguage()
@@ -162,6 +255,12 @@ void TestTorchActions::commandLineInTheInterfaceLanguage()
         QVERIFY2(help.text.startsWith(QStringLiteral("Użycie: lumiko [opcje]")),
                  qPrintable(help.text));
         QVERIFY(help.text.contains(QStringLiteral("Uruchamia się z włączoną latarką.")));
+        QVERIFY2(help.text.contains(QStringLiteral("--level <procent>")), qPrintable(help.text));
+        QVERIFY2(help.text.contains(QStringLiteral("--off-after <minuty>")), qPrintable(help.text));
+        const CommandLine level = CommandLine::parse(program + QStringList{"--level", "0"}, "9.9");
+        QVERIFY2(level.text.startsWith(QStringLiteral(
+                     "lumiko: --level przyjmuje liczbę całkowitą od 1 do 100, a nie „0”.")),
+                 qPrintable(level.text));
         QVERIFY2(help.text.contains(QStringLiteral("\nOpcje:\n")), qPrintable(help.text));
         const CommandLine stray = CommandLine::parse(program + QStringList{"now"}, "9.9");
         QVERIFY2(stray.text.startsWith(QStringLiteral("lumiko: Nieoczekiwany argument „now”.")),
@@ -175,8 +274,17 @@ void TestTorchActions::commandLineInTheInterfaceLanguage()
     const CommandLine unknown = CommandLine::parse(program + QStringList{"--bogus"}, "9.9");
     QVERIFY2(unknown.text.startsWith(QStringLiteral("lumiko: Unknown option 'bogus'.")),
              qPrintable(unknown.text));
-    QVERIFY(CommandLine::parse(program + QStringList{"--help"}, "9.9")
-                .text.contains(QStringLiteral("\nOptions:\n")));
+    const CommandLine help = CommandLine::parse(program + QStringList{"--help"}, "9.9");
+    QVERIFY(help.text.contains(QStringLiteral("\nOptions:\n")));
+    // Both options with their values' names and what they do, for this run only (the lines
+    // wrapped as Qt wraps them).
+    const QString oneLine = help.text.simplified();
+    QVERIFY2(oneLine.contains(QStringLiteral("--level <percent> Sets the torch's brightness in "
+                                             "percent (1 to 100), for this run only.")),
+             qPrintable(help.text));
+    QVERIFY2(oneLine.contains(QStringLiteral("--off-after <minutes> Puts the light out after "
+                                             "this many minutes (1 to 1440), for this run only.")),
+             qPrintable(help.text));
 }
 
 // Help and version end with 0 only once they are written all the way; a full disk or a

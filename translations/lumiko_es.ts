@@ -45,6 +45,24 @@
     </message>
 </context>
 <context>
+    <name>ChoiceStore</name>
+    <message>
+        <source>Lumiko cannot read its saved choices from %1; it uses the defaults and leaves the file as it is.</source>
+        <extracomment>A line of its own on the terminal, any length, where the file in which Lumiko remembers the user&apos;s choices between runs (the torch&apos;s brightness, when the light goes out) cannot be read; %1 is the file&apos;s path. The file is not changed.</extracomment>
+        <translation>Lumiko no puede leer sus preferencias guardadas de %1; usa los valores predeterminados y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>Lumiko does not understand its saved choices in %1; it uses the defaults in their place and leaves the file as it is.</source>
+        <extracomment>A line of its own on the terminal, any length, where the file in which Lumiko remembers the user&apos;s choices between runs (the torch&apos;s brightness, when the light goes out) holds something it does not understand; %1 is the file&apos;s path. The file is not changed.</extracomment>
+        <translation>Lumiko no entiende sus preferencias guardadas en %1; usa en su lugar los valores predeterminados y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot save its choices in %1.</source>
+        <extracomment>A line of its own on the terminal, any length, where Lumiko cannot write the file in which it remembers the user&apos;s choices between runs; %1 is the file&apos;s path.</extracomment>
+        <translation>Lumiko no puede guardar sus preferencias en %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
@@ -110,6 +128,31 @@
         <source>Lumiko already runs in this session but did not answer in time.</source>
         <extracomment>Printed on the terminal by a second launch where the copy already running in the desktop session does not take its request within 2 seconds.</extracomment>
         <translation>Lumiko ya se está ejecutando en esta sesión, pero no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>Sets the torch&apos;s brightness in percent (1 to 100), for this run only.</source>
+        <extracomment>What --level does, in --help&apos;s list of options: how bright the camera&apos;s torch (its flash LED) shines during this run, in percent of its full brightness. Not kept for later runs.</extracomment>
+        <translation>Fija el brillo de la linterna en porcentaje (de 1 a 100), solo para esta ejecución.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The name of --level&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: a percentage. One short word, no spaces.</extracomment>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <source>Puts the light out after this many minutes (1 to 1440), for this run only.</source>
+        <extracomment>What --off-after does, in --help&apos;s list of options: the torch or the screen light goes out by itself once this many minutes have passed. Not kept for later runs.</extracomment>
+        <translation>Apaga la luz tras ese número de minutos (de 1 a 1440), solo para esta ejecución.</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>The name of --off-after&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: a number of minutes. One short word, no spaces.</extracomment>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon, where an option&apos;s value is not a whole number in its range. %1 is the option (--level, --off-after: keep it as it is), %2 and %3 the smallest and the largest number it takes, %4 the value given.</extracomment>
+        <translation>%1 admite un número entero de %2 a %3, no «%4».</translation>
     </message>
 </context>
 <context>

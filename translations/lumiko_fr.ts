@@ -45,6 +45,24 @@
     </message>
 </context>
 <context>
+    <name>ChoiceStore</name>
+    <message>
+        <source>Lumiko cannot read its saved choices from %1; it uses the defaults and leaves the file as it is.</source>
+        <extracomment>A line of its own on the terminal, any length, where the file in which Lumiko remembers the user&apos;s choices between runs (the torch&apos;s brightness, when the light goes out) cannot be read; %1 is the file&apos;s path. The file is not changed.</extracomment>
+        <translation>Lumiko ne peut pas lire ses choix enregistrés dans %1 ; il utilise les valeurs par défaut et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>Lumiko does not understand its saved choices in %1; it uses the defaults in their place and leaves the file as it is.</source>
+        <extracomment>A line of its own on the terminal, any length, where the file in which Lumiko remembers the user&apos;s choices between runs (the torch&apos;s brightness, when the light goes out) holds something it does not understand; %1 is the file&apos;s path. The file is not changed.</extracomment>
+        <translation>Lumiko ne comprend pas ses choix enregistrés dans %1 ; il utilise les valeurs par défaut à leur place et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>Lumiko cannot save its choices in %1.</source>
+        <extracomment>A line of its own on the terminal, any length, where Lumiko cannot write the file in which it remembers the user&apos;s choices between runs; %1 is the file&apos;s path.</extracomment>
+        <translation>Lumiko ne peut pas enregistrer ses choix dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A torch and screen light: the camera&apos;s flash LED on, blinking or sending SOS, and the whole screen as a light.</source>
@@ -110,6 +128,31 @@
         <source>Lumiko already runs in this session but did not answer in time.</source>
         <extracomment>Printed on the terminal by a second launch where the copy already running in the desktop session does not take its request within 2 seconds.</extracomment>
         <translation>Lumiko est déjà lancé dans cette session mais n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>Sets the torch&apos;s brightness in percent (1 to 100), for this run only.</source>
+        <extracomment>What --level does, in --help&apos;s list of options: how bright the camera&apos;s torch (its flash LED) shines during this run, in percent of its full brightness. Not kept for later runs.</extracomment>
+        <translation>Règle la luminosité de la lampe torche en pour cent (de 1 à 100), pour ce lancement seulement.</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <extracomment>The name of --level&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: a percentage. One short word, no spaces.</extracomment>
+        <translation>pourcentage</translation>
+    </message>
+    <message>
+        <source>Puts the light out after this many minutes (1 to 1440), for this run only.</source>
+        <extracomment>What --off-after does, in --help&apos;s list of options: the torch or the screen light goes out by itself once this many minutes have passed. Not kept for later runs.</extracomment>
+        <translation>Éteint la lumière après ce nombre de minutes (de 1 à 1440), pour ce lancement seulement.</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>The name of --off-after&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: a number of minutes. One short word, no spaces.</extracomment>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon, where an option&apos;s value is not a whole number in its range. %1 is the option (--level, --off-after: keep it as it is), %2 and %3 the smallest and the largest number it takes, %4 the value given.</extracomment>
+        <translation>%1 attend un nombre entier de %2 à %3, et non « %4 ».</translation>
     </message>
 </context>
 <context>

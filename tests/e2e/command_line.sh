@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The real program's command line: --help and --version print and end without a window (and
 # without a display), or end with status 1 where their output cannot be written; a wrong
-# option or a stray argument ends with status 2, the usage on stderr, no window and the LED
-# untouched; --torch and --sos light the fake LED; a launch with either while a copy runs
-# hands the action to it over a private session bus and ends, with a display or without (or,
-# where that copy is stopped, ends with 1 and the copy drops the stale request later); and
-# without a display to open (none set, or one that does not answer) and nothing to hand over
-# to, the program ends with status 1 and one line.
+# option, a value out of its range or a stray argument ends with status 2, the usage on
+# stderr, no window and the LED untouched; --torch and --sos light the fake LED; a launch with
+# either while a copy runs hands the action to it over a private session bus and ends, with a
+# display or without (or, where that copy is stopped, ends with 1 and the copy drops the stale
+# request later); and without a display to open (none set, or one that does not answer) and
+# nothing to hand over to, the program ends with status 1 and one line.
 # The fake LED lives on a tmpfs over /sys/class in a private mount namespace (root needed).
 #
 # command_line.sh BINARY HELPER_DIR
@@ -57,7 +57,7 @@ run_briefly() {
 DISPLAY= WAYLAND_DISPLAY= run_briefly --help
 [ "$RC" = 0 ] || fail "--help: status $RC"
 printf '%s\n' "$OUT" >"$work/help"
-for option in --torch --sos --keep-brightness --version --help; do
+for option in --torch --sos --keep-brightness --level --off-after --version --help; do
     grep -q -- "$option" "$work/help" || fail "--help does not list $option"
 done
 grep -q '^Usage: lumiko' "$work/help" || fail "--help prints no usage line: $(head -n 1 "$work/help")"
@@ -93,7 +93,9 @@ for option in --version --help; do
 done
 
 # A LED someone else lit: a program that started would take it over and switch it off.
-for arguments in "--bogus" "-x" "stray" "--torch extra" "--torch --sos" "--keep-brightness=yes"; do
+for arguments in "--bogus" "-x" "stray" "--torch extra" "--torch --sos" "--keep-brightness=yes" \
+    "--level 0" "--torch --level 101" "--level" "--off-after 1441" "--off-after ten" \
+    "--off-after=1.5" "--sos --off-after -5"; do
     echo 255 >"$LED/brightness"
     # shellcheck disable=SC2086
     run_briefly $arguments

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+namespace lumiko {
+
+// What Lumiko remembers from one run to the next: the user's last choices among a few steps.
+struct Choices {
+    static constexpr std::array<int, 4> kTorchLevelsPercent{25, 50, 75, 100};
+    static constexpr std::array<int, 6> kOffAfterMinutes{0, 1, 5, 15, 30, 60};
+
+    int torchLevelPercent = 100; // the torch LED's brightness, one of kTorchLevelsPercent
+    int offAfterMinutes = 0;     // one of kOffAfterMinutes; 0: the light stays on
+
+    static constexpr bool isTorchLevel(int percent)
+    {
+        return std::find(kTorchLevelsPercent.begin(), kTorchLevelsPercent.end(), percent) !=
+               kTorchLevelsPercent.end();
+    }
+    static constexpr bool isOffAfter(int minutes)
+    {
+        return std::find(kOffAfterMinutes.begin(), kOffAfterMinutes.end(), minutes) !=
+               kOffAfterMinutes.end();
+    }
+    constexpr bool isAllowed() const
+    {
+        return isTorchLevel(torchLevelPercent) && isOffAfter(offAfterMinutes);
+    }
+    bool operator==(const Choices &) const = default;
+};
+
+static_assert(Choices().isAllowed(), "the defaults are among the steps");
+
+// Where the choices are kept between runs. A store that cannot be read or written never stops
+// the program: it gives the defaults, and says so once.
+class ChoiceStore {
+public:
+    virtual ~ChoiceStore() = default;
+    // The choices kept, each one that is missing or not understood as its default. Writes
+    // nothing.
+    virtual Choices load() = 0;
+    // Keeps choices for the next run; false where they were not kept (choices outside the
+    // steps, or a store that cannot be written or must be left as it is).
+    virtual bool save(const Choices &choices) = 0;
+};
+
+} // namespace lumiko

@@ -1,0 +1,562 @@
+#include "ChoiceStore.h"
+#include "SettingsChoiceStore.h"
+#include "Translation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace lumiko;
+
+Q_DECLARE_METATYPE(lumiko::Choices)
+
+namespace lumiko {
+// How QCOMPARE shows a choice that differs.
+char *toString(const Choices &choices)
+{
+    return QTest::toString(QStringLiteral("{%1 %, %2 min}")
+                               .arg(choices.torchLevelPercent)
+                               .arg(choices.offAfterMinutes));
+}
+} // namespace lumiko
+
+namespace {
+
+// The process's standard error, the descriptor itself, sent to a file while this lives.
+class StderrCapture {
+public:
+    StderrCapture() : m_file(std::tmpfile())
+    {
+        std::fflush(stderr);
+        if (m_file) {
+            m_saved = ::dup(STDERR_FILENO);
+            ::dup2(::fileno(m_file), STDERR_FILENO);
+        }
+    }
+    ~StderrCapture()
+    {
+        restore();
+        if (m_file)
+            std::fclose(m_file);
+    }
+    StderrCapture(const StderrCapture &) = delete;
+    StderrCapture &operator=(const StderrCapture &) = delete;
+
+    // The lines written so far; standard error is given back.
+    QStringList lines()
+    {
+        restore();
+        if (!m_file)
+            return {QStringLiteral("(standard error could not be captured)")};
+        std::rewind(m_file);
+        QByteArray bytes;
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
+            bytes.append(buffer, qsizetype(n));
+        return QString::fromLocal8Bit(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    std::FILE *m_file;
+    int m_saved = -1;
+};
+
+bool setImmutable(const QString &path, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// Keeps a file or folder from being written while this lives: by its mode bits, or for root,
+// whom they do not stop, by the file system's immutable flag, where the file system and the
+// process's capabilities allow it.
+class WriteBlock {
+public:
+    explicit WriteBlock(const QString &path) : m_path(path)
+    {
+        if (::geteuid() == 0) {
+            m_immutable = setImmutable(path, true);
+            m_holds = m_immutable;
+            return;
+        }
+        const QFileDevice::Permissions writable = QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        m_permissions = QFile::permissions(path);
+        m_holds = QFile::setPermissions(path, m_permissions & ~writable);
+    }
+    ~WriteBlock()
+    {
+        if (m_immutable)
+            setImmutable(m_path, false);
+        else if (m_holds)
+            QFile::setPermissions(m_path, m_permissions);
+    }
+    WriteBlock(const WriteBlock &) = delete;
+    WriteBlock &operator=(const WriteBlock &) = delete;
+
+    bool holds() const { return m_holds; }
+
+private:
+    QString m_path;
+    QFileDevice::Permissions m_permissions;
+    bool m_immutable = false;
+    bool m_holds = false;
+};
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// What a folder holds, for telling that nothing was added or left behind in it.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+// The remembered choices in the user's configuration folder, each case in a temporary one: the
+// file's place, a restart, and files that are missing, odd, nonsense, unreadable or unwritable.
+class TestChoiceStore : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void filePath_data();
+    void filePath();
+    void firstStartWritesNothing();
+    void keptAcrossARestart_data();
+    void keptAcrossARestart();
+    void oddButUnderstood_data();
+    void oddButUnderstood();
+    void notUnderstood_data();
+    void notUnderstood();
+    void unreadable_data();
+    void unreadable();
+    void unwritable_data();
+    void unwritable();
+    void aFileSpoiledAfterTheLoadIsLeftAlone();
+    void aFileNotUnderstoodStaysAloneOnceMended();
+    void choicesOffTheStepsAreNotSaved();
+    void toldInTheInterfaceLanguage();
+
+private:
+    QString configFolder() const { return m_dir->filePath(QStringLiteral("config")); }
+    QString configFile() const { return configFolder() + QStringLiteral("/lumiko/lumiko.conf"); }
+    bool writeConfigFile(const QByteArray &bytes) const
+    {
+        QDir().mkpath(QFileInfo(configFile()).path());
+        QFile file(configFile());
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousFolder;
+};
+
+void TestChoiceStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // The configuration folder is not made: a first start finds none.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
+    qputenv("HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("home"))));
+    // A relative path would be taken from here.
+    m_previousFolder = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+}
+
+void TestChoiceStore::cleanup()
+{
+    QDir::setCurrent(m_previousFolder);
+    m_dir.reset();
+}
+
+// $XDG_CONFIG_HOME/lumiko/lumiko.conf, or under $HOME/.config where the variable is unset,
+// empty or relative; the store saves there.
+void TestChoiceStore::filePath_data()
+{
+    QTest::addColumn<QByteArray>("xdgConfigHome"); // null: unset
+    QTest::addColumn<QString>("expected");         // under the temporary folder
+    QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/elsewhere") << "elsewhere/lumiko/lumiko.conf";
+    QTest::newRow("unset") << QByteArray() << "home/.config/lumiko/lumiko.conf";
+    QTest::newRow("empty") << QByteArray("") << "home/.config/lumiko/lumiko.conf";
+    QTest::newRow("relative") << QByteArray("relative") << "home/.config/lumiko/lumiko.conf";
+}
+
+void TestChoiceStore::filePath()
+{
+    QFETCH(QByteArray, xdgConfigHome);
+    QFETCH(QString, expected);
+    if (xdgConfigHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else if (xdgConfigHome.startsWith('/'))
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()) + xdgConfigHome);
+    else
+        qputenv("XDG_CONFIG_HOME", xdgConfigHome);
+    const QString path = m_dir->filePath(expected);
+    QCOMPARE(SettingsChoiceStore::defaultFilePath(), path);
+    SettingsChoiceStore store;
+    QCOMPARE(store.filePath(), path);
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(store.save({.torchLevelPercent = 75, .offAfterMinutes = 30}));
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("relative"))));
+}
+
+// No file: the defaults, and nothing made, not even the folder; nothing said.
+void TestChoiceStore::firstStartWritesNothing()
+{
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.filePath(), configFile());
+    QCOMPARE(store.load(), Choices());
+    QCOMPARE(store.load(), Choices());
+    QCOMPARE(SettingsChoiceStore().load(), Choices());
+    QVERIFY(!QFileInfo::exists(configFolder()));
+    QCOMPARE(entriesOf(m_dir->path()), QStringList());
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// Saved by one store, loaded by another, as the next run does; the file holds the values as
+// written, not just QSettings' memory of them.
+void TestChoiceStore::keptAcrossARestart_data()
+{
+    QTest::addColumn<Choices>("choices");
+    QTest::newRow("the defaults") << Choices();
+    QTest::newRow("25 %, never") << Choices{25, 0};
+    QTest::newRow("50 %, 1 min") << Choices{50, 1};
+    QTest::newRow("75 %, 5 min") << Choices{75, 5};
+    QTest::newRow("100 %, 15 min") << Choices{100, 15};
+    QTest::newRow("50 %, 30 min") << Choices{50, 30};
+    QTest::newRow("25 %, 60 min") << Choices{25, 60};
+}
+
+void TestChoiceStore::keptAcrossARestart()
+{
+    QFETCH(Choices, choices);
+    StderrCapture err;
+    {
+        SettingsChoiceStore first;
+        QCOMPARE(first.load(), Choices());
+        // A later save replaces an earlier one.
+        QVERIFY(first.save({75, 60}));
+        QVERIFY(first.save(choices));
+    }
+    const QByteArray bytes = bytesOf(configFile());
+    QVERIFY2(bytes.contains("torchLevelPercent=" + QByteArray::number(choices.torchLevelPercent)),
+             bytes.constData());
+    QVERIFY2(bytes.contains("offAfterMinutes=" + QByteArray::number(choices.offAfterMinutes)),
+             bytes.constData());
+    SettingsChoiceStore next;
+    QCOMPARE(next.load(), choices);
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// Files written by hand or by another version, which Lumiko still takes: nothing said, the
+// values read, and a save keeps what it does not know.
+void TestChoiceStore::oddButUnderstood_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<Choices>("loaded");
+    QTest::addColumn<QByteArray>("kept"); // still in the file after a save
+    QTest::newRow("empty") << QByteArray() << Choices() << QByteArray();
+    QTest::newRow("the level alone")
+        << QByteArray("[General]\ntorchLevelPercent=75\n") << Choices{75, 0} << QByteArray();
+    QTest::newRow("off-after alone, no group line")
+        << QByteArray("offAfterMinutes=30\n") << Choices{100, 30} << QByteArray();
+    QTest::newRow("spaces, quotes, CRLF and a comment")
+        << QByteArray("; by hand\r\n[General]\r\ntorchLevelPercent = 25 \r\noffAfterMinutes="
+                      "\"60\"\r\n")
+        << Choices{25, 60} << QByteArray();
+    QTest::newRow("other keys and groups")
+        << QByteArray("[General]\nfutureKey=yes\ntorchLevelPercent=50\n\n[window]\nx=3\n")
+        << Choices{50, 0} << QByteArray("futureKey=yes");
+    QTest::newRow("UTF-8 beyond ASCII")
+        << QByteArray("[General]\nnote=\xc5\xbc\xc3\xb3\xc5\x82w\nlevel=x\noffAfterMinutes=1\n")
+        << Choices{100, 1} << QByteArray("level=x");
+}
+
+void TestChoiceStore::oddButUnderstood()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(Choices, loaded);
+    QFETCH(QByteArray, kept);
+    QVERIFY(writeConfigFile(contents));
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), loaded);
+    const Choices saved{25, 5};
+    QVERIFY(store.save(saved));
+    QCOMPARE(SettingsChoiceStore().load(), saved);
+    QVERIFY2(bytesOf(configFile()).contains(kept), bytesOf(configFile()).constData());
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// Nonsense, or a value off the steps: the defaults where Lumiko does not understand (a key it
+// does understand is used), one line naming the file, and the file never written that run.
+void TestChoiceStore::notUnderstood_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<Choices>("loaded");
+    const Choices defaults;
+    const char binary[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0\xff\xfe=\xc3\x28\x00\x80";
+    QTest::newRow("binary") << QByteArray(binary, sizeof binary) << defaults;
+    QTest::newRow("text that is no settings")
+        << QByteArray("hello world\nno equals sign here\n") << defaults;
+    QTest::newRow("a control character")
+        << QByteArray("[General]\ntorchLevelPercent=50\x07\noffAfterMinutes=5\n") << defaults;
+    QTest::newRow("not UTF-8") << QByteArray("[General]\nnote=caf\xe9\ntorchLevelPercent=50\n")
+                               << defaults;
+    QTest::newRow("over 64 KiB") << QByteArray("[General]\ntorchLevelPercent=50\n") +
+                                        QByteArray(70 * 1024, ';')
+                                 << defaults;
+    QTest::newRow("a level off the steps")
+        << QByteArray("[General]\ntorchLevelPercent=60\noffAfterMinutes=5\n") << Choices{100, 5};
+    QTest::newRow("an off-after off the steps")
+        << QByteArray("[General]\ntorchLevelPercent=25\noffAfterMinutes=2\n") << Choices{25, 0};
+    QTest::newRow("words") << QByteArray("torchLevelPercent=full\noffAfterMinutes=never\n")
+                           << defaults;
+    QTest::newRow("a fraction") << QByteArray("torchLevelPercent=50.0\n") << defaults;
+    QTest::newRow("signs") << QByteArray("torchLevelPercent=+50\noffAfterMinutes=-5\n") << defaults;
+    QTest::newRow("a list") << QByteArray("torchLevelPercent=50, 75\n") << defaults;
+    QTest::newRow("an empty value")
+        << QByteArray("torchLevelPercent=\noffAfterMinutes=15\n") << Choices{100, 15};
+    QTest::newRow("a stored type") << QByteArray("torchLevelPercent=@ByteArray(50)\n") << defaults;
+    QTest::newRow("a huge number")
+        << QByteArray("offAfterMinutes=99999999999999999999\ntorchLevelPercent=75\n")
+        << Choices{75, 0};
+}
+
+void TestChoiceStore::notUnderstood()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(Choices, loaded);
+    QVERIFY(writeConfigFile(contents));
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), loaded);
+    QCOMPARE(store.load(), loaded);
+    QVERIFY(!store.save({50, 15}));
+    QVERIFY(!store.save(Choices()));
+    QCOMPARE(bytesOf(configFile()), contents);
+    QCOMPARE(entriesOf(QFileInfo(configFile()).path()), QStringList{"lumiko.conf"});
+    QCOMPARE(err.lines(),
+             QStringList{QStringLiteral("Lumiko does not understand its saved choices in %1; it "
+                                        "uses the defaults in their place and leaves the file as "
+                                        "it is.")
+                             .arg(configFile())});
+}
+
+// Something in the file's place that cannot be read: the defaults, one line, left as it is.
+void TestChoiceStore::unreadable_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a FIFO, never opened") << "fifo";
+    QTest::newRow("a dangling link") << "link";
+    QTest::newRow("no permission to read") << "mode";
+}
+
+void TestChoiceStore::unreadable()
+{
+    QFETCH(QString, what);
+    const QString path = configFile();
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const QString target = m_dir->filePath(QStringLiteral("target"));
+    const QByteArray valid("[General]\ntorchLevelPercent=50\noffAfterMinutes=5\n");
+    if (what == u"folder") {
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+    } else if (what == u"fifo") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (what == u"link") {
+        QVERIFY(QFile::link(target, path));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("Runs as root, whom the mode bits do not stop from reading; the folder, FIFO "
+                  "and link rows stand for an unreadable file here");
+        QVERIFY(writeConfigFile(valid));
+        QVERIFY(QFile::setPermissions(path, {}));
+    }
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), Choices());
+    QVERIFY(!store.save({25, 60}));
+    QCOMPARE(store.load(), Choices());
+    const QStringList said = err.lines();
+    QCOMPARE(said, QStringList{QStringLiteral("Lumiko cannot read its saved choices from %1; it "
+                                              "uses the defaults and leaves the file as it is.")
+                                   .arg(path)});
+    const QFileInfo after(path);
+    if (what == u"folder") {
+        QVERIFY(after.isDir());
+        QCOMPARE(entriesOf(path), QStringList{"inside"});
+    } else if (what == u"fifo") {
+        struct stat st = {};
+        QCOMPARE(::lstat(name.constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else if (what == u"link") {
+        QCOMPARE(after.symLinkTarget(), target);
+        QVERIFY(!QFileInfo::exists(target));
+    } else {
+        QCOMPARE(QFile::permissions(path), QFileDevice::Permissions());
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(bytesOf(path), valid);
+    }
+    QCOMPARE(entriesOf(QFileInfo(path).path()), QStringList{"lumiko.conf"});
+}
+
+// A file or folder that cannot be written: the file's values are read, and a save fails
+// quietly but for one line, leaving everything as it was.
+void TestChoiceStore::unwritable_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<Choices>("loaded");
+    QTest::newRow("a read-only file") << "file" << Choices{50, 15};
+    QTest::newRow("a read-only folder") << "folder" << Choices{50, 15};
+    QTest::newRow("a file in the folder's place") << "lumiko" << Choices();
+    QTest::newRow("a file as XDG_CONFIG_HOME") << "config" << Choices();
+}
+
+void TestChoiceStore::unwritable()
+{
+    QFETCH(QString, what);
+    QFETCH(Choices, loaded);
+    // The thing in the way, and its contents where it is a file.
+    QString blocked = configFile();
+    QByteArray contents("[General]\ntorchLevelPercent=50\noffAfterMinutes=15\n");
+    std::unique_ptr<WriteBlock> block;
+    if (what == u"lumiko" || what == u"config") {
+        blocked = what == u"lumiko" ? QFileInfo(configFile()).path() : configFolder();
+        contents = "not a folder";
+        QVERIFY(QDir().mkpath(QFileInfo(blocked).path()));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+    } else {
+        QVERIFY(writeConfigFile(contents));
+        block = std::make_unique<WriteBlock>(what == u"file" ? configFile()
+                                                             : QFileInfo(configFile()).path());
+        if (!block->holds())
+            QSKIP("Runs as root, whom the mode bits do not stop from writing, on a file system "
+                  "or without the capability for the immutable flag");
+    }
+    const QStringList before = entriesOf(QFileInfo(blocked).path());
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), loaded);
+    QVERIFY(!store.save({25, 60}));
+    QVERIFY(!store.save({75, 1}));
+    QCOMPARE(store.load(), loaded);
+    QCOMPARE(
+        err.lines(),
+        QStringList{QStringLiteral("Lumiko cannot save its choices in %1.").arg(configFile())});
+    block.reset();
+    QCOMPARE(bytesOf(blocked), contents);
+    QCOMPARE(entriesOf(QFileInfo(blocked).path()), before);
+    if (what != u"lumiko" && what != u"config")
+        QCOMPARE(entriesOf(QFileInfo(configFile()).path()), QStringList{"lumiko.conf"});
+}
+
+// A file that turned into nonsense after a clean load is not overwritten either.
+void TestChoiceStore::aFileSpoiledAfterTheLoadIsLeftAlone()
+{
+    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\n"));
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), (Choices{75, 0}));
+    const QByteArray nonsense("\x7f"
+                              "ELF\x02\x01\x01",
+                              7);
+    QVERIFY(writeConfigFile(nonsense));
+    QVERIFY(!store.save({25, 0}));
+    QVERIFY(!store.save({25, 0}));
+    QCOMPARE(bytesOf(configFile()), nonsense);
+    const QStringList said = err.lines();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(QStringLiteral("does not understand")),
+             qPrintable(said.first()));
+}
+
+// A file not understood at the load is not written that run even once it makes sense: it may
+// be in someone's hands.
+void TestChoiceStore::aFileNotUnderstoodStaysAloneOnceMended()
+{
+    QVERIFY(writeConfigFile("torchLevelPercent=lots\n"));
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), Choices());
+    const QByteArray mended("[General]\ntorchLevelPercent=75\n");
+    QVERIFY(writeConfigFile(mended));
+    QVERIFY(!store.save({25, 0}));
+    QCOMPARE(bytesOf(configFile()), mended);
+    QCOMPARE(err.lines().size(), 1);
+    // The next run takes it.
+    QCOMPARE(SettingsChoiceStore().load(), (Choices{75, 0}));
+}
+
+// Only the steps are kept: anything else is refused before the file is touched.
+void TestChoiceStore::choicesOffTheStepsAreNotSaved()
+{
+    StderrCapture err;
+    SettingsChoiceStore store;
+    for (const Choices wrong : {Choices{60, 0}, Choices{0, 0}, Choices{100, 7}, Choices{100, -1}})
+        QVERIFY(!store.save(wrong));
+    QVERIFY(!QFileInfo::exists(configFolder()));
+    QVERIFY(store.save({75, 30}));
+    QCOMPARE(SettingsChoiceStore().load(), (Choices{75, 30}));
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// The line is in the interface language.
+void TestChoiceStore::toldInTheInterfaceLanguage()
+{
+    QVERIFY(writeConfigFile("torchLevelPercent=33\n"));
+    const Translation polish(QStringLiteral("pl"));
+    QCOMPARE(polish.language(), QStringLiteral("pl"));
+    StderrCapture err;
+    QCOMPARE(SettingsChoiceStore().load(), Choices());
+    const QStringList said = err.lines();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith(
+                 QStringLiteral("Lumiko nie rozumie zapisanych ustawień w %1;").arg(configFile())),
+             qPrintable(said.first()));
+}
+
+QTEST_GUILESS_MAIN(TestChoiceStore)
+#include "tst_choicestore.moc"
