@@ -1,5 +1,6 @@
 #include "AutoOffController.h"
 
+#include "ChoiceStore.h"
 #include "Timer.h"
 
 #include <QCoreApplication>
@@ -23,8 +24,10 @@ AutoOffController::~AutoOffController() = default;
 
 void AutoOffController::nextChoice()
 {
-    const int *next = std::upper_bound(std::begin(Choices), std::end(Choices), m_minutes);
-    setMinutes(next == std::end(Choices) ? Choices[0] : *next);
+    const auto &times = Choices::kOffAfterMinutes;
+    const auto next = std::upper_bound(times.begin(), times.end(), m_minutes);
+    setMinutes(next == times.end() ? times.front() : *next);
+    Q_EMIT minutesChosen(m_minutes);
 }
 
 void AutoOffController::setMinutes(int minutes)

@@ -30,8 +30,6 @@ class AutoOffController : public QObject {
     Q_PROPERTY(bool ranOut READ ranOut NOTIFY ranOutChanged)
 
 public:
-    // The choices the menu steps through, in minutes; 0: never.
-    static constexpr int Choices[] = {0, 1, 5, 15, 30, 60};
     // The longest time the command line takes: a day.
     static constexpr int MaxMinutes = 24 * 60;
 
@@ -39,8 +37,9 @@ public:
     explicit AutoOffController(std::unique_ptr<Timer> timer, QObject *parent = nullptr);
     ~AutoOffController() override;
 
-    // The next choice after this one (from a time given on the command line: the next one
-    // longer), from the last back to never; the time starts again.
+    // The next of the times the menu offers (Choices::kOffAfterMinutes; from one given on the
+    // command line, the next longer), from the last back to never; the time starts again. The
+    // user's choice, announced by minutesChosen.
     Q_INVOKABLE void nextChoice();
     // A time in minutes, 0 to MaxMinutes (clamped); the time starts again.
     void setMinutes(int minutes);
@@ -59,6 +58,8 @@ Q_SIGNALS:
     void choiceChanged();
     void timeLeftChanged();
     void ranOutChanged();
+    // The user chose a time in the menu, one worth keeping for the next run.
+    void minutesChosen(int minutes);
     // The time ran out: the light goes out now.
     void timeUp();
 

@@ -15,6 +15,16 @@ Controllers::Controllers(Platform p)
     QObject::connect(&menu, &MenuController::shownSet, &light,
                      &ScreenLightController::setMenuShown);
 
+    // The choices kept from the last run, and each one the user makes kept for the next.
+    if (platform.choices) {
+        const Choices kept = platform.choices->load();
+        torch.setLevel(kept.torchLevelPercent);
+        autoOff.setMinutes(kept.offAfterMinutes);
+        const auto keep = [this] { platform.choices->save({torch.level(), autoOff.minutes()}); };
+        QObject::connect(&torch, &TorchController::levelChosen, &autoOff, keep);
+        QObject::connect(&autoOff, &AutoOffController::minutesChosen, &autoOff, keep);
+    }
+
     // The time up puts the torch out; the screen's part is the window's (MainWindow).
     QObject::connect(&autoOff, &AutoOffController::timeUp, &torch, &TorchController::switchOff);
     // What the user does through the controls starts the time again, screen readers' presses

@@ -26,6 +26,7 @@ MainWindow::MainWindow(Platform platform, QSize size)
         {QStringLiteral("torch"), QVariant::fromValue(&m_controllers->torch)},
         {QStringLiteral("light"), QVariant::fromValue(&m_controllers->light)},
         {QStringLiteral("menu"), QVariant::fromValue(&m_controllers->menu)},
+        {QStringLiteral("autoOff"), QVariant::fromValue(&m_controllers->autoOff)},
     };
     if (size.isValid()) {
         initial.insert(QStringLiteral("width"), size.width());
@@ -53,7 +54,8 @@ MainWindow::MainWindow(Platform platform, QSize size)
     AutoOffController &autoOff = m_controllers->autoOff;
     QObject::connect(&autoOff, &AutoOffController::ranOutChanged, m_window.get(),
                      [this] { m_screenAsLight->setResting(m_controllers->autoOff.ranOut()); });
-    new UserActivity(m_window.get(), [&autoOff] { autoOff.restart(); }, m_window.get());
+    new UserActivity(
+        m_window.get(), [&autoOff] { autoOff.restart(); }, m_window.get());
     QObject::connect(m_window.get(), &QWindow::activeChanged, &autoOff,
                      [&autoOff, window = m_window.get()] {
                          if (window->isActive())

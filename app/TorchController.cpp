@@ -1,11 +1,11 @@
 #include "TorchController.h"
 
+#include "ChoiceStore.h"
 #include "Timer.h"
 #include "Torch.h"
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <iterator>
 
 namespace lumiko {
 
@@ -92,8 +92,10 @@ QString TorchController::levelText() const
 
 void TorchController::nextLevel()
 {
-    const int *next = std::upper_bound(std::begin(Levels), std::end(Levels), level());
-    setLevel(next == std::end(Levels) ? Levels[0] : *next);
+    const auto &levels = Choices::kTorchLevelsPercent;
+    const auto next = std::upper_bound(levels.begin(), levels.end(), level());
+    setLevel(next == levels.end() ? levels.front() : *next);
+    Q_EMIT levelChosen(level());
 }
 
 void TorchController::setLevel(int percent)

@@ -40,9 +40,6 @@ class TorchController : public QObject {
     Q_PROPERTY(QString levelText READ levelText NOTIFY levelChanged)
 
 public:
-    // The levels the menu steps through, in percent, dim to full.
-    static constexpr int Levels[] = {25, 50, 75, 100};
-
     // blinkTimer: the timer the knob's rates run on.
     TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer, QObject *parent = nullptr);
     ~TorchController() override;
@@ -56,8 +53,9 @@ public:
     void switchOn(bool sos);
     // The torch dark, whatever it was doing (steady, blinking, SOS); the knob stays where it is.
     void switchOff();
-    // The next level of Levels (from one given on the command line: the next brighter), from
-    // full back to the dimmest.
+    // The next of the levels the menu offers (Choices::kTorchLevelsPercent; from one given on
+    // the command line, the next brighter), from full back to the dimmest: the user's choice,
+    // announced by levelChosen.
     Q_INVOKABLE void nextLevel();
     // A level in percent, 1 to 100 (clamped).
     void setLevel(int percent);
@@ -82,6 +80,8 @@ Q_SIGNALS:
     void litChanged();
     void blinkRateChanged();
     void levelChanged();
+    // The user chose a level in the menu, one worth keeping for the next run.
+    void levelChosen(int percent);
 
 private:
     struct Shown {

@@ -161,15 +161,23 @@ int main(int argc, char *argv[])
         platform.backlight = std::make_unique<lumiko::NoBacklight>();
     lumiko::MainWindow mainWindow(std::move(platform), screen->geometry().size());
     lumiko::TorchController &torch = mainWindow.controllers().torch;
+    // For this run only: the menu's choices are the ones kept.
+    if (commandLine.torchLevelPercent)
+        torch.setLevel(*commandLine.torchLevelPercent);
+    if (commandLine.offAfterMinutes)
+        mainWindow.controllers().autoOff.setMinutes(*commandLine.offAfterMinutes);
     if (commandLine.torch != lumiko::TorchRequest::None)
         torch.switchOn(commandLine.torch == lumiko::TorchRequest::Sos);
     // The desktop entry's actions, and --torch or --sos given to a later launch.
+    // A hand-over is the user acting too: the auto-off time starts again.
+    lumiko::AutoOffController &autoOff = mainWindow.controllers().autoOff;
     QObject::connect(&instance, &lumiko::SingleInstance::actionRequested, &torch,
-                     [&torch](const QString &action) {
+                     [&torch, &autoOff](const QString &action) {
                          const lumiko::TorchRequest request =
                              lumiko::torchRequestFromAction(action);
                          if (request != lumiko::TorchRequest::None)
                              torch.switchOn(request == lumiko::TorchRequest::Sos);
+                         autoOff.restart();
                      });
     QQuickWindow *window = mainWindow.window();
     // Cover the screen even where no window manager honours the full-screen request.

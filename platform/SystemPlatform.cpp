@@ -6,6 +6,7 @@
 #include "QtLocaleService.h"
 #include "QtTimer.h"
 #include "QtUrlOpener.h"
+#include "SettingsChoiceStore.h"
 
 #ifdef LUMIKO_HAVE_QT_MULTIMEDIA
 #include "CameraTorch.h"
@@ -44,6 +45,7 @@ Platform makeSystemPlatform()
     p.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
     p.backlight = std::make_unique<LogindBacklight>();
     p.motion = std::make_unique<PortalMotionPreference>();
+    p.choices = std::make_unique<SettingsChoiceStore>();
     // Runs differ: the clock and the system's entropy together.
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     p.randomSeed = std::random_device{}() ^ std::uint32_t(ticks);

@@ -395,6 +395,49 @@
         <extracomment>Heard, not shown: a screen reader&apos;s description of the colour strip. Left and Right are the keyboard&apos;s arrow keys: name them as keyboards in your language label them.</extracomment>
         <translation>Ein Farbstreifen: Die Farbe des Lichts wählt man, indem man den Zeiger daran entlang bewegt oder die Pfeiltasten Links und Rechts drückt.</translation>
     </message>
+    <message>
+        <source>Torch brightness</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the sun at the top right, the button that sets how bright the camera&apos;s torch shines.</extracomment>
+        <translation>Helligkeit der Taschenlampe</translation>
+    </message>
+    <message>
+        <source>Now: %1; steps to the next level: 25, 50, 75 or 100 %.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the sun; %1 is the level now, as its cloud shows it (&quot;75 %&quot;).</extracomment>
+        <translation>Jetzt: %1; schaltet zur nächsten Stufe: 25, 50, 75 oder 100 %.</translation>
+    </message>
+    <message>
+        <source>Unavailable: this torch has one brightness only.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the sun where the torch shines at one brightness only.</extracomment>
+        <translation>Nicht verfügbar: Diese Taschenlampe hat nur eine Helligkeit.</translation>
+    </message>
+    <message>
+        <source>Auto-off</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the hourglass at the top left, the button that sets after how long the light goes out by itself.</extracomment>
+        <translation>Automatisch aus</translation>
+    </message>
+    <message>
+        <source>Now: never; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the hourglass while the light stays on until switched off.</extracomment>
+        <translation>Jetzt: nie; schaltet zur nächsten Zeit: 1, 5, 15, 30 oder 60 Minuten oder nie.</translation>
+    </message>
+    <message>
+        <source>Now: %1, %2 left; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the hourglass; %1 is the chosen time as its cloud shows it (&quot;5 MIN&quot;), %2 the time left (minutes and seconds, &quot;4:59&quot;).</extracomment>
+        <translation>Jetzt: %1, noch %2; schaltet zur nächsten Zeit: 1, 5, 15, 30 oder 60 Minuten oder nie.</translation>
+    </message>
+</context>
+<context>
+    <name>lumiko::AutoOffController</name>
+    <message>
+        <source>NO TIMER</source>
+        <extracomment>On the cloud under the hourglass at the top left: the light never goes out by itself. One line of about 11 capitals on a small cloud; a longer text is drawn smaller, to 16 at most.</extracomment>
+        <translation>KEIN TIMER</translation>
+    </message>
+    <message>
+        <source>%1 MIN</source>
+        <extracomment>On the cloud under the hourglass at the top left: the light goes out by itself %1 minutes (1 to 1440) after the last action. Keep it short: a number and a unit.</extracomment>
+        <translation>%1 MIN</translation>
+    </message>
 </context>
 <context>
     <name>lumiko::MenuController</name>
@@ -407,6 +450,14 @@
         <source>EXIT</source>
         <extracomment>Lettered on the small signpost that ends the program: keep it short. Capitals in a fixed size, about 9 fit on the board.</extracomment>
         <translation>AUSGANG</translation>
+    </message>
+</context>
+<context>
+    <name>lumiko::TorchController</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>On the cloud under the sun at the top right: how bright the torch shines, %1 being a percentage (25, 50, 75 or 100). Keep it short: a number and a percent sign, as your language writes them.</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -395,6 +395,49 @@
         <extracomment>Heard, not shown: a screen reader&apos;s description of the colour strip. Left and Right are the keyboard&apos;s arrow keys: name them as keyboards in your language label them.</extracomment>
         <translation>Una franja de colores: el color de la luz se elige moviendo el puntero a lo largo de ella o con las teclas de flecha izquierda y derecha.</translation>
     </message>
+    <message>
+        <source>Torch brightness</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the sun at the top right, the button that sets how bright the camera&apos;s torch shines.</extracomment>
+        <translation>Brillo de la linterna</translation>
+    </message>
+    <message>
+        <source>Now: %1; steps to the next level: 25, 50, 75 or 100 %.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the sun; %1 is the level now, as its cloud shows it (&quot;75 %&quot;).</extracomment>
+        <translation>Ahora: %1; pasa al siguiente nivel: 25, 50, 75 o 100 %.</translation>
+    </message>
+    <message>
+        <source>Unavailable: this torch has one brightness only.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the sun where the torch shines at one brightness only.</extracomment>
+        <translation>No disponible: esta linterna solo tiene un brillo.</translation>
+    </message>
+    <message>
+        <source>Auto-off</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the hourglass at the top left, the button that sets after how long the light goes out by itself.</extracomment>
+        <translation>Apagado automático</translation>
+    </message>
+    <message>
+        <source>Now: never; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the hourglass while the light stays on until switched off.</extracomment>
+        <translation>Ahora: nunca; pasa al siguiente tiempo: 1, 5, 15, 30 o 60 minutos, o nunca.</translation>
+    </message>
+    <message>
+        <source>Now: %1, %2 left; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the hourglass; %1 is the chosen time as its cloud shows it (&quot;5 MIN&quot;), %2 the time left (minutes and seconds, &quot;4:59&quot;).</extracomment>
+        <translation>Ahora: %1, quedan %2; pasa al siguiente tiempo: 1, 5, 15, 30 o 60 minutos, o nunca.</translation>
+    </message>
+</context>
+<context>
+    <name>lumiko::AutoOffController</name>
+    <message>
+        <source>NO TIMER</source>
+        <extracomment>On the cloud under the hourglass at the top left: the light never goes out by itself. One line of about 11 capitals on a small cloud; a longer text is drawn smaller, to 16 at most.</extracomment>
+        <translation>SIN APAGADO</translation>
+    </message>
+    <message>
+        <source>%1 MIN</source>
+        <extracomment>On the cloud under the hourglass at the top left: the light goes out by itself %1 minutes (1 to 1440) after the last action. Keep it short: a number and a unit.</extracomment>
+        <translation>%1 MIN</translation>
+    </message>
 </context>
 <context>
     <name>lumiko::MenuController</name>
@@ -407,6 +450,14 @@
         <source>EXIT</source>
         <extracomment>Lettered on the small signpost that ends the program: keep it short. Capitals in a fixed size, about 9 fit on the board.</extracomment>
         <translation>SALIDA</translation>
+    </message>
+</context>
+<context>
+    <name>lumiko::TorchController</name>
+    <message>
+        <source>%1 %</source>
+        <extracomment>On the cloud under the sun at the top right: how bright the torch shines, %1 being a percentage (25, 50, 75 or 100). Keep it short: a number and a percent sign, as your language writes them.</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@ Item {
     required property TorchController torch
     required property ScreenLightController light
     required property MenuController menu
+    required property AutoOffController autoOff
     required property Window window
     // The main palette strip: both strips have its size.
     required property Item paletteStrip
@@ -28,6 +29,18 @@ Item {
         sequence: "B"
         autoRepeat: false
         onActivated: keys.torch.nextBlinkRate()
+    }
+    // The torch's next level, as the sun.
+    Shortcut {
+        sequence: "T"
+        autoRepeat: false
+        onActivated: keys.torch.nextLevel()
+    }
+    // The next auto-off time, as the hourglass.
+    Shortcut {
+        sequence: "O"
+        autoRepeat: false
+        onActivated: keys.autoOff.nextChoice()
     }
     // The next light mode, as the phone.
     Shortcut {

@@ -10,6 +10,7 @@ Window {
     required property TorchController torch
     required property ScreenLightController light
     required property MenuController menu
+    required property AutoOffController autoOff
 
     // How much of a control shows where the device cannot do what it does.
     readonly property real unavailableOpacity: 0.35
@@ -27,6 +28,7 @@ Window {
         torch: root.torch
         light: root.light
         menu: root.menu
+        autoOff: root.autoOff
         window: root
         paletteStrip: palette
     }
@@ -303,6 +305,90 @@ Window {
                 text: root.torch.blinkRateText
                 z: root.torch.rateLabelInFront ? 1 : 0
             }
+        }
+
+        // The torch's level, at the top right: dimmed where the torch has one level or none.
+        Item {
+            objectName: "LevelControls"
+            anchors.fill: parent
+            opacity: root.torch.hasLevels ? 1 : root.unavailableOpacity
+
+            Cloud {
+                objectName: "LevelCloud"
+                designX: 215; designY: 40
+                PointerCatcher { onActivated: root.torch.nextLevel() }
+            }
+
+            DesignImage {
+                objectName: "Sun"
+                designX: 238.5; designY: 8
+                picture: "level"
+                AccessibleButton {
+                    //: Heard, not shown: a screen reader's name for the sun at the top right, the
+                    //: button that sets how bright the camera's torch shines.
+                    accessibleName: qsTr("Torch brightness")
+                    accessibleDescription: root.torch.hasLevels
+                        //: Heard, not shown: a screen reader's description of the sun; %1 is the
+                        //: level now, as its cloud shows it ("75 %").
+                        ? qsTr("Now: %1; steps to the next level: 25, 50, 75 or 100 %.")
+                              .arg(root.torch.levelText)
+                        : root.torch.available
+                          //: Heard, not shown: a screen reader's description of the sun where the
+                          //: torch shines at one brightness only.
+                          ? qsTr("Unavailable: this torch has one brightness only.")
+                          : root.noTorchText
+                    onActivated: root.torch.nextLevel()
+                }
+            }
+
+            DesignText {
+                objectName: "LevelLabel"
+                designX: 215.5; designY: 56
+                text: root.torch.levelText
+                PointerCatcher { onActivated: root.torch.nextLevel() }
+            }
+        }
+
+        // The auto-off time, at the top left, with the time left under the choice.
+        Cloud {
+            objectName: "AutoOffCloud"
+            designX: 8; designY: 40
+            PointerCatcher { onActivated: root.autoOff.nextChoice() }
+        }
+
+        DesignImage {
+            objectName: "Hourglass"
+            designX: 32; designY: 3; designHeight: 46
+            picture: "timer"
+            AccessibleButton {
+                //: Heard, not shown: a screen reader's name for the hourglass at the top left, the
+                //: button that sets after how long the light goes out by itself.
+                accessibleName: qsTr("Auto-off")
+                accessibleDescription: root.autoOff.minutes === 0
+                    //: Heard, not shown: a screen reader's description of the hourglass while the
+                    //: light stays on until switched off.
+                    ? qsTr("Now: never; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
+                    //: Heard, not shown: a screen reader's description of the hourglass; %1 is the
+                    //: chosen time as its cloud shows it ("5 MIN"), %2 the time left (minutes and
+                    //: seconds, "4:59").
+                    : qsTr("Now: %1, %2 left; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
+                          .arg(root.autoOff.choiceText).arg(root.autoOff.timeLeftText || "0:00")
+                onActivated: root.autoOff.nextChoice()
+            }
+        }
+
+        DesignText {
+            objectName: "AutoOffLabel"
+            designX: 8.5; designY: 52
+            text: root.autoOff.choiceText
+            PointerCatcher { onActivated: root.autoOff.nextChoice() }
+        }
+
+        DesignText {
+            objectName: "TimeLeft"
+            designX: 8.5; designY: 69; designHeight: 12
+            text: root.autoOff.timeLeftText
+            PointerCatcher { onActivated: root.autoOff.nextChoice() }
         }
 
         Cloud {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backlight.h"
+#include "ChoiceStore.h"
 #include "LocaleService.h"
 #include "MotionPreference.h"
 #include "SleepInhibitor.h"
@@ -27,6 +28,8 @@ struct Platform {
     std::unique_ptr<Backlight> backlight = std::make_unique<NoBacklight>();
     // The desktop's wish for less animation; null where the platform tells none.
     std::unique_ptr<MotionPreference> motion;
+    // Keeps the user's choices from one run to the next; null: nothing is kept.
+    std::unique_ptr<ChoiceStore> choices;
     std::uint32_t randomSeed = 0; // seeds the random colours once per run
 };
 

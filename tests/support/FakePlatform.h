@@ -63,6 +63,11 @@ struct FakeSleepInhibitor final : SleepInhibitor {
     bool inhibitedNow = false;
 };
 
+struct FakeBacklight final : Backlight {
+    void setRaised(bool raised) override { raisedNow = raised; }
+    bool raisedNow = false;
+};
+
 // A platform on a virtual clock. The pointers stay valid while the controllers that took the
 // platform live.
 struct FakePlatform {
@@ -70,6 +75,7 @@ struct FakePlatform {
     FakeTorch *torch = nullptr;
     FakeUrlOpener *urlOpener = nullptr;
     FakeSleepInhibitor *sleepInhibitor = nullptr;
+    FakeBacklight *backlight = nullptr;
 
     // lang: the user's one interface language; a null string means the platform offers no
     // locale service.
@@ -89,6 +95,9 @@ struct FakePlatform {
         auto s = std::make_unique<FakeSleepInhibitor>();
         sleepInhibitor = s.get();
         p.sleepInhibitor = std::move(s);
+        auto b = std::make_unique<FakeBacklight>();
+        backlight = b.get();
+        p.backlight = std::move(b);
         p.randomSeed = seed;
         return p;
     }
