@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# The torch's level, the auto-off time and the remembered choices under the real program, on a
+# fake LED class tree (a tmpfs over /sys/class in a private mount namespace, so it needs root):
+# the level written as the LED's own value, the torch out when the time is up, the choices
+# kept in the configuration folder across runs, and a settings file that cannot be read,
+# makes no sense or cannot be written leaving the program at its defaults and the file as it
+# was.
+#
+# choices.sh BINARY
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+in_mount_namespace "the fake LED" "$@"
+BIN=$1
+mount -t tmpfs -o mode=755 tmpfs /sys/class || exit 1
+LED=/sys/class/leds/white:flash
+work=$(mktemp -d)
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR=$work/session XDG_CONFIG_HOME=$work/config
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+CONF=$XDG_CONFIG_HOME/lumiko/lumiko.conf
+PID=
+trap '[ -n "$PID" ] && kill -9 "$PID" 2>/dev/null; umount "$XDG_CONFIG_HOME" 2>/dev/null; rm -rf "$work"' EXIT
+FAILED=()
+fail() { FAILED+=("$1"); echo "FAIL: $1"; }
+
+# new_led MAX: a dark white flash LED of that max_brightness.
+new_led() {
+    rm -rf "$LED"
+    mkdir -p "$LED"
+    echo "$1" >"$LED/max_brightness"
+    echo 0 >"$LED/brightness"
+}
+# The LED's value: its first line (a plain file keeps what a longer value left after it).
+led() { head -n 1 "$LED/brightness"; }
+
+# run ARGS...: starts Lumiko with them, its errors to $work/err, and waits for its window.
+run() {
+    : >"$work/err"
+    start_lumiko "$BIN" "$@" 2>"$work/err" || { fail "no window with $*"; return 1; }
+}
+# quit: ends it with Ctrl+Q, as a user would. Keys go to the full-screen window under the
+# pointer: without a window manager, X gives the focus to what the pointer is over.
+quit() {
+    xdotool key --clearmodifiers ctrl+q
+    wait_exit 30
+    [ "$RC" = 0 ] || fail "ended with status $RC"
+    PID=
+}
+key() { xdotool key "$1"; sleep 0.3; }
+# wait_led VALUE: waits up to 5 s for the LED to show it.
+wait_led() {
+    for _ in $(seq 50); do
+        [ "$(led)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+echo "--- the level as the LED's own value"
+while read -r max level want; do
+    new_led "$max"
+    run --torch --level "$level" || continue
+    wait_led "$want" || fail "max $max at $level %: LED at $(led), not $want"
+    quit
+    [ "$(led)" = 0 ] || fail "max $max: LED left at $(led)"
+done <<'CASES'
+1 25 1
+3 50 2
+3 75 3
+255 50 128
+4095 25 1024
+4095 100 4095
+CASES
+
+echo "--- the choices kept for the next run"
+new_led 255
+run || exit 1
+key t # 25 %
+key t # 50 %
+key o # 1 minute
+key o # 5 minutes
+quit
+grep -q '^torchLevelPercent=50$' "$CONF" || fail "level not kept: $(cat "$CONF" 2>&1)"
+grep -q '^offAfterMinutes=5$' "$CONF" || fail "auto-off not kept: $(cat "$CONF" 2>&1)"
+run --torch
+wait_led 128 || fail "kept level not used: LED at $(led)"
+quit
+# The command line's choices are this run's only.
+cp "$CONF" "$work/kept"
+run --torch --level 100 --off-after 30
+wait_led 255 || fail "--level 100 not used: LED at $(led)"
+quit
+cmp -s "$CONF" "$work/kept" || fail "the command line's values were kept"
+
+echo "--- a settings file that cannot be used"
+# bad KIND: puts such a file in place; check_untouched compares it after a run.
+for kind in nonsense folder read-only; do
+    rm -rf "$XDG_CONFIG_HOME"
+    mkdir -p "$(dirname "$CONF")"
+    case $kind in
+    nonsense) head -c 300 /dev/urandom >"$CONF" ;;
+    folder) mkdir "$CONF" ;;
+    read-only)
+        printf '[General]\ntorchLevelPercent=75\noffAfterMinutes=0\n' >"$CONF"
+        mount --bind "$XDG_CONFIG_HOME" "$XDG_CONFIG_HOME" &&
+            mount -o remount,bind,ro "$XDG_CONFIG_HOME"
+        ;;
+    esac
+    before=$(find "$XDG_CONFIG_HOME" -printf '%p %s %m\n' | sort; [ -f "$CONF" ] && md5sum <"$CONF")
+    run --torch || continue
+    want=255
+    [ "$kind" = read-only ] && want=192 # readable: its level is used
+    wait_led "$want" || fail "$kind: LED at $(led), not $want"
+    key t
+    key o
+    quit
+    after=$(find "$XDG_CONFIG_HOME" -printf '%p %s %m\n' | sort; [ -f "$CONF" ] && md5sum <"$CONF")
+    [ "$before" = "$after" ] || fail "$kind: the settings file changed"
+    lines=$(grep -c 'lumiko.conf' "$work/err")
+    [ "$lines" = 1 ] || fail "$kind: $lines lines about the file, not 1: $(cat "$work/err")"
+    umount "$XDG_CONFIG_HOME" 2>/dev/null
+done
+
+echo "--- the torch out when the time is up"
+rm -rf "$XDG_CONFIG_HOME"
+new_led 255
+# Every write to the LED, timestamped.
+if [ -x "${LUMIKO_LED_RECORDER:-}" ]; then
+    "$LUMIKO_LED_RECORDER" "$LED/brightness" >"$work/edges" &
+    recorder=$!
+    sleep 0.5 # its watch in place before the first write
+    run --sos --off-after 1 || exit 1
+    sleep 66
+    kill -0 "$PID" 2>/dev/null || fail "ended at the time up"
+    kill "$recorder"
+    wait "$recorder" 2>/dev/null
+    [ "$(led)" = 0 ] || fail "LED at $(led) after the time"
+    # From the first flash to the last write, which puts it out: the minute, give or take
+    # the window's start (the time runs again when the window comes to the front).
+    # A line of two fields a write: the file keeps what a longer value left, which the
+    # recorder prints on lines of their own.
+    read -r first last value < <(awk 'NF == 2 && !f { f = $1 } NF == 2 { l = $1; v = $2 }
+                                      END { print f, l, v }' "$work/edges")
+    span=$(( (last - first) / 1000000 ))
+    echo "the torch went out ${span} ms after it lit (value $value)"
+    [ "$value" = 0 ] || fail "the last write was $value"
+    { [ "$span" -ge 59500 ] && [ "$span" -le 63000 ]; } || fail "out after $span ms, not a minute"
+    quit
+else
+    echo "skipped: no LED recorder (LUMIKO_LED_RECORDER)"
+fi
+
+if [ ${#FAILED[@]} -gt 0 ]; then
+    printf 'FAILED: %s\n' "${FAILED[@]}"
+    exit 1
+fi
+echo "all passed"
