@@ -358,7 +358,7 @@ Window {
 
         DesignImage {
             objectName: "Hourglass"
-            designX: 32; designY: 3; designHeight: 46
+            designX: 32; designY: 2; designHeight: 44
             picture: "timer"
             AccessibleButton {
                 //: Heard, not shown: a screen reader's name for the hourglass at the top left, the
@@ -379,7 +379,9 @@ Window {
 
         DesignText {
             objectName: "AutoOffLabel"
-            designX: 8.5; designY: 52
+            // Alone on the cloud where no time runs, as the other labels are; above the time left
+            // where one does.
+            designX: 8.5; designY: root.autoOff.timeLeftText === "" ? 56 : 53
             text: root.autoOff.choiceText
             PointerCatcher { onActivated: root.autoOff.nextChoice() }
         }
