@@ -310,7 +310,7 @@ void TestControllers::menuHidesAndShowsWithTheSecondStrip()
 void TestControllers::everyChangeIsPublished()
 {
     ControllersFixture f;
-    // Every notifying property of the three, with a spy on each change signal.
+    // Every notifying property of the four, with a spy on each change signal.
     struct Watched {
         QObject *object;
         QMetaProperty property;
@@ -318,7 +318,8 @@ void TestControllers::everyChangeIsPublished()
     QList<Watched> properties;
     QMap<std::pair<QObject *, int>, std::shared_ptr<QSignalSpy>> spies; // by notify signal
     for (QObject *object : {static_cast<QObject *>(&f.torch()), static_cast<QObject *>(&f.light()),
-                            static_cast<QObject *>(&f.menu())}) {
+                            static_cast<QObject *>(&f.menu()),
+                            static_cast<QObject *>(&f.controllers.autoOff)}) {
         const QMetaObject *meta = object->metaObject();
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty p = meta->property(i);
@@ -360,7 +361,7 @@ void TestControllers::everyChangeIsPublished()
         });
     add("pick on the main strip", [&] { pickMain(100); });
     add("keys along the main strip", [&] { f.light().stepAlongPalette(false, 3, strip); });
-    for (int mode = 1; mode <= 20; ++mode) {
+    for (int mode = 1; mode < LightModeCount; ++mode) {
         add(QStringLiteral("mode %1").arg(mode), [&] { f.light().nextLightMode(); });
         add(QStringLiteral("mode %1 tick").arg(mode), [&] { f.fake.clock.advance(130); });
         add(QStringLiteral("mode %1 main pick").arg(mode), [&, mode] { pickMain(10 + 12 * mode); });
@@ -377,6 +378,17 @@ void TestControllers::everyChangeIsPublished()
     add("toggle back", [&] { f.menu().toggleMenu(); });
     add("back to light", [&] { f.light().nextLightMode(); });
     add("torch off", [&] { f.torch().toggleTorch(); });
+    for (int i = 0; i < 4; ++i)
+        add(QStringLiteral("level %1").arg(i), [&] { f.torch().nextLevel(); });
+    add("auto-off after a minute", [&] { f.controllers.autoOff.nextChoice(); });
+    add("torch on again", [&] { f.torch().toggleTorch(); });
+    add("a second of it", [&] { f.fake.clock.advance(1000); });
+    add("the time up", [&] { f.fake.clock.advance(59 * 1000); });
+    add("started again", [&] { f.controllers.autoOff.restart(); });
+    add("auto-off never again", [&] {
+        for (int i = 0; i < 5; ++i)
+            f.controllers.autoOff.nextChoice();
+    });
 
     for (const Step &step : std::as_const(steps)) {
         const QVariantList before = read();
