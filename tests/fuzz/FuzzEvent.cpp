@@ -91,6 +91,7 @@ FuzzEvent FuzzEvent::random(std::mt19937_64 &rng)
         {K::PointerMove, 30}, {K::Advance, 25},  {K::ScreenClick, 10}, {K::KnobClick, 8},
         {K::LightClick, 6},   {K::HideClick, 4}, {K::PointerDown, 4},  {K::ToggleMenu, 3},
         {K::Stall, 3},        {K::KeyStep, 3},   {K::TitleClick, 1},   {K::ExitClick, 1},
+        {K::SunClick, 2},     {K::TimerClick, 2},
     };
     static constexpr int total = [] {
         int sum = 0;
@@ -174,6 +175,10 @@ QString FuzzEvent::describe() const
         return QStringLiteral("click the bulb (torch.toggleTorch)");
     case Kind::KnobClick:
         return QStringLiteral("click the knob (torch.nextBlinkRate)");
+    case Kind::SunClick:
+        return QStringLiteral("click the sun (torch.nextLevel)");
+    case Kind::TimerClick:
+        return QStringLiteral("click the hourglass (autoOff.nextChoice)");
     case Kind::ScreenClick:
         return QStringLiteral("click the phone (light.nextLightMode)");
     case Kind::PointerDown:
@@ -215,6 +220,12 @@ void FuzzEvent::applyTo(FuzzHarness &h) const
         break;
     case Kind::KnobClick:
         c.torch.nextBlinkRate();
+        break;
+    case Kind::SunClick:
+        c.torch.nextLevel();
+        break;
+    case Kind::TimerClick:
+        c.autoOff.nextChoice();
         break;
     case Kind::ScreenClick:
         c.light.nextLightMode();

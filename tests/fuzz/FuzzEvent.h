@@ -21,6 +21,8 @@ struct FuzzEvent {
         HideClick,   // the ghost: menu.hideMenu
         LightClick,  // the bulb: torch.toggleTorch
         KnobClick,   // the knob: torch.nextBlinkRate
+        SunClick,    // the sun: torch.nextLevel
+        TimerClick,  // the hourglass: autoOff.nextChoice
         ScreenClick, // the phone: light.nextLightMode
         PointerDown, // a press on the light: a pick at the point, then menu.showMenu
         PointerMove, // light.pickAt

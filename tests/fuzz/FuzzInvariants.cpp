@@ -64,6 +64,7 @@ FuzzInvariants::Seen FuzzInvariants::read(const FuzzHarness &h)
     s.knob = h.controllers.torch.blink().knobPosition();
     s.switchOn = h.controllers.torch.lit();
     s.menu = h.controllers.menu.shown();
+    s.ranOut = h.controllers.autoOff.ranOut();
     s.secondPaletteOn = light.secondPaletteOn();
     s.fill = light.fillColor();
     s.bottom = light.bottomColor();
@@ -324,9 +325,30 @@ std::optional<FuzzFailure> FuzzInvariants::checkTorch(const FuzzEvent &e, const 
         break;
     }
     if (e.kind == FuzzEvent::Kind::Advance) {
-        for (qsizetype i = m_seen.commands; i < commands.size(); ++i) {
-            if (auto f = checkBlinkEdge(commands[i].atMs, commands[i].mode == TorchMode::On, now))
+        // The auto-off time up in this span: its switch-off is the span's last command, after
+        // the blink edges before it, and the torch stays dark.
+        qsizetype edges = commands.size();
+        // The state the blink edges came in: up to the time up, the switch as it was before.
+        Seen during = now;
+        if (now.ranOut && !m_seen.ranOut) {
+            during.switchOn = m_seen.switchOn;
+            if (now.switchOn)
+                return fail("auto-off", QStringLiteral("the time is up and the switch is on"));
+            if (m_seen.switchOn) {
+                if (commands.size() == m_seen.commands || commands.last().mode != TorchMode::Off)
+                    return fail("auto-off", QStringLiteral("the time is up and the torch lit"));
+                --edges;
+            }
+        }
+        for (qsizetype i = m_seen.commands; i < edges; ++i) {
+            if (auto f =
+                    checkBlinkEdge(commands[i].atMs, commands[i].mode == TorchMode::On, during))
                 return f;
+        }
+        // As a click on the bulb: the sequencer runs on, dark.
+        if (now.ranOut && !m_seen.ranOut && m_seen.switchOn) {
+            m_periodsMayPass = true;
+            m_lastCommandFromTick = false;
         }
     }
 

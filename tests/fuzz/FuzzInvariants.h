@@ -40,6 +40,7 @@ private:
         int knob = 0;
         bool switchOn = false;
         bool menu = true;
+        bool ranOut = false; // the auto-off time is up
         bool secondPaletteOn = false;
         QRgb fill = 0, bottom = 0, top = 0, primary = 0, secondary = 0;
         qsizetype commands = 0;
