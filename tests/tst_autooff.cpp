@@ -41,9 +41,9 @@ void TestAutoOff::theTorchGoesOutAtTheChosenTime_data()
     QTest::addColumn<int>("minutes");
     QTest::addColumn<TorchUse>("use");
     for (int minutes : {1, 5, 15, 30, 60}) {
-        for (const auto &[name, use] : {std::pair{"steady", TorchUse::Steady},
-                                        std::pair{"blinking", TorchUse::Blinking},
-                                        std::pair{"SOS", TorchUse::Sos}})
+        for (const auto &[name, use] :
+             {std::pair{"steady", TorchUse::Steady}, std::pair{"blinking", TorchUse::Blinking},
+              std::pair{"SOS", TorchUse::Sos}})
             QTest::addRow("%d min, %s", minutes, name) << minutes << use;
     }
 }

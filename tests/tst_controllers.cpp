@@ -317,9 +317,9 @@ void TestControllers::everyChangeIsPublished()
     };
     QList<Watched> properties;
     QMap<std::pair<QObject *, int>, std::shared_ptr<QSignalSpy>> spies; // by notify signal
-    for (QObject *object : {static_cast<QObject *>(&f.torch()), static_cast<QObject *>(&f.light()),
-                            static_cast<QObject *>(&f.menu()),
-                            static_cast<QObject *>(&f.controllers.autoOff)}) {
+    for (QObject *object :
+         {static_cast<QObject *>(&f.torch()), static_cast<QObject *>(&f.light()),
+          static_cast<QObject *>(&f.menu()), static_cast<QObject *>(&f.controllers.autoOff)}) {
         const QMetaObject *meta = object->metaObject();
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty p = meta->property(i);

@@ -88,9 +88,9 @@ FuzzEvent FuzzEvent::random(std::mt19937_64 &rng)
         int weight;
     };
     static constexpr Weighted kinds[] = {
-        {K::PointerMove, 30}, {K::Advance, 25},  {K::ScreenClick, 10}, {K::KnobClick, 8},
-        {K::LightClick, 6},   {K::HideClick, 4}, {K::PointerDown, 4},  {K::ToggleMenu, 3},
-        {K::Stall, 3},        {K::KeyStep, 3},   {K::TitleClick, 1},   {K::ExitClick, 1},
+        {K::PointerMove, 30}, {K::Advance, 25},   {K::ScreenClick, 10}, {K::KnobClick, 8},
+        {K::LightClick, 6},   {K::HideClick, 4},  {K::PointerDown, 4},  {K::ToggleMenu, 3},
+        {K::Stall, 3},        {K::KeyStep, 3},    {K::TitleClick, 1},   {K::ExitClick, 1},
         {K::SunClick, 2},     {K::TimerClick, 2},
     };
     static constexpr int total = [] {
