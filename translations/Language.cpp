@@ -4,9 +4,8 @@ namespace lumiko {
 
 QStringList translatedLanguages()
 {
-    return {QStringLiteral("pl"), QStringLiteral("de"), QStringLiteral("fr"),
-            QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("pt_BR"),
-            QStringLiteral("cs"), QStringLiteral("uk"), QStringLiteral("nl")};
+    // The build's list of .ts files.
+    return QString::fromLatin1(LUMIKO_LANGUAGES).split(QLatin1Char(','));
 }
 
 namespace {

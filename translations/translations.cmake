@@ -2,7 +2,6 @@
 # compiled at build time and built into the window's module under :/i18n. The target
 # update_translations runs lupdate over every file with texts a user reads or hears, so the
 # .ts files gain each new text (and lose each dropped one) for translators to take up.
-set(LUMIKO_LANGUAGES pl de fr es it pt_BR cs uk nl)
 list(TRANSFORM LUMIKO_LANGUAGES PREPEND ${PROJECT_SOURCE_DIR}/translations/lumiko_
      OUTPUT_VARIABLE LUMIKO_TS_FILES)
 list(TRANSFORM LUMIKO_TS_FILES APPEND .ts)
