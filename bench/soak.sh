@@ -98,18 +98,9 @@ status=0
 # (shader effects are not drawn by it, the rest of the program runs as ever).
 log=$work/valgrind.log
 echo "valgrind: starting (slow)"
-QT_QUICK_BACKEND=software valgrind --leak-check=full --show-leak-kinds=definite \
-    --num-callers=50 --fullpath-after= --log-file="$log" "$build/lumiko" &
-PID=$!
-WID=
-for _ in $(seq 600); do
-    WID=$(xdotool search --onlyvisible --name '^Lumiko$' 2>/dev/null | head -n 1) || true
-    [ -n "$WID" ] && break
-    sleep 0.5
-done
-[ -n "$WID" ] || { echo "no window under valgrind"; exit 1; }
-for _ in $(seq 120); do wait_drawn && break; done
-read_geometry
+START_SECONDS=300 start_lumiko env QT_QUICK_BACKEND=software valgrind --leak-check=full \
+    --show-leak-kinds=definite --num-callers=50 --fullpath-after= --log-file="$log" \
+    "$build/lumiko" || { echo "no window drawn under valgrind"; exit 1; }
 vpid=$(pgrep -f -n "valgrind.*$build/lumiko" || echo "$PID")
 half=$((valgrind_events / 2))
 for round in $(seq 10); do

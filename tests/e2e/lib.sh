@@ -22,18 +22,20 @@ sanitized() {
     grep -q libasan <<<"$libs"
 }
 
-# start_lumiko BINARY: starts it, waits for its window, sets PID, WID, WIN_W and WIN_H.
+# start_lumiko BINARY: starts it, waits for its window, sets PID, WID, WIN_W and WIN_H. It
+# waits START_SECONDS (10) for the window and as long again for it to be drawn.
 start_lumiko() {
+    local tries=$(( ${START_SECONDS:-10} * 10 ))
     "$@" &
     PID=$!
     WID=
-    for _ in $(seq 100); do
+    for _ in $(seq "$tries"); do
         WID=$(xdotool search --onlyvisible --name '^Lumiko$' 2>/dev/null | head -n 1) || true
         [ -n "$WID" ] && break
         sleep 0.1
     done
     [ -n "$WID" ] || { echo "no Lumiko window appeared"; kill "$PID"; return 1; }
-    wait_drawn || { echo "the window was never drawn"; kill "$PID"; return 1; }
+    wait_drawn "$tries" || { echo "the window was never drawn"; kill "$PID"; return 1; }
     read_geometry
 }
 
@@ -42,11 +44,12 @@ read_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$WID" | sed -n 's/^WIDTH=/WIN_W=/p; s/^HEIGHT=/WIN_H=/p')"
 }
 
-# wait_drawn: waits until the window shows its menu (pictures, labels and the palette give
-# it hundreds of colours; a window not yet drawn has one or two).
+# wait_drawn [TRIES]: waits until the window shows its menu (pictures, labels and the palette
+# give it hundreds of colours; a window not yet drawn has one or two), TRIES tenths of a
+# second (100).
 wait_drawn() {
     local colours
-    for _ in $(seq 100); do
+    for _ in $(seq "${1:-100}"); do
         colours=$(import -window "$WID" -format '%k' info: 2>/dev/null) || colours=0
         [ "${colours:-0}" -gt 100 ] && return 0
         sleep 0.1
