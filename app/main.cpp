@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
@@ -159,10 +160,13 @@ int main(int argc, char *argv[])
     lumiko::Platform platform = lumiko::makeSystemPlatform();
     if (commandLine.keepBrightness)
         platform.backlight = std::make_unique<lumiko::NoBacklight>();
-    lumiko::MainWindow mainWindow(std::move(platform), screen->geometry().size());
-    lumiko::TorchController &torch = mainWindow.controllers().torch;
+    // Asked for in the dark, the light comes first: the controllers are quick to make, the
+    // layout takes most of the start. Only the copy that holds the session gets here.
+    auto controllers = std::make_unique<lumiko::Controllers>(std::move(platform));
+    lumiko::TorchController &torch = controllers->torch;
     if (commandLine.torch != lumiko::TorchRequest::None)
         torch.switchOn(commandLine.torch == lumiko::TorchRequest::Sos);
+    lumiko::MainWindow mainWindow(std::move(controllers), screen->geometry().size());
     // The desktop entry's actions, and --torch or --sos given to a later launch.
     QObject::connect(&instance, &lumiko::SingleInstance::actionRequested, &torch,
                      [&torch](const QString &action) {
