@@ -12,9 +12,12 @@
 namespace lumiko {
 
 MainWindow::MainWindow(Platform platform, QSize size)
-    : m_sleepInhibitor(std::move(platform.sleepInhibitor)),
-      m_backlight(std::move(platform.backlight)), m_motion(std::move(platform.motion)),
-      m_controllers(std::make_unique<Controllers>(std::move(platform)))
+    : MainWindow(std::make_unique<Controllers>(std::move(platform)), size)
+{
+}
+
+MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, QSize size)
+    : m_controllers(std::move(controllers))
 {
     auto *pictures = new PictureProvider(&MenuController::exitWord);
     m_engine.addImageProvider(QStringLiteral("lumiko"), pictures);
@@ -46,8 +49,9 @@ MainWindow::MainWindow(Platform platform, QSize size)
         m_window->contentItem()->setSize(size);
     QObject::connect(&m_controllers->menu, &MenuController::quitRequested, m_window.get(),
                      [w = m_window.get()] { w->close(); });
-    m_screenAsLight = std::make_unique<ScreenAsLight>(m_window.get(), std::move(m_sleepInhibitor),
-                                                      std::move(m_backlight));
+    Platform &platform = m_controllers->platform;
+    m_screenAsLight = std::make_unique<ScreenAsLight>(
+        m_window.get(), std::move(platform.sleepInhibitor), std::move(platform.backlight));
     followMotionPreference();
     // Once the auto-off time is up the display may sleep again; anything the user does, coming
     // back to the window included, makes the screen a light again and starts the time again.
@@ -78,19 +82,20 @@ MainWindow::MainWindow(Platform platform, QSize size)
 
 void MainWindow::followMotionPreference()
 {
-    if (!m_motion)
+    MotionPreference *motion = m_controllers->platform.motion.get();
+    if (!motion)
         return;
     const auto apply = [this](bool reduced) { m_controllers->light.setReducedMotion(reduced); };
-    m_motion->setOnChange(apply);
-    apply(m_motion->reduced());
+    motion->setOnChange(apply);
+    apply(motion->reduced());
 }
 
 MainWindow::~MainWindow()
 {
     // Given back before the window goes, which would first report it hidden.
     m_screenAsLight.reset();
-    if (m_motion)
-        m_motion->setOnChange({});
+    if (MotionPreference *motion = m_controllers->platform.motion.get())
+        motion->setOnChange({});
     // The layout binds to the controllers: take it down first.
     m_window.reset();
 }

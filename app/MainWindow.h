@@ -12,12 +12,17 @@ namespace lumiko {
 struct Controllers;
 class ScreenAsLight;
 
-// Creates the main window: the torch, the screen light and the menu, then the layout over
-// them. Tests build it with stand-in platform services. Given a size, the layout
-// is made at that size from the start, so its pictures are decoded once, for the size shown.
+// Creates the main window: the layout over the torch, the screen light and the menu, and what
+// follows the window (the display kept awake, the backlight, the LED read back). Tests build
+// it with stand-in platform services. Given a size, the layout is made at that size from the
+// start, so its pictures are decoded once, for the size shown.
 class MainWindow {
 public:
+    // The controllers made first, on that platform.
     explicit MainWindow(Platform platform, QSize size = {});
+    // Over controllers made beforehand, which may already have lit the torch: the layout shows
+    // them as they are. The window takes their platform's display and motion services.
+    explicit MainWindow(std::unique_ptr<Controllers> controllers, QSize size = {});
     ~MainWindow();
 
     Controllers &controllers() { return *m_controllers; }
@@ -29,10 +34,6 @@ private:
     void followMotionPreference();
 
     QQmlEngine m_engine;
-    // Taken from the platform first; handed to m_screenAsLight once the window exists.
-    std::unique_ptr<SleepInhibitor> m_sleepInhibitor;
-    std::unique_ptr<Backlight> m_backlight;
-    std::unique_ptr<MotionPreference> m_motion;
     std::unique_ptr<Controllers> m_controllers;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<ScreenAsLight> m_screenAsLight; // first to go: gives the display back

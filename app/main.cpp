@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
@@ -159,15 +160,18 @@ int main(int argc, char *argv[])
     lumiko::Platform platform = lumiko::makeSystemPlatform();
     if (commandLine.keepBrightness)
         platform.backlight = std::make_unique<lumiko::NoBacklight>();
-    lumiko::MainWindow mainWindow(std::move(platform), screen->geometry().size());
-    lumiko::TorchController &torch = mainWindow.controllers().torch;
+    // Asked for in the dark, the light comes first: the controllers are quick to make, the
+    // layout takes most of the start. Only the copy that holds the session gets here.
+    auto controllers = std::make_unique<lumiko::Controllers>(std::move(platform));
+    lumiko::TorchController &torch = controllers->torch;
     // For this run only: the menu's choices are the ones kept.
     if (commandLine.torchLevelPercent)
         torch.setLevel(*commandLine.torchLevelPercent);
     if (commandLine.offAfterMinutes)
-        mainWindow.controllers().autoOff.setMinutes(*commandLine.offAfterMinutes);
+        controllers->autoOff.setMinutes(*commandLine.offAfterMinutes);
     if (commandLine.torch != lumiko::TorchRequest::None)
         torch.switchOn(commandLine.torch == lumiko::TorchRequest::Sos);
+    lumiko::MainWindow mainWindow(std::move(controllers), screen->geometry().size());
     // The desktop entry's actions, and --torch or --sos given to a later launch.
     // A hand-over is the user acting too: the auto-off time starts again.
     lumiko::AutoOffController &autoOff = mainWindow.controllers().autoOff;

@@ -4,8 +4,8 @@
 # its target. Exits 1 when a row is over its target. Builds what it needs in build/ (or the
 # folder given), starts its own virtual X screen at 1080 x 1920 (and a session bus when there
 # is none, as a desktop always has one), and loads one core with a busy process during the
-# SOS row. The SOS row needs root (a private mount namespace for the fake LED); without root
-# it is left out.
+# SOS row. The SOS rows and the LED's time to light need root (a private mount namespace for
+# the fake LED); without root they are left out.
 #
 #   bench/run.sh [build dir] [runs, default 5]
 set -euo pipefail
@@ -100,8 +100,14 @@ lc_m=$(mid "${lc[@]}"); bc_m=$(mid "${bc[@]}")
 
 effects=$("$build/bench/bench_effects" 40 3 | awk '/highest animated ratio/ { gsub(/,/, ""); print $(NF - 1) }')
 
-sos_p99=- sos_drift=-
+sos_p99=- sos_drift=- to_light=- light_ratio=-
 if [ "$(id -u)" -eq 0 ]; then
+    # --torch: the LED lit against the first frame, in runs of their own (7 at least).
+    light=$(env -u LUMIKO_BENCH_INSIDE "$here/time_to_light.sh" "$build" $((runs > 7 ? runs : 7)) 2>/dev/null || true)
+    read -r to_light light_ratio < <(echo "$light" |
+        awk -F '|' 'NR == 4 { gsub(/[ ms]/, "", $3); gsub(/ /, "", $5); print $3, $5 }') || true
+    to_light=${to_light:--} light_ratio=${light_ratio:--}
+
     # Another process keeps one core busy for the whole SOS run.
     (while :; do :; done) &
     load=$!
@@ -132,6 +138,12 @@ row "resident memory 2 s after start" "$(awk -v k="$lm_m" 'BEGIN { printf "%.1f 
     "$(awk -v k="$bm_m" 'BEGIN { printf "%.1f MiB", k / 1024 }')" "$r" "<= 1.20x" "$(within "$r" 1.20)"
 row "context switches per second at rest" "$lc_m" "$bc_m" - "<= 0.2" "$(within "$lc_m" 0.2)"
 row "effect CPU per frame vs plain (worst)" "${effects}x" - - "<= 2x" "$(within "$effects" 2)"
+if [ "$to_light" = - ]; then
+    row "--torch: start to LED lit, of first frame" - - - "<= 0.25x" skip
+else
+    row "--torch: start to LED lit, of first frame" "$to_light ms" - "$light_ratio" "<= 0.25x" \
+        "$(within "$light_ratio" 0.25)"
+fi
 if [ "$sos_p99" = - ]; then
     row "SOS edge error p99, 10 passes, loaded" - - - "<= 2 ms" skip
     row "SOS drift over 10 passes" - - - "<= 1 ms" skip

@@ -1,19 +1,26 @@
 #include "CommandLine.h"
 #include "ControllersFixture.h"
+#include "MainWindow.h"
 #include "Translation.h"
 
 #include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+Q_IMPORT_QML_PLUGIN(LumikoPlugin)
+
 using namespace lumiko;
 
 // The torch as --torch, --sos and the desktop's actions ask for it, on the torch's controller
-// over a fake torch and a virtual clock; and the option and action names.
+// over a fake torch and a virtual clock, and the layout made over it (never shown); and the
+// option and action names.
 class TestTorchActions : public QObject {
     Q_OBJECT
 
@@ -21,6 +28,8 @@ private Q_SLOTS:
     void switchOn_data();
     void switchOn();
     void noTorchIsLeftAlone();
+    void layoutShowsTheTorchLitBeforeIt_data();
+    void layoutShowsTheTorchLitBeforeIt();
     void actionNames();
     void commandLine_data();
     void commandLine();
@@ -86,6 +95,38 @@ void TestTorchActions::noTorchIsLeftAlone()
     f.torch().switchOn(true);
     QVERIFY(!f.torch().lit());
     QVERIFY(f.fake.torch->commands.isEmpty());
+}
+
+// The program lights the torch before it loads the layout: the layout made over it shows the
+// bulb lit and the knob where it was turned from its first frame, and sends the LED nothing.
+void TestTorchActions::layoutShowsTheTorchLitBeforeIt_data()
+{
+    QTest::addColumn<bool>("sos");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("--torch") << false << QStringLiteral("0 s.");
+    QTest::newRow("--sos") << true << QStringLiteral("SOS");
+}
+
+void TestTorchActions::layoutShowsTheTorchLitBeforeIt()
+{
+    QFETCH(bool, sos);
+    QFETCH(QString, rate);
+    FakePlatform fake;
+    auto controllers = std::make_unique<Controllers>(fake.make());
+    controllers->torch.switchOn(sos);
+    QVERIFY(fake.torch->lit);
+    const qsizetype commands = fake.torch->commands.size();
+    const MainWindow main(std::move(controllers), QSize(320, 480));
+    QCOMPARE(fake.torch->commands.size(), commands);
+    const auto property = [&main](const char *item, const char *name) {
+        const auto *found = main.window()->findChild<QQuickItem *>(QLatin1String(item));
+        return found ? found->property(name) : QVariant();
+    };
+    QCOMPARE(property("Bulb", "picture").toString(), QStringLiteral("on"));
+    QCOMPARE(property("TorchLabel", "text").toString(), QStringLiteral("ON"));
+    const int position = sos ? BlinkSequencer::SosPosition : 0;
+    QCOMPARE(property("Knob", "rotation").toReal(), position * 360.0 / BlinkSequencer::Positions);
+    QCOMPARE(property("RateLabel", "text").toString(), rate);
 }
 
 void TestTorchActions::actionNames()
@@ -355,5 +396,5 @@ void TestTorchActions::printedOrFailed()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTorchActions)
+QTEST_MAIN(TestTorchActions)
 #include "tst_torchactions.moc"

@@ -2,11 +2,12 @@
 # The real program's command line: --help and --version print and end without a window (and
 # without a display), or end with status 1 where their output cannot be written; a wrong
 # option, a value out of its range or a stray argument ends with status 2, the usage on
-# stderr, no window and the LED untouched; --torch and --sos light the fake LED; a launch with
-# either while a copy runs hands the action to it over a private session bus and ends, with a
-# display or without (or, where that copy is stopped, ends with 1 and the copy drops the stale
-# request later); and without a display to open (none set, or one that does not answer) and
-# nothing to hand over to, the program ends with status 1 and one line.
+# stderr, no window and the LED untouched; --torch and --sos light the fake LED, before the
+# layout begins to load (the order of the two under strace); a launch with either while a copy
+# runs hands the action to it over a private session bus and ends, with a display or without
+# (or, where that copy is stopped, ends with 1 and the copy drops the stale request later); and
+# without a display to open (none set, or one that does not answer) and nothing to hand over
+# to, the program ends with status 1 and one line.
 # The fake LED lives on a tmpfs over /sys/class in a private mount namespace (root needed).
 #
 # command_line.sh BINARY HELPER_DIR
@@ -139,6 +140,36 @@ start --sos || fail "--sos: no window"
 blinking 5 || fail "--sos: the LED does not blink"
 stop
 echo "checked: --torch, --sos"
+
+# The light before the layout: traced, the LED's first lit write comes before the first QML
+# module is looked up (its qmldir), which the layout's loading starts with; the window is
+# made after that, so it is not waited for (drawn under strace, it can take long). The trace
+# is read once both lines are there, or after 30 s. (LeakSanitizer cannot run under ptrace.)
+lit_write="write\([0-9]+<$LED/brightness>, \"[1-9]"
+qml_module='/qml/.*qmldir"'
+for option in --torch --sos; do
+    echo 0 >"$LED/brightness"
+    : >"$work/trace"
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+        strace -f -qq -y -e trace=openat,write -o "$work/trace" "$BIN" "$option" 2>>"$work/log" &
+    tracer=$!
+    PIDS+=("$tracer")
+    for _ in $(seq 300); do
+        grep -qE "$lit_write" "$work/trace" && grep -qE "$qml_module" "$work/trace" && break
+        kill -0 "$tracer" 2>/dev/null || break
+        sleep 0.1
+    done
+    pkill -TERM -P "$tracer"
+    wait "$tracer"
+    lit=$(grep -n -m 1 -E "$lit_write" "$work/trace" | cut -d: -f1)
+    layout=$(grep -n -m 1 -E "$qml_module" "$work/trace" | cut -d: -f1)
+    if [ -z "$lit" ] || [ -z "$layout" ]; then
+        fail "$option under strace: no lit write (${lit:-none}) or no QML module (${layout:-none})"
+    elif [ "$lit" -gt "$layout" ]; then
+        fail "$option: the LED lit only after the layout began to load (trace lines $lit, $layout)"
+    fi
+done
+echo "checked: the LED lit before the layout loads"
 
 # --- Handed over to the running copy ---
 
