@@ -60,16 +60,14 @@ MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, QSize size)
                      [this] { m_screenAsLight->setResting(m_controllers->autoOff.ranOut()); });
     new UserActivity(
         m_window.get(), [&autoOff] { autoOff.restart(); }, m_window.get());
-    QObject::connect(m_window.get(), &QWindow::activeChanged, &autoOff,
-                     [&autoOff, window = m_window.get()] {
-                         if (window->isActive())
-                             autoOff.restart();
-                     });
-    // The LED is read when the user comes back to the window, not polled meanwhile.
+    // The user back at the window: the time starts again, and the LED is read (nothing polls
+    // it meanwhile).
     QObject::connect(m_window.get(), &QWindow::activeChanged, &m_controllers->torch,
                      [this, window = m_window.get()] {
-                         if (window->isActive())
-                             m_controllers->torch.followLed();
+                         if (!window->isActive())
+                             return;
+                         m_controllers->autoOff.restart();
+                         m_controllers->torch.followLed();
                      });
     // The controls exist; their bindings are worked out next, once, at the window's size.
     layout.completeCreate();
