@@ -7,8 +7,8 @@
 # package installed with its Depends alone (tools/install-check.sh); then qmllint, a build
 # with warnings as errors (build-werror/), clazy's connect check, every test; then a build
 # with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and every test again.
-# Window tests need a real X server with OpenGL: they run on Xvfb with Mesa's software
-# renderer. Extra arguments go to both CTest runs, and such a narrowed run leaves the fresh
+# Window tests need a real X server with OpenGL: each has an Xvfb of its own, with Mesa's
+# software renderer. Extra arguments go to both CTest runs, and such a narrowed run leaves the fresh
 # roots out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -31,13 +31,13 @@ configure() {
     cmake --preset "$1" >/dev/null
 }
 
-# A session bus of the tests' own too: a Lumiko already running on the developer's desktop
-# would otherwise take the tests' launches as its own second launches. Without -noreset the
-# X server starts over whenever its last client leaves, and a program launched in that moment
-# cannot connect: the tests that end one program and at once start the next would flake.
-ctest_on_xvfb() {
-    LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb dbus-run-session -- \
-        xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest "$@"
+# Each test makes its own world (tests/support/world.sh: an X server, a session bus, a home
+# and XDG folders of its own), so CTest runs them side by side: they mostly wait on real
+# timers and programs, so twice as many as there are cores (at most 16, for the memory of the
+# sanitizer builds). The wall-clock tests run alone (RUN_SERIAL).
+test_jobs=${LUMIKO_TEST_JOBS:-$(( $(nproc) * 2 > 16 ? 16 : $(nproc) * 2 ))}
+run_ctest() {
+    ctest --parallel "$test_jobs" "$@"
 }
 
 step "dependencies" "$root/tools/deps.sh"
@@ -53,8 +53,8 @@ step "configure (werror)" configure werror
 step "qmllint" "$root/tools/check-qml.sh" build-werror
 step "build (werror)" cmake --build --preset werror
 step "connect check" "$root/tools/check-connects.sh" build-werror
-step "tests (werror)" ctest_on_xvfb --preset werror "$@"
+step "tests (werror)" run_ctest --preset werror "$@"
 step "configure (asan)" configure asan
 step "build (asan)" cmake --build --preset asan
 # Leak suppressions for system libraries: tests/sanitizers/lsan.supp.
-step "tests (asan)" ctest_on_xvfb --preset asan "$@"
+step "tests (asan)" run_ctest --preset asan "$@"
