@@ -112,11 +112,15 @@ int main(int argc, char *argv[])
         return 1;
     }
     // Under a thread limit that leaves too little room, Qt would wait for ever on a thread of
-    // its own that never started: end at once, and say why. Lumiko runs a dozen threads on a
-    // two-core machine drawing in software; the margin is for more cores.
+    // its own that never started, or end on an abort when its render thread cannot start: end
+    // at once, and say why. Lumiko runs a dozen threads of its own, and a drawing and a pool
+    // thread more for each core when it draws in software (Mesa's llvmpipe).
+    constexpr int kCoresCounted = 32;
+    const int cores = std::min(QThread::idealThreadCount(), kCoresCounted);
     QString why;
-    constexpr int kThreadsNeeded = 24;
-    if (!lumiko::canRunThreads(kThreadsNeeded, &why)) {
+    constexpr int kOwnThreads = 12;
+    constexpr int kThreadsPerCore = 2;
+    if (!lumiko::canRunThreads(kOwnThreads + kThreadsPerCore * cores, &why)) {
         qCritical("Lumiko cannot start: too few threads allowed (%s)", qPrintable(why));
         return 1;
     }
@@ -127,8 +131,6 @@ int main(int argc, char *argv[])
     constexpr qint64 kMiB = 1 << 20;
     constexpr qint64 kWindowMiB = 416;
     constexpr qint64 kStacksPerCoreMiB = 2 * 8; // a drawing and a pool thread, 8 MiB each
-    constexpr int kCoresCounted = 32;
-    const qint64 cores = std::min(QThread::idealThreadCount(), kCoresCounted);
     if (!lumiko::canMapMore((kWindowMiB + kStacksPerCoreMiB * cores) * kMiB, &why)) {
         qCritical("Lumiko cannot start: too little memory allowed (%s)", qPrintable(why));
         return 1;
