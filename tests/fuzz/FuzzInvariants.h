@@ -21,9 +21,9 @@ struct FuzzFailure {
     QString detail;
 };
 
-// The rules the torch, the screen light and the menu keep after every event, read through
-// their public state and the fake platform. Blink edges are checked against a small model of
-// the knob's timing.
+// The rules the torch, the screen light, the menu and the auto-off time keep after every event,
+// read through their public state and the fake platform. Blink edges are checked against a small
+// model of the knob's timing.
 class FuzzInvariants {
 public:
     FuzzInvariants(const FuzzCase &c, const FuzzHarness &h);

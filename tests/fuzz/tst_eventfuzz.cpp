@@ -1,7 +1,7 @@
 // The event fuzzer: long random sequences of every handler driven into the torch, the screen
-// light and the menu on a virtual clock and a fake platform, every rule checked after each
-// event. A broken rule is reported with the seed, the episode and a shortened sequence that
-// still breaks it.
+// light, the menu and the auto-off time on a virtual clock and a fake platform, with the LED
+// switched from outside now and then, every rule checked after each event. A broken rule is
+// reported with the seed, the episode and a shortened sequence that still breaks it.
 //
 //   tst_eventfuzz [--seed N] [--events N] [--seconds S] [--length N] [--episode I]
 //
@@ -9,7 +9,7 @@
 // LUMIKO_FUZZ_SEED gives one; the same seed gives the same events. The seed and the command
 // that replays the run are printed first, and again with a broken rule, with the command that
 // replays its episode alone. It stops after --events events (LUMIKO_FUZZ_EVENTS, default
-// 5 000 000), which CTest sets, so a slower machine tests as much, only longer; --seconds
+// 6 000 000), which CTest sets, so a slower machine tests as much, only longer; --seconds
 // (LUMIKO_FUZZ_SECONDS) bounds a manual run's time as well, whichever comes first. --length is
 // the longest episode; --episode replays one episode.
 #include "FuzzRun.h"
@@ -27,7 +27,7 @@
 using namespace lumiko;
 
 namespace {
-constexpr quint64 kDefaultEvents = 5000000;
+constexpr quint64 kDefaultEvents = 6000000;
 constexpr int kDefaultLength = 2000;
 
 void print(const QString &line)
@@ -126,7 +126,7 @@ int main(int argc, char **argv)
     args.addHelpOption();
     args.addOptions({
         {"seed", "Seed of the sequences (default: a fresh one each run).", "n"},
-        {"events", "Stop after this many events (default 5000000).", "n"},
+        {"events", "Stop after this many events (default 6000000).", "n"},
         {"seconds", "Stop after this many seconds as well.", "s"},
         {"length", "Longest episode, in events (default 2000).", "n"},
         {"episode", "Replay only this episode of the seed.", "i"},
