@@ -523,17 +523,16 @@ std::optional<FuzzFailure> FuzzInvariants::checkTorch(const FuzzEvent &e, const 
 
     // The LED agrees with the switch.
     if (m_flash && !m_outside) {
-        const bool lastOn = now.led;
-        if (!now.switchOn && lastOn)
+        if (!now.switchOn && now.led)
             return fail("torch follows the switch", QStringLiteral("lit with the switch off"));
-        if (now.switchOn && now.knob == 0 && !lastOn)
+        if (now.switchOn && now.knob == 0 && !now.led)
             return fail("torch follows the switch", QStringLiteral("dark in steady light"));
-        if (now.switchOn && now.knob != 0 && lastOn != (m_phase == BlinkPhase::Lit) &&
+        if (now.switchOn && now.knob != 0 && now.led != (m_phase == BlinkPhase::Lit) &&
             m_lastCommandFromTick)
             return fail(
                 "torch follows the switch",
                 QStringLiteral("torch %1 in the %2 phase")
-                    .arg(lastOn ? "lit" : "dark", m_phase == BlinkPhase::Lit ? "lit" : "dark"));
+                    .arg(now.led ? "lit" : "dark", m_phase == BlinkPhase::Lit ? "lit" : "dark"));
     }
     return std::nullopt;
 }
