@@ -61,15 +61,21 @@ void TorchController::switchOn(bool sos)
     const int position = sos ? BlinkSequencer::SosPosition : 0;
     for (int turns = 0; turns < BlinkSequencer::Positions && blinkPosition() != position; ++turns)
         nextBlinkRate();
+    // By what the LED does: something else may have switched it since, and a click by the bulb
+    // alone would then put it out.
+    m_switch.followLed(m_blink.ledExpectedLit());
     if (!lit())
-        toggleTorch();
+        m_switch.click();
 }
 
 void TorchController::switchOff()
 {
     const PublishOnReturn publishing(*this);
+    // Read back first, as for --torch: a LED put out from outside under a lit bulb would be lit
+    // by the click.
+    m_switch.followLed(m_blink.ledExpectedLit());
     if (lit())
-        toggleTorch();
+        m_switch.click();
 }
 
 bool TorchController::hasLevels() const

@@ -49,9 +49,11 @@ public:
     Q_INVOKABLE void toggleTorch();
     Q_INVOKABLE void nextBlinkRate();
     // The torch lit, steady or sending SOS, as asked from the command line or a desktop
-    // action: the knob turned there, the bulb switched on if it is off.
+    // action: the knob turned there, the bulb switched on if it is off (the LED read back first,
+    // as toggleTorch does).
     void switchOn(bool sos);
-    // The torch dark, whatever it was doing (steady, blinking, SOS); the knob stays where it is.
+    // The torch dark, whatever it was doing (steady, blinking, SOS), the LED read back first; the
+    // knob stays where it is.
     void switchOff();
     // The next of the levels the menu offers (Choices::kTorchLevelsPercent; from one given on
     // the command line, the next brighter), from full back to the dimmest: the user's choice,

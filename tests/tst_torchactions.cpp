@@ -28,6 +28,8 @@ private Q_SLOTS:
     void switchOn_data();
     void switchOn();
     void noTorchIsLeftAlone();
+    void switchingReadsTheLedFirst_data();
+    void switchingReadsTheLedFirst();
     void layoutShowsTheTorchLitBeforeIt_data();
     void layoutShowsTheTorchLitBeforeIt();
     void actionNames();
@@ -95,6 +97,41 @@ void TestTorchActions::noTorchIsLeftAlone()
     f.torch().switchOn(true);
     QVERIFY(!f.torch().lit());
     QVERIFY(f.fake.torch->commands.isEmpty());
+}
+
+// Something else switched the LED meanwhile, and nothing read it back: --torch, --sos and the
+// auto-off time's switch-off go by what the LED does, not by what the bulb last showed, so
+// that they never do the opposite of what they ask.
+void TestTorchActions::switchingReadsTheLedFirst_data()
+{
+    QTest::addColumn<bool>("litBefore"); // the switch, before the LED was switched from outside
+    QTest::addColumn<int>("request");    // 0: --torch, 1: --sos, 2: switch off
+    QTest::newRow("torch, the LED lit from outside") << false << 0;
+    QTest::newRow("sos, the LED lit from outside") << false << 1;
+    QTest::newRow("off, the LED lit from outside") << false << 2;
+    QTest::newRow("torch, the LED put out from outside") << true << 0;
+    QTest::newRow("off, the LED put out from outside") << true << 2;
+}
+
+void TestTorchActions::switchingReadsTheLedFirst()
+{
+    QFETCH(bool, litBefore);
+    QFETCH(int, request);
+    ControllersFixture f;
+    if (litBefore)
+        f.torch().toggleTorch();
+    f.fake.torch->lit = !litBefore;
+    if (request == 2)
+        f.torch().switchOff();
+    else
+        f.torch().switchOn(request == 1);
+    const bool wantLit = request != 2;
+    QCOMPARE(f.torch().lit(), wantLit);
+    QCOMPARE(f.fake.torch->lit, wantLit);
+    QCOMPARE(f.torch().blinkPosition(), request == 1 ? BlinkSequencer::SosPosition : 0);
+    f.fake.clock.advance(10000); // steady, or dark, it stays
+    if (request != 1)
+        QCOMPARE(f.fake.torch->lit, wantLit);
 }
 
 // The program lights the torch before it loads the layout: the layout made over it shows the

@@ -21,6 +21,11 @@ const QSizeF kOddSizes[] = {{0, 0},       {0, 34},         {320, 0},   {1e5, 1e5
                             {kInf, kInf}, {-320, -34},     {1e300, 1}, {0.49999, 1e5}, {1e6, 1},
                             {999999, 2},  {1e-310, 1e-310}};
 
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kOddLevels[] = {25, 50, 75, 100, 0, -1, 101, 1, 99, kIntMin, kIntMax};
+constexpr int kOddMinutes[] = {0, 5, 15, 30, 60, 1440, 1441, -1, kIntMin, kIntMax};
+
 int pick(std::mt19937_64 &rng, int count)
 {
     return int(std::uniform_int_distribution<int>(0, count - 1)(rng));
@@ -91,7 +96,9 @@ FuzzEvent FuzzEvent::random(std::mt19937_64 &rng)
         {K::PointerMove, 30}, {K::Advance, 25},   {K::ScreenClick, 10}, {K::KnobClick, 8},
         {K::LightClick, 6},   {K::HideClick, 4},  {K::PointerDown, 4},  {K::ToggleMenu, 3},
         {K::Stall, 3},        {K::KeyStep, 3},    {K::TitleClick, 1},   {K::ExitClick, 1},
-        {K::SunClick, 2},     {K::TimerClick, 2},
+        {K::SunClick, 2},     {K::TimerClick, 2}, {K::OutsideLed, 2},   {K::FollowLed, 3},
+        {K::Activity, 2},     {K::SwitchOn, 2},   {K::SwitchOff, 1},    {K::SetLevel, 1},
+        {K::SetMinutes, 1},   {K::Motion, 2},
     };
     static constexpr int total = [] {
         int sum = 0;
@@ -156,6 +163,18 @@ FuzzEvent FuzzEvent::random(std::mt19937_64 &rng)
     case K::Stall:
         e.ms = pick(rng, 2) ? pick(rng, 6000) + 1 : pick(rng, 600000) + 1;
         break;
+    case K::SwitchOn:
+    case K::Motion:
+        e.flag = pick(rng, 2);
+        break;
+    case K::SetLevel:
+        // The levels the menu offers, any in range, and beyond either end.
+        e.steps = pick(rng, 2) ? oneOf(rng, kOddLevels) : pick(rng, 100) + 1;
+        break;
+    case K::SetMinutes:
+        // Short times, so that they run out within an episode, the menu's, and odd ones.
+        e.steps = pick(rng, 2) ? pick(rng, 3) + 1 : oneOf(rng, kOddMinutes);
+        break;
     default:
         break;
     }
@@ -198,6 +217,24 @@ QString FuzzEvent::describe() const
         return QStringLiteral("advance %1 ms").arg(ms);
     case Kind::Stall:
         return QStringLiteral("stall %1 ms").arg(ms);
+    case Kind::OutsideLed:
+        return QStringLiteral("the LED switched over from outside");
+    case Kind::FollowLed:
+        return QStringLiteral("the window active again (torch.followLed)");
+    case Kind::Activity:
+        return QStringLiteral("a key or a press (autoOff.restart)");
+    case Kind::SwitchOn:
+        return QStringLiteral("%1 (torch.switchOn(%2))")
+            .arg(QLatin1String(flag ? "--sos" : "--torch"), QLatin1String(flag ? "true" : "false"));
+    case Kind::SwitchOff:
+        return QStringLiteral("the light put out (torch.switchOff)");
+    case Kind::SetLevel:
+        return QStringLiteral("torch.setLevel(%1)").arg(steps);
+    case Kind::SetMinutes:
+        return QStringLiteral("autoOff.setMinutes(%1)").arg(steps);
+    case Kind::Motion:
+        return QStringLiteral("the desktop asks for %1 animation (light.setReducedMotion(%2))")
+            .arg(QLatin1String(flag ? "less" : "full"), QLatin1String(flag ? "true" : "false"));
     }
     return {};
 }
@@ -248,6 +285,30 @@ void FuzzEvent::applyTo(FuzzHarness &h) const
         break;
     case Kind::Stall:
         h.fake.clock.stall(ms);
+        break;
+    case Kind::OutsideLed:
+        h.fake.torch->lit = !h.fake.torch->lit;
+        break;
+    case Kind::FollowLed:
+        c.torch.followLed();
+        break;
+    case Kind::Activity:
+        c.autoOff.restart();
+        break;
+    case Kind::SwitchOn:
+        c.torch.switchOn(flag);
+        break;
+    case Kind::SwitchOff:
+        c.torch.switchOff();
+        break;
+    case Kind::SetLevel:
+        c.torch.setLevel(steps);
+        break;
+    case Kind::SetMinutes:
+        c.autoOff.setMinutes(steps);
+        break;
+    case Kind::Motion:
+        c.light.setReducedMotion(flag);
         break;
     }
 }

@@ -12,7 +12,8 @@ namespace lumiko {
 struct FuzzHarness;
 
 // One input to the torch, the screen light or the menu: a click on a control, a pointer
-// event, a key, or the clock moving on. Events are plain data, drawn before they are applied,
+// event, a key, a request from the command line or the desktop, a change from outside, or the
+// clock moving on. Events are plain data, drawn before they are applied,
 // so a sequence can be replayed and shortened.
 struct FuzzEvent {
     enum class Kind {
@@ -30,14 +31,22 @@ struct FuzzEvent {
         KeyStep,     // the arrow keys: light.stepAlongPalette(flag, steps, stripSize)
         Advance,     // ms: the clock moves on, delivering every timer expiry on the way
         Stall,       // ms: the program was held; the next advance delivers what is overdue
+        OutsideLed,  // something else switched the LED over; no handler runs
+        FollowLed,   // the window active again: torch.followLed reads the LED back
+        Activity,    // a key or a press anywhere, the window back: autoOff.restart
+        SwitchOn,    // --torch or --sos (flag), or a desktop action: torch.switchOn(flag)
+        SwitchOff,   // torch.switchOff, as the auto-off time's end calls it
+        SetLevel,    // steps: --level, or the kept choice: torch.setLevel(steps)
+        SetMinutes,  // steps: --off-after, or the kept choice: autoOff.setMinutes(steps)
+        Motion,      // the desktop's motion preference: light.setReducedMotion(flag)
     };
     Kind kind = Kind::Advance;
     QPointF inMain;   // pointer: the point in the main strip's units
     QPointF inSecond; // and in the second strip's
     QSizeF stripSize; // pointer and key step: both strips' size
     qint64 ms = 0;
-    bool flag = false; // key step: along the second strip
-    int steps = 0;
+    bool flag = false; // key step: along the second strip; switch on: SOS; motion: reduced
+    int steps = 0;     // key step: the steps; level: the percent; minutes: the minutes
 
     QString describe() const;
     void applyTo(FuzzHarness &harness) const;

@@ -26,15 +26,17 @@ struct FuzzCase {
 // How often each change signal the layout binds to has been emitted.
 struct FuzzSignals {
     // The torch.
-    int lit = 0, blinkRate = 0;
+    int lit = 0, blinkRate = 0, level = 0;
     // The screen light.
     int mode = 0, colors = 0, secondPalette = 0, activeEffect = 0, effect = 0;
     // The menu.
     int shown = 0;
+    // The auto-off time.
+    int choice = 0, timeLeft = 0, ranOut = 0;
 };
 
-// The torch, the screen light and the menu on a fake platform with a virtual clock, made as
-// the program makes them, their change signals counted.
+// The torch, the screen light, the menu and the auto-off time on a fake platform with a virtual
+// clock, made as the program makes them, their change signals counted.
 struct FuzzHarness {
     explicit FuzzHarness(const FuzzCase &c) : controllers(fake.make(c.flash, c.lang, c.randomSeed))
     {
@@ -43,6 +45,7 @@ struct FuzzHarness {
         QObject::connect(&torch, &TorchController::litChanged, &torch, counting(emitted.lit));
         QObject::connect(&torch, &TorchController::blinkRateChanged, &torch,
                          counting(emitted.blinkRate));
+        QObject::connect(&torch, &TorchController::levelChanged, &torch, counting(emitted.level));
         ScreenLightController &light = controllers.light;
         QObject::connect(&light, &ScreenLightController::modeChanged, &light,
                          counting(emitted.mode));
@@ -56,6 +59,13 @@ struct FuzzHarness {
                          counting(emitted.effect));
         MenuController &menu = controllers.menu;
         QObject::connect(&menu, &MenuController::shownChanged, &menu, counting(emitted.shown));
+        AutoOffController &autoOff = controllers.autoOff;
+        QObject::connect(&autoOff, &AutoOffController::choiceChanged, &autoOff,
+                         counting(emitted.choice));
+        QObject::connect(&autoOff, &AutoOffController::timeLeftChanged, &autoOff,
+                         counting(emitted.timeLeft));
+        QObject::connect(&autoOff, &AutoOffController::ranOutChanged, &autoOff,
+                         counting(emitted.ranOut));
     }
     FuzzHarness(const FuzzHarness &) = delete;
     FuzzHarness &operator=(const FuzzHarness &) = delete;

@@ -3,6 +3,7 @@
 #include "FuzzHarness.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace lumiko {
@@ -63,8 +64,12 @@ FuzzInvariants::Seen FuzzInvariants::read(const FuzzHarness &h)
     s.mode = light.mode();
     s.knob = h.controllers.torch.blink().knobPosition();
     s.switchOn = h.controllers.torch.lit();
+    s.led = h.fake.torch->lit;
+    s.level = h.controllers.torch.level();
     s.menu = h.controllers.menu.shown();
     s.ranOut = h.controllers.autoOff.ranOut();
+    s.minutes = h.controllers.autoOff.minutes();
+    s.secondsLeft = h.controllers.autoOff.secondsLeft();
     s.secondPaletteOn = light.secondPaletteOn();
     s.fill = light.fillColor();
     s.bottom = light.bottomColor();
@@ -107,6 +112,8 @@ std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzH
                            e.kind == FuzzEvent::Kind::ToggleMenu;
     if (menuEvent || e.kind == FuzzEvent::Kind::ScreenClick)
         m_pristine = false;
+    if (e.kind == FuzzEvent::Kind::Motion)
+        m_reducedMotion = e.flag;
 
     std::optional<FuzzFailure> f = checkState(h);
     if (!f) {
@@ -133,6 +140,8 @@ std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzH
     if (!f && e.kind == FuzzEvent::Kind::KnobClick &&
         now.knob != (m_seen.knob + 1) % BlinkSequencer::Positions)
         f = fail("knob cycle", QStringLiteral("knob %1 after %2").arg(now.knob).arg(m_seen.knob));
+    if (!f)
+        f = checkRequests(e, h, now);
     if (!f)
         f = checkColors(e, now);
     if (!f)
@@ -213,12 +222,20 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
     }
 
     // Timers armed as the mode and the knob say.
+    // Where the desktop asks for less animation, the modes that change the whole screen run
+    // at their calm interval.
+    if (light.reducedMotion() != m_reducedMotion)
+        return fail("reduced motion", QStringLiteral("reduced motion %1, the desktop asked for %2")
+                                          .arg(light.reducedMotion())
+                                          .arg(m_reducedMotion));
     const Timer &effectTimer = shown.effectTimer();
-    if (effectTimer.isActive() != modeRow.timerRuns || effectTimer.interval() != modeRow.intervalMs)
-        return fail("timers", QStringLiteral("effect timer %1 at %2 ms in mode %3")
+    const int effectMs = modeInterval(modeRow, m_reducedMotion);
+    if (effectTimer.isActive() != modeRow.timerRuns || effectTimer.interval() != effectMs)
+        return fail("timers", QStringLiteral("effect timer %1 at %2 ms in mode %3, want %4 ms")
                                   .arg(effectTimer.isActive() ? "running" : "stopped")
                                   .arg(effectTimer.interval())
-                                  .arg(mode));
+                                  .arg(mode)
+                                  .arg(effectMs));
     const Timer &blinkTimer = torch.blinkTimer();
     const bool blinkTimerRight =
         knob == 0 ? !blinkTimer.isActive()
@@ -231,6 +248,25 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
                                   .arg(blinkTimer.isActive() ? "running" : "stopped")
                                   .arg(blinkTimer.interval())
                                   .arg(knob));
+
+    // The auto-off time: a choice in range, its seconds counting down while it runs, and its
+    // timer running just then.
+    const AutoOffController &autoOff = h.controllers.autoOff;
+    const int minutes = autoOff.minutes();
+    const int secondsLeft = autoOff.secondsLeft();
+    if (minutes < 0 || minutes > AutoOffController::MaxMinutes || secondsLeft < 0 ||
+        secondsLeft > minutes * 60 || (autoOff.ranOut() && secondsLeft != 0))
+        return fail("auto-off", QStringLiteral("%1 min, %2 s left, %3")
+                                    .arg(minutes)
+                                    .arg(secondsLeft)
+                                    .arg(autoOff.ranOut() ? "ran out" : "running"));
+    if (autoOff.timer().isActive() != (minutes > 0 && !autoOff.ranOut()))
+        return fail("timers", QStringLiteral("auto-off timer %1 at %2 min, %3")
+                                  .arg(autoOff.timer().isActive() ? "running" : "stopped")
+                                  .arg(minutes)
+                                  .arg(autoOff.ranOut() ? "ran out" : "running"));
+    if (torch.level() < kDimmestTorchLevel || torch.level() > kFullTorchLevel)
+        return fail("torch level", QStringLiteral("level %1 %").arg(torch.level()));
 
     // The second strip shows only while in use, once a menu or mode change has touched it (it
     // starts shown, under the light).
@@ -250,6 +286,65 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
         shown.bottomColor().rgba() != light.bottomColor() ||
         shown.topColor().rgba() != light.topColor())
         return fail("colours", QStringLiteral("the layout's colours differ from the light's"));
+    return std::nullopt;
+}
+
+std::optional<FuzzFailure> FuzzInvariants::checkRequests(const FuzzEvent &e, const FuzzHarness &h,
+                                                         const Seen &now) const
+{
+    const auto torchState = [&] {
+        return QStringLiteral("switch %1, LED %2, knob %3 after %4")
+            .arg(QLatin1String(now.switchOn ? "on" : "off"),
+                 QLatin1String(now.led ? "lit" : "dark"))
+            .arg(now.knob)
+            .arg(e.describe());
+    };
+    switch (e.kind) {
+    case FuzzEvent::Kind::FollowLed:
+        // The bulb shows what the LED does: dark with the switch off, lit with it on, but in a
+        // blink's dark phase.
+        if (m_flash &&
+            (now.switchOn ? !now.led && (now.knob == 0 ||
+                                         h.controllers.torch.blink().phase() == BlinkPhase::Lit)
+                          : now.led))
+            return fail("the bulb follows the LED", torchState());
+        break;
+    case FuzzEvent::Kind::SwitchOn: {
+        const int knob = e.flag ? BlinkSequencer::SosPosition : 0;
+        if (now.knob != knob || (m_flash && !now.switchOn) || (m_flash && knob == 0 && !now.led))
+            return fail("switch on", torchState());
+        break;
+    }
+    case FuzzEvent::Kind::SwitchOff:
+        if (now.switchOn || (m_flash && now.led) || now.knob != m_seen.knob)
+            return fail("switch off", torchState());
+        break;
+    case FuzzEvent::Kind::SetLevel: {
+        const int want = m_flash ? clampTorchLevel(e.steps) : m_seen.level;
+        if (now.level != want)
+            return fail("torch level", QStringLiteral("level %1 after %2, want %3")
+                                           .arg(now.level)
+                                           .arg(e.describe())
+                                           .arg(want));
+        break;
+    }
+    case FuzzEvent::Kind::SetMinutes:
+    case FuzzEvent::Kind::Activity: {
+        // The time starts again, from the choice.
+        const int minutes = e.kind == FuzzEvent::Kind::SetMinutes
+                                ? std::clamp(e.steps, 0, AutoOffController::MaxMinutes)
+                                : m_seen.minutes;
+        if (now.minutes != minutes || now.ranOut || now.secondsLeft != minutes * 60)
+            return fail("auto-off", QStringLiteral("%1 min, %2 s left, %3 after %4")
+                                        .arg(now.minutes)
+                                        .arg(now.secondsLeft)
+                                        .arg(QLatin1String(now.ranOut ? "ran out" : "running"))
+                                        .arg(e.describe()));
+        break;
+    }
+    default:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -315,6 +410,60 @@ std::optional<FuzzFailure> FuzzInvariants::checkTorch(const FuzzEvent &e, const 
             m_stallEndMs = std::numeric_limits<qint64>::min();
         }
         break;
+    case FuzzEvent::Kind::SwitchOn: {
+        if (added > 1 || (added == 1 && commands.last().mode != TorchMode::On))
+            return fail("torch",
+                        QStringLiteral("%1 sent %2 commands, the last %3")
+                            .arg(e.describe())
+                            .arg(added)
+                            .arg(commands.isEmpty() || commands.last().mode == TorchMode::On
+                                     ? "on"
+                                     : "off"));
+        // As the knob clicks that took it there.
+        if (now.knob != m_seen.knob) {
+            if (now.knob == 0) {
+                m_phase = BlinkPhase::Dark;
+                m_lastEdgeMs.reset();
+            } else {
+                if (now.knob == BlinkSequencer::SosPosition)
+                    m_patternPos = 0;
+                m_lastEdgeMs = h.fake.clock.now();
+                m_nextInMs = kKnobMs[now.knob];
+                m_periodsMayPass = !now.switchOn;
+                m_stallEndMs = std::numeric_limits<qint64>::min();
+            }
+        }
+        // As a click on the bulb.
+        if (now.switchOn != m_seen.switchOn)
+            m_periodsMayPass = true;
+        if (added > 0)
+            m_lastCommandFromTick = false;
+        break;
+    }
+    case FuzzEvent::Kind::SwitchOff:
+        if (added > 1 || (added == 1 && commands.last().mode != TorchMode::Off))
+            return fail("torch",
+                        QStringLiteral("%1 sent %2 commands").arg(e.describe()).arg(added));
+        if (now.switchOn != m_seen.switchOn)
+            m_periodsMayPass = true;
+        if (added > 0)
+            m_lastCommandFromTick = false;
+        break;
+    case FuzzEvent::Kind::FollowLed:
+        if (added != 0)
+            return fail("torch",
+                        QStringLiteral("%1 sent %2 commands").arg(e.describe()).arg(added));
+        // The switch taken on or off: the ticks meanwhile went unseen.
+        if (now.switchOn != m_seen.switchOn)
+            m_periodsMayPass = true;
+        break;
+    case FuzzEvent::Kind::OutsideLed:
+        if (added != 0)
+            return fail("torch",
+                        QStringLiteral("%1 sent %2 commands").arg(e.describe()).arg(added));
+        m_outside = true;
+        m_lastCommandFromTick = false; // the LED is no longer as the last tick left it
+        break;
     case FuzzEvent::Kind::Stall:
         m_stallEndMs = h.fake.clock.now();
         [[fallthrough]];
@@ -334,11 +483,17 @@ std::optional<FuzzFailure> FuzzInvariants::checkTorch(const FuzzEvent &e, const 
             during.switchOn = m_seen.switchOn;
             if (now.switchOn)
                 return fail("auto-off", QStringLiteral("the time is up and the switch is on"));
-            if (m_seen.switchOn) {
-                if (commands.size() == m_seen.commands || commands.last().mode != TorchMode::Off)
-                    return fail("auto-off", QStringLiteral("the time is up and the torch lit"));
+            if (m_flash && now.led)
+                return fail("auto-off", QStringLiteral("the time is up and the LED is lit"));
+            // A switch-off command unless the LED, switched from outside, was dark already; one
+            // too for a LED lit from outside with the switch off.
+            const bool offSent =
+                commands.size() > m_seen.commands && commands.last().mode == TorchMode::Off;
+            if (m_seen.switchOn && !offSent && !m_outside)
+                return fail("auto-off", QStringLiteral("the time is up and the torch lit"));
+            if (offSent && (m_seen.switchOn || m_outside))
                 --edges;
-            }
+            m_outside = false; // the switch-off read the LED back
         }
         for (qsizetype i = m_seen.commands; i < edges; ++i) {
             if (auto f =
@@ -352,19 +507,32 @@ std::optional<FuzzFailure> FuzzInvariants::checkTorch(const FuzzEvent &e, const 
         }
     }
 
-    // The torch's last command agrees with the switch.
-    if (!commands.isEmpty()) {
-        const bool lastOn = commands.last().mode == TorchMode::On;
-        if (!now.switchOn && lastOn)
+    // Read back or commanded since a change from outside, the LED is as the switch says again.
+    switch (e.kind) {
+    case FuzzEvent::Kind::LightClick:
+    case FuzzEvent::Kind::FollowLed:
+    case FuzzEvent::Kind::SwitchOn:
+    case FuzzEvent::Kind::SwitchOff:
+        m_outside = false;
+        break;
+    default:
+        if (added > 0)
+            m_outside = false;
+        break;
+    }
+
+    // The LED agrees with the switch.
+    if (m_flash && !m_outside) {
+        if (!now.switchOn && now.led)
             return fail("torch follows the switch", QStringLiteral("lit with the switch off"));
-        if (now.switchOn && now.knob == 0 && !lastOn)
+        if (now.switchOn && now.knob == 0 && !now.led)
             return fail("torch follows the switch", QStringLiteral("dark in steady light"));
-        if (now.switchOn && now.knob != 0 && lastOn != (m_phase == BlinkPhase::Lit) &&
+        if (now.switchOn && now.knob != 0 && now.led != (m_phase == BlinkPhase::Lit) &&
             m_lastCommandFromTick)
             return fail(
                 "torch follows the switch",
                 QStringLiteral("torch %1 in the %2 phase")
-                    .arg(lastOn ? "lit" : "dark", m_phase == BlinkPhase::Lit ? "lit" : "dark"));
+                    .arg(now.led ? "lit" : "dark", m_phase == BlinkPhase::Lit ? "lit" : "dark"));
     }
     return std::nullopt;
 }
@@ -458,6 +626,12 @@ std::optional<FuzzFailure> FuzzInvariants::checkPublished(const FuzzEvent &e, co
         {"effectChanged", now.effectA != was.effectA || now.effectB != was.effectB,
          now.emitted.effect - was.emitted.effect, false},
         {"shownChanged", now.menu != was.menu, now.emitted.shown - was.emitted.shown, true},
+        {"levelChanged", now.level != was.level, now.emitted.level - was.emitted.level, true},
+        {"choiceChanged", now.minutes != was.minutes, now.emitted.choice - was.emitted.choice,
+         true},
+        {"timeLeftChanged", now.secondsLeft != was.secondsLeft || now.ranOut != was.ranOut,
+         now.emitted.timeLeft - was.emitted.timeLeft, true},
+        {"ranOutChanged", now.ranOut != was.ranOut, now.emitted.ranOut - was.emitted.ranOut, true},
     };
     for (const Group &g : groups) {
         if (g.changed && g.emitted == 0)

@@ -21,9 +21,9 @@ struct FuzzFailure {
     QString detail;
 };
 
-// The rules the torch, the screen light and the menu keep after every event, read through
-// their public state and the fake platform. Blink edges are checked against a small model of
-// the knob's timing.
+// The rules the torch, the screen light, the menu and the auto-off time keep after every event,
+// read through their public state and the fake platform. Blink edges are checked against a small
+// model of the knob's timing.
 class FuzzInvariants {
 public:
     FuzzInvariants(const FuzzCase &c, const FuzzHarness &h);
@@ -39,8 +39,11 @@ private:
         int mode = 0;
         int knob = 0;
         bool switchOn = false;
+        bool led = false; // what the LED shows
+        int level = 0;
         bool menu = true;
         bool ranOut = false; // the auto-off time is up
+        int minutes = 0, secondsLeft = 0;
         bool secondPaletteOn = false;
         QRgb fill = 0, bottom = 0, top = 0, primary = 0, secondary = 0;
         qsizetype commands = 0;
@@ -54,6 +57,9 @@ private:
     static Seen read(const FuzzHarness &h);
 
     std::optional<FuzzFailure> checkState(const FuzzHarness &h) const;
+    // What each request from outside the menu leaves behind.
+    std::optional<FuzzFailure> checkRequests(const FuzzEvent &e, const FuzzHarness &h,
+                                             const Seen &now) const;
     std::optional<FuzzFailure> checkColors(const FuzzEvent &e, const Seen &now) const;
     std::optional<FuzzFailure> checkTorch(const FuzzEvent &e, const FuzzHarness &h,
                                           const Seen &now);
@@ -68,7 +74,11 @@ private:
     std::array<QString, BlinkSequencer::Positions> m_knobLabels;
 
     Seen m_seen;
-    bool m_pristine = true; // no menu or mode change yet: the second strip may still be shown
+    bool m_pristine = true;       // no menu or mode change yet: the second strip may still be shown
+    bool m_reducedMotion = false; // what the desktop asked for last
+    // The LED was switched from outside, and the torch has neither read it back nor commanded
+    // it since: it may differ from the switch.
+    bool m_outside = false;
 
     // The blink model: phase and SOS symbols started, as the torch's edges show them.
     BlinkPhase m_phase = BlinkPhase::Dark;
