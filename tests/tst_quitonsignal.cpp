@@ -32,6 +32,9 @@ const char kChildStuck[] = "LUMIKO_TEST_CHILD_STUCK";
 // The way out a stuck child is given: shorter than the program's, which would show as an end
 // that came too late.
 constexpr std::chrono::seconds kStuckWayOut{1};
+// Set as well, the way out takes a moment, as Lumiko's window takes one to go down before the
+// torch does: time for a repeated signal to arrive while the program is on its way out.
+const char kChildSlowWayOut[] = "LUMIKO_TEST_CHILD_SLOW_WAY_OUT";
 // Set as well, the child ends through exit() from inside its event loop, as Qt ends a program
 // whose display server went away: "lit" with the torch lit, "destroyed" after the torch went
 // down normally and something else set the LED to 7.
@@ -83,9 +86,8 @@ int runChild(int argc, char **argv)
     std::puts("lit");
     std::fflush(stdout);
     const int status = QCoreApplication::exec();
-    // Lumiko's window takes a moment to go down before the torch does: time for a repeated
-    // signal to arrive.
-    QThread::msleep(300);
+    if (qEnvironmentVariableIsSet(kChildSlowWayOut))
+        QThread::msleep(300);
     return status;
 }
 
@@ -267,6 +269,9 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     ChildVariables variables;
     if (!handled)
         variables.append({kChildUnhandled, QStringLiteral("1")});
+    // A repeat arrives on the way out, which it takes its time for.
+    if (repeats > 1)
+        variables.append({kChildSlowWayOut, QStringLiteral("1")});
     startChild(child, led, variables);
     QVERIFY(child.waitForStarted(5000));
     QByteArray output;
