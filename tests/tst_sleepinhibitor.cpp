@@ -258,7 +258,7 @@ void TestSleepInhibitor::neitherServiceIsQuiet()
 
 void TestSleepInhibitor::releasedWhileTheAnswerIsOnItsWay()
 {
-    const Service p = portal(300);
+    const Service p = portal(100);
     QVERIFY(p.ready());
     DBusSleepInhibitor inhibitor(options());
     inhibitor.setInhibited(true);
