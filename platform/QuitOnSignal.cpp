@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,8 +25,8 @@ volatile std::sig_atomic_t g_received = 0;
 
 // How long the way out may take once a signal asked for it, in seconds: a program whose event
 // loop is stuck (a thread it waits for never started) still ends, by SIGALRM's default action,
-// and its light guard switches the LED off.
-constexpr unsigned kWayOutSeconds = 5;
+// and its light guard switches the LED off. Set before the handler is installed.
+unsigned g_wayOutSeconds = unsigned(QuitOnSignal::defaultWayOut.count());
 
 extern "C" void forwardSignal(int signalNumber)
 {
@@ -34,7 +35,7 @@ extern "C" void forwardSignal(int signalNumber)
         end.sa_handler = SIG_DFL;
         sigemptyset(&end.sa_mask);
         ::sigaction(SIGALRM, &end, nullptr);
-        ::alarm(kWayOutSeconds);
+        ::alarm(g_wayOutSeconds);
     }
     g_received = 1;
     const int savedErrno = errno;
@@ -55,7 +56,9 @@ std::vector<int> QuitOnSignal::endingSignals()
     return numbers;
 }
 
-QuitOnSignal::QuitOnSignal(std::vector<int> signalNumbers, QObject *parent) : QObject(parent)
+QuitOnSignal::QuitOnSignal(std::vector<int> signalNumbers, std::chrono::seconds wayOut,
+                           QObject *parent)
+    : QObject(parent)
 {
     if (g_pipe[0] != -1) {
         qCWarning(lcSignals, "Signal handling is already installed");
@@ -68,6 +71,8 @@ QuitOnSignal::QuitOnSignal(std::vector<int> signalNumbers, QObject *parent) : QO
         return;
     }
     g_received = 0;
+    // At least a second: alarm(0) would set no alarm at all.
+    g_wayOutSeconds = unsigned(std::max<std::chrono::seconds::rep>(wayOut.count(), 1));
     m_notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignal::readPending);
 

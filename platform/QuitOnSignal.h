@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <chrono>
 #include <csignal>
 #include <vector>
 
@@ -13,13 +14,17 @@ namespace lumiko {
 // Ctrl+C or `kill` unwinds like one whose window was closed, and its destructors run (the
 // torch is switched off there). Repeated signals only ask for the same quit: however fast
 // they come, the program goes down its ordinary way; should that way be stuck, the program
-// ends at once five seconds after the first signal (the light guard switches the LED off).
+// ends at once `wayOut` after the first signal (the light guard switches the LED off).
 // One instance per process.
 class QuitOnSignal final : public QObject {
     Q_OBJECT
 public:
+    // How long the way out may take by default: long enough for the window, the torch and
+    // the backlight to go down their ordinary way.
+    static constexpr std::chrono::seconds defaultWayOut{5};
+
     explicit QuitOnSignal(std::vector<int> signalNumbers = endingSignals(),
-                          QObject *parent = nullptr);
+                          std::chrono::seconds wayOut = defaultWayOut, QObject *parent = nullptr);
 
     // The signals that end a process by default and say nothing went wrong inside it: asked
     // to end (INT, TERM, HUP, QUIT), a timer or a user signal no one handles (ALRM, USR1, ...),

@@ -3,6 +3,7 @@
 #include "PrivateBus.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -51,6 +52,24 @@ public:
         m_process.waitForFinished(5000);
     }
     bool ready() const { return m_output.contains("ready\n"); }
+    // Returns once every call sent on `bus` before this one has been carried out and its
+    // report read: the stand-in takes the calls of one connection in their order. What is
+    // checked after it is what was asked, not what was asked so far.
+    bool sync(const QDBusConnection &bus)
+    {
+        const QString token = QString::number(++m_syncs);
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.login1"),
+            QStringLiteral("/org/freedesktop/login1/session/auto"),
+            QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Sync"));
+        call << token;
+        if (bus.call(call, QDBus::Block, 5000).type() != QDBusMessage::ReplyMessage)
+            return false;
+        const QByteArray line = "synced " + token.toLatin1() + '\n';
+        while (!m_output.contains(line) && m_process.waitForReadyRead(5000))
+            m_output += m_process.readAllStandardOutput();
+        return m_output.contains(line);
+    }
     // The values asked for so far, in order.
     QList<uint> values()
     {
@@ -67,6 +86,7 @@ public:
 private:
     QProcess m_process;
     QByteArray m_output;
+    int m_syncs = 0;
 };
 
 } // namespace
@@ -234,7 +254,7 @@ void TestBacklight::aLevelSetMeanwhileIsLeftAlone()
     QTRY_COMPARE(level(), 1000u);
     makeDevice(QStringLiteral("panel"), "raw", "1000", "700"); // the user's slider
     backlight.setRaised(false);
-    QTest::qWait(200);
+    QVERIFY(logind.sync(*m_client));
     QCOMPARE(level(), 700u);
     QCOMPARE(logind.values(), (QList<uint>{1000}));
     // The next raise starts from the user's level and gives that back.
@@ -253,13 +273,13 @@ void TestBacklight::alreadyAtFullAsksNothing()
     {
         LogindBacklight backlight(options());
         backlight.setRaised(true);
-        QTest::qWait(200);
+        QVERIFY(logind.sync(*m_client));
         QVERIFY(!backlight.holdsRaise());
         // Lowered by the user while in front, then left: still theirs.
         makeDevice(QStringLiteral("panel"), "raw", "1000", "400");
         backlight.setRaised(false);
     }
-    QTest::qWait(200);
+    QVERIFY(logind.sync(*m_client));
     QCOMPARE(level(), 400u);
     QCOMPARE(logind.values(), QList<uint>{});
 }
@@ -326,8 +346,8 @@ void TestBacklight::refusedOrAbsentLogindLeavesTheLightAsItIs()
         LogindBacklight backlight(options());
         for (int i = 0; i < 3; ++i) {
             backlight.setRaised(true);
-            QTest::qWait(100);
-            QVERIFY(!backlight.holdsRaise());
+            // Held until the refusal (or the bus's word that no one is there) comes in.
+            QTRY_VERIFY(!backlight.holdsRaise());
             backlight.setRaised(false);
         }
     }
@@ -337,14 +357,21 @@ void TestBacklight::refusedOrAbsentLogindLeavesTheLightAsItIs()
         QCOMPARE(standIn->values(), (QList<uint>{1000, 1000, 1000}));
 }
 
-// logind answers the first call late (a slow driver): the raise is held meanwhile, and however
-// the program goes on (hidden after the answer, hidden or ended before it) it ends with the
-// level it started from, the give-back carried out after the raise.
+// How long the end waits for the give-back's answer in aSlowAnswerIsNoRefusal: short, so that
+// the stand-in's delays, beyond it, can be short too.
+constexpr int kSlowBusTimeoutMs = 100;
+
+// logind answers the first call late (a slow driver), later than the end waits for it: the
+// raise is held meanwhile, and however the program goes on (hidden after the answer, hidden or
+// ended before it) it ends with the level it started from, the give-back carried out after the
+// raise.
 void TestBacklight::aSlowAnswerIsNoRefusal_data()
 {
     QTest::addColumn<int>("answerMs");
     QTest::addColumn<QString>("course");
-    for (int ms : {1500, 5000}) {
+    // Late, and much later, than the end's wait, even where the program was hidden a moment
+    // before it ended.
+    for (int ms : {4 * kSlowBusTimeoutMs, 10 * kSlowBusTimeoutMs}) {
         for (const char *course :
              {"hidden once answered", "hidden before the answer, ended", "ended before the answer"})
             QTest::addRow("%d ms, %s", ms, course) << ms << QString::fromLatin1(course);
@@ -359,12 +386,14 @@ void TestBacklight::aSlowAnswerIsNoRefusal()
     StandInLogind logind(m_address, m_dir->path(), QStringLiteral("slow-first=%1").arg(answerMs));
     QVERIFY(logind.ready());
     {
-        LogindBacklight backlight(options());
+        LogindBacklightOptions o = options();
+        o.busTimeoutMs = kSlowBusTimeoutMs;
+        LogindBacklight backlight(o);
         backlight.setRaised(true);
         QVERIFY(backlight.holdsRaise());
         if (course == QLatin1String("hidden once answered")) {
             QTRY_COMPARE_WITH_TIMEOUT(level(), 1000u, answerMs + 3000);
-            QTest::qWait(100); // the answer on its way back
+            QVERIFY(logind.sync(*m_client)); // the answer is back
             QVERIFY(backlight.holdsRaise());
             backlight.setRaised(false);
             QTRY_COMPARE(level(), 300u);
@@ -376,7 +405,8 @@ void TestBacklight::aSlowAnswerIsNoRefusal()
     }
     QTRY_COMPARE_WITH_TIMEOUT(logind.values(), (QList<uint>{1000, 300}), answerMs + 3000);
     QCOMPARE(level(), 300u);
-    QTest::qWait(300); // nothing more comes
+    // Nothing more comes: what the backlight sent before it went is all in.
+    QVERIFY(logind.sync(*m_client));
     QCOMPARE(logind.values(), (QList<uint>{1000, 300}));
     QCOMPARE(g_backlightLines, 0);
 }
@@ -408,7 +438,8 @@ void TestBacklight::theGuardFollowsTheRaise()
     backlight.setRaised(false);
     QVERIFY(!backlight.lightGuard().isArmed());
     QTRY_COMPARE(logind.values(), (QList<uint>{1000, 300, 1000}));
-    QTest::qWait(200);
+    QVERIFY(logind.sync(*m_client));
+    QCOMPARE(logind.values(), (QList<uint>{1000, 300, 1000}));
     QCOMPARE(level(), 700u);
 }
 
@@ -440,8 +471,9 @@ void TestBacklight::guardGivesBackOnlyLumikosLevel()
                  {QStringLiteral("backlight"), m_dir->filePath(QStringLiteral("panel")), m_address},
                  armed, 300, 1000),
              0);
-    QTRY_COMPARE(logind.values(), asked);
-    QTest::qWait(100);
+    // The guard waits for logind's answer before it ends: what it asked is carried out and
+    // reported before this call of ours is.
+    QVERIFY(logind.sync(*m_client));
     QCOMPARE(logind.values(), asked);
 }
 

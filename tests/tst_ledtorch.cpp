@@ -8,6 +8,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QElapsedTimer>
@@ -169,6 +170,8 @@ public:
         session.release()->deleteLater();
     }
     bool ready() const { return m_bus.isConnected() && m_registered; }
+    // The stand-in's own address on the bus, which reaches it with or without logind's name.
+    QString uniqueName() const { return m_bus.baseService(); }
 
     std::unique_ptr<StandInSession> session;
 
@@ -833,22 +836,29 @@ void TestLedTorch::aLevelChosenWhileDarkWaitsForTheSwitchOn()
     QVERIFY(led.ready());
     LinuxLedTorch &torch = led.torch();
 
+    // What a level chosen in the dark must not do is checked twice: at once, for the file,
+    // which is written before setLevel() returns (and read before a later write merges with
+    // it); and behind a switch-off, which writes 0 after anything setLevel() sent, for logind,
+    // which carries a connection's calls out in their order.
+
     // Never lit yet.
     QVERIFY(torch.setLevel(25));
-    QTest::qWait(100);
     QCOMPARE(led.written(), QList<qint64>());
-    QVERIFY(torch.setTorchMode(TorchMode::On));
-    QTRY_COMPARE(led.written(), (QList<qint64>{1024}));
     QVERIFY(torch.setTorchMode(TorchMode::Off));
-    QTRY_COMPARE(led.written(), (QList<qint64>{1024, 0}));
+    QTRY_COMPARE(led.written(), (QList<qint64>{0}));
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QTRY_COMPARE(led.written(), (QList<qint64>{0, 1024}));
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    QTRY_COMPARE(led.written(), (QList<qint64>{0, 1024, 0}));
 
     // Lit before, dark now.
     QVERIFY(torch.setLevel(75));
     QCOMPARE(torch.level(), 75);
-    QTest::qWait(100);
-    QCOMPARE(led.written(), (QList<qint64>{1024, 0}));
+    QCOMPARE(led.written(), (QList<qint64>{0, 1024, 0}));
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    QTRY_COMPARE(led.written(), (QList<qint64>{0, 1024, 0, 0}));
     QVERIFY(torch.setTorchMode(TorchMode::On));
-    QTRY_COMPARE(led.written(), (QList<qint64>{1024, 0, 3072}));
+    QTRY_COMPARE(led.written(), (QList<qint64>{0, 1024, 0, 0, 3072}));
 }
 
 void TestLedTorch::blinkingAndSosShineAtTheLevel_data()
@@ -993,8 +1003,19 @@ void TestLedTorch::noFlashWithoutLogind()
     QVERIFY(!torch.hasFlash());
     QVERIFY(!torch.usesLogind());
     torch.setTorchMode(TorchMode::On);
-    QTest::qWait(100);
-    QCOMPARE(logind.session->calls().size(), 0);
+    // A call of the test's own to the stand-in, on the connection the torch was given and after
+    // anything the torch sent: the stand-in takes a connection's calls in their order, so once
+    // it has this one, it has had all it will have.
+    m_client->asyncCall(QDBusMessage::createMethodCall(
+        logind.uniqueName(), QStringLiteral("/org/freedesktop/login1/session/auto"),
+        QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("Sync")));
+    const auto members = [&logind] {
+        QStringList out;
+        for (const StandInSession::Call &call : logind.session->calls())
+            out << call.member;
+        return out;
+    };
+    QTRY_COMPARE(members(), QStringList{QStringLiteral("Sync")});
 }
 
 void TestLedTorch::silentLogindDoesNotHang()
@@ -1132,7 +1153,8 @@ void TestLedTorch::guardActsOnlyWhenLeftLit()
         if (said.isEmpty())
             guard.disarm();
         pid = guard.pid();
-        // Still there while its socket is open, whatever it was told.
+        // Still there while its socket is open, whatever it was told. Nothing the guard does
+        // comes after what it must not do here (end, or touch the LED): watched for a while.
         QTest::qWait(200);
         QCOMPARE(::kill(pid, 0), 0);
         QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
@@ -1247,6 +1269,8 @@ void TestLedTorch::aGuardThatEndsIsReplaced()
     const pid_t idle = torch.lightGuard().pid();
     QCOMPARE(::kill(idle, SIGKILL), 0);
     QTRY_VERIFY(!torch.lightGuard().isRunning());
+    // Not replaced while dark: no event follows the one that must not come, so watched for a
+    // while.
     QTest::qWait(100);
     QVERIFY(!torch.lightGuard().isRunning());
     QVERIFY(torch.setTorchMode(TorchMode::On));

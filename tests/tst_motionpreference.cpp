@@ -2,7 +2,10 @@
 #include "PrivateBus.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
@@ -64,6 +67,21 @@ private Q_SLOTS:
     void followsSettingChanged();
 
 private:
+    // Returns once the answers to every call sent on the test's connection before now, and the
+    // signals that reached it before them, have been handled here: a Read of the test's own on
+    // that connection, which the portal (or the bus, when there is none) answers after those
+    // calls, and whose answer is handled here after theirs.
+    bool settled() const
+    {
+        QDBusMessage read = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.portal.Desktop"),
+            QStringLiteral("/org/freedesktop/portal/desktop"),
+            QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+        read << QStringLiteral("org.example.none") << QStringLiteral("none");
+        QDBusPendingCallWatcher answer(m_client->asyncCall(read));
+        QSignalSpy answered(&answer, &QDBusPendingCallWatcher::finished);
+        return answered.wait(5000);
+    }
     PortalMotionPreferenceOptions options() const
     {
         PortalMotionPreferenceOptions o;
@@ -122,7 +140,7 @@ void TestMotionPreference::readAtStart()
         QTRY_VERIFY(preference.reduced());
         QCOMPARE(announced, QList<bool>{true});
     } else {
-        QTest::qWait(300);
+        QVERIFY(settled());
         QVERIFY(!preference.reduced());
         QCOMPARE(announced, QList<bool>{});
     }
@@ -135,7 +153,7 @@ void TestMotionPreference::followsSettingChanged()
     PortalMotionPreference preference(options());
     QList<bool> announced;
     preference.setOnChange([&](bool r) { announced << r; });
-    QTest::qWait(200); // the first answer is in
+    QVERIFY(settled()); // the first answer is in
     QVERIFY(portal.set("gnome false"));
     QTRY_COMPARE(announced, QList<bool>{true});
     // Another setting, or the same value again, announces nothing.
@@ -143,7 +161,7 @@ void TestMotionPreference::followsSettingChanged()
     QVERIFY(portal.set("gnome false"));
     QVERIFY(portal.set("kde 0"));
     QVERIFY(portal.set("gnome true")); // KDE's still asks for it
-    QTest::qWait(200);
+    QVERIFY(settled());
     QCOMPARE(announced, QList<bool>{true});
     QVERIFY(portal.set("kde 1"));
     QTRY_COMPARE(announced, (QList<bool>{true, false}));

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -28,6 +29,12 @@ const char kChildUnhandled[] = "LUMIKO_TEST_CHILD_UNHANDLED";
 // Set as well, the event loop gets stuck as the quit comes (a thread waited for that never
 // started).
 const char kChildStuck[] = "LUMIKO_TEST_CHILD_STUCK";
+// The way out a stuck child is given: shorter than the program's, which would show as an end
+// that came too late.
+constexpr std::chrono::seconds kStuckWayOut{1};
+// Set as well, the way out takes a moment, as Lumiko's window takes one to go down before the
+// torch does: time for a repeated signal to arrive while the program is on its way out.
+const char kChildSlowWayOut[] = "LUMIKO_TEST_CHILD_SLOW_WAY_OUT";
 // Set as well, the child ends through exit() from inside its event loop, as Qt ends a program
 // whose display server went away: "lit" with the torch lit, "destroyed" after the torch went
 // down normally and something else set the LED to 7.
@@ -58,7 +65,9 @@ int runChild(int argc, char **argv)
     if (qEnvironmentVariableIsSet(kChildExit))
         exitFromEventLoop(qEnvironmentVariable(kChildLedDir));
     std::optional<QuitOnSignal> quitOnSignal;
-    if (!qEnvironmentVariableIsSet(kChildUnhandled))
+    if (qEnvironmentVariableIsSet(kChildStuck))
+        quitOnSignal.emplace(QuitOnSignal::endingSignals(), kStuckWayOut);
+    else if (!qEnvironmentVariableIsSet(kChildUnhandled))
         quitOnSignal.emplace();
     LinuxLedTorchOptions options;
     options.ledDir = qEnvironmentVariable(kChildLedDir);
@@ -77,9 +86,8 @@ int runChild(int argc, char **argv)
     std::puts("lit");
     std::fflush(stdout);
     const int status = QCoreApplication::exec();
-    // Lumiko's window takes a moment to go down before the torch does: time for a repeated
-    // signal to arrive.
-    QThread::msleep(300);
+    if (qEnvironmentVariableIsSet(kChildSlowWayOut))
+        QThread::msleep(300);
     return status;
 }
 
@@ -261,6 +269,9 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     ChildVariables variables;
     if (!handled)
         variables.append({kChildUnhandled, QStringLiteral("1")});
+    // A repeat arrives on the way out, which it takes its time for.
+    if (repeats > 1)
+        variables.append({kChildSlowWayOut, QStringLiteral("1")});
     startChild(child, led, variables);
     QVERIFY(child.waitForStarted(5000));
     QByteArray output;
@@ -284,8 +295,8 @@ void TestQuitOnSignal::torchGoesOffWhenTheProgramIsStopped()
     QCOMPARE(led.brightness(), brightnessAfter);
 }
 
-// Stuck on the way out: the program still ends, a few seconds after the signal, however it
-// got stuck; the light guard is there for the LED then.
+// Stuck on the way out: the program still ends, the way-out time after the signal (a short one
+// here), however it got stuck; the light guard is there for the LED then.
 void TestQuitOnSignal::stuckWayOutStillEnds()
 {
     FakeFlash led;
@@ -301,7 +312,12 @@ void TestQuitOnSignal::stuckWayOutStillEnds()
     ::kill(pid_t(child.processId()), SIGTERM);
     QVERIFY(child.waitForFinished(10000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    QVERIFY2(clock.elapsed() >= 4000 && clock.elapsed() < 8000,
+    QCOMPARE(child.exitCode(), SIGALRM);
+    // At the way-out time (the alarm's timer may fire a little early), and well before the
+    // program's own would have ended it.
+    const qint64 wayOutMs = std::chrono::milliseconds(kStuckWayOut).count();
+    const qint64 defaultMs = std::chrono::milliseconds(QuitOnSignal::defaultWayOut).count();
+    QVERIFY2(clock.elapsed() >= wayOutMs * 9 / 10 && clock.elapsed() < defaultMs - 1000,
              qPrintable(QString::number(clock.elapsed())));
 }
 

@@ -95,20 +95,18 @@ private Q_SLOTS:
         QVERIFY2(waited.elapsed() >= SingleInstance::kAnswerTimeoutMs * 9 / 10,
                  qPrintable(QString::number(waited.elapsed())));
 
-        // The first program goes on and comes to the request.
-        QTest::qWait(500);
-        QCOMPARE(action.size(), 0);
-        QCOMPARE(forward.size(), 0);
-
-        // A request of ours sent just now is taken.
+        // The first program goes on and comes to the request, then to one of ours sent just
+        // now on the same connection, which it takes: by then it has dropped the other.
         QDBusMessage call = QDBusMessage::createMethodCall(
             kId, SingleInstance::objectPath(kId), QStringLiteral("org.freedesktop.Application"),
             QStringLiteral("ActivateAction"));
         call << QStringLiteral("torch") << QVariantList()
              << QVariantMap{{SingleInstance::sentAtKey(), monotonicMsNow()}};
         two.asyncCall(call);
-        QTRY_COMPARE(action.size(), 1);
+        QTRY_VERIFY(!action.isEmpty());
+        QCOMPARE(action.size(), 1);
         QCOMPARE(action.first().first().toString(), QStringLiteral("torch"));
+        QCOMPARE(forward.size(), 1); // ours, which brings the window up too
     }
 
     // The desktop's own call, as a launcher sends it, reaches the window's signal.

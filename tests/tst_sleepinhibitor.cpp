@@ -5,9 +5,11 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -236,15 +238,27 @@ void TestSleepInhibitor::neitherServiceIsQuiet()
     QVERIFY(!inhibitor.isHeld());
     // Asked again, it does not go looking once more.
     const Service s = screenSaver();
+    QVERIFY(s.ready());
     inhibitor.setInhibited(false);
     inhibitor.setInhibited(true);
-    QTest::qWait(100); // nothing to wait for: a call that should not come
-    QVERIFY(s.object->calls().isEmpty());
+    // Calls of the test's own to the screen saver on the inhibitor's connection, which the
+    // stand-in takes after anything sent before them. Twice: by the first one's answer, what
+    // the bus told this connection before it (the screen saver appearing) has been handled
+    // here, and the second follows whatever the inhibitor sent on hearing it.
+    for (const QStringList &expected : {QStringList{"Sync"}, QStringList{"Sync", "Sync"}}) {
+        QDBusPendingCallWatcher answer(m_client->asyncCall(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.ScreenSaver"),
+            QStringLiteral("/org/freedesktop/ScreenSaver"),
+            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("Sync"))));
+        QSignalSpy answered(&answer, &QDBusPendingCallWatcher::finished);
+        QVERIFY(answered.wait(5000));
+        QCOMPARE(s.object->members(), expected);
+    }
 }
 
 void TestSleepInhibitor::releasedWhileTheAnswerIsOnItsWay()
 {
-    const Service p = portal(300);
+    const Service p = portal(100);
     QVERIFY(p.ready());
     DBusSleepInhibitor inhibitor(options());
     inhibitor.setInhibited(true);

@@ -3,7 +3,10 @@
 // in /sys/class/backlight, and prints each call ("backlight DEVICE VALUE") on stdout once it
 // is carried out. "refuse" refuses every call; "slow-first=MS" carries out the first call only
 // after MS milliseconds, as a slow backlight driver would (DDC/CI over I2C), and the calls
-// after it in their order after it, as logind does.
+// after it in their order after it, as logind does. Sync(TOKEN), which logind has not, prints
+// "synced TOKEN" in its turn: a test that calls it on the connection it gave the backlight
+// knows, once that line is out, that every call sent before it has been carried out and
+// reported.
 //
 // standin_logind BUS_ADDRESS BACKLIGHT_DIR [refuse | slow-first=MS]
 #include <QCoreApplication>
@@ -29,6 +32,12 @@ public:
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
         const QVariantList args = message.arguments();
+        if (message.member() == QLatin1String("Sync") && args.size() == 1) {
+            std::printf("synced %s\n", qPrintable(args[0].toString()));
+            std::fflush(stdout);
+            connection.send(message.createReply());
+            return true;
+        }
         if (message.member() != QLatin1String("SetBrightness") || args.size() != 3) {
             connection.send(message.createErrorReply(QDBusError::UnknownMethod, "unknown"));
             return true;
