@@ -11,12 +11,27 @@ namespace lumiko {
 namespace {
 constexpr int kSecondMs = 1000;
 constexpr int kSecondsInMinute = 60;
+
+// How long one of the time's seconds lasts.
+int secondMs()
+{
+#ifdef LUMIKO_TEST_HOOKS
+    // A test build only: LUMIKO_TEST_MINUTE_MS makes a minute that many ms, so that a test
+    // sees a time run out without waiting for it. The count itself stays in seconds (of whole
+    // ms: a minute that is no multiple of 60 ms comes out a little shorter).
+    bool ok = false;
+    const int minuteMs = qEnvironmentVariableIntValue("LUMIKO_TEST_MINUTE_MS", &ok);
+    if (ok && minuteMs >= kSecondsInMinute)
+        return minuteMs / kSecondsInMinute;
+#endif
+    return kSecondMs;
+}
 } // namespace
 
 AutoOffController::AutoOffController(std::unique_ptr<Timer> timer, QObject *parent)
     : QObject(parent), m_timer(std::move(timer))
 {
-    m_timer->setInterval(kSecondMs);
+    m_timer->setInterval(secondMs());
     m_timer->setOnTimeout([this] { tick(); });
 }
 

@@ -6,12 +6,16 @@
 # makes no sense or cannot be written leaving the program at its defaults and the file as it
 # was.
 #
-# choices.sh BINARY
+# choices.sh BINARY [--test-hooks]: --test-hooks says the binary was built with
+# LUMIKO_TEST_HOOKS, so the auto-off minute is made shorter (LUMIKO_TEST_MINUTE_MS) instead
+# of waited for.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 in_mount_namespace "the fake LED" "$@"
 BIN=$1
+MINUTE_MS=60000
+[ "${2:-}" = --test-hooks ] && MINUTE_MS=3000
 mount -t tmpfs -o mode=755 tmpfs /sys/class || exit 1
 LED=/sys/class/leds/white:flash
 work=$(mktemp -d)
@@ -130,22 +134,32 @@ if [ -x "${LUMIKO_LED_RECORDER:-}" ]; then
     "$LUMIKO_LED_RECORDER" "$LED/brightness" >"$work/edges" &
     recorder=$!
     sleep 0.5 # its watch in place before the first write
-    run --sos --off-after 1 || exit 1
-    sleep 66
+    LUMIKO_TEST_MINUTE_MS=$MINUTE_MS run --sos --off-after 1 || exit 1
+    # The time starts again at the user's last action, the window's coming to the front
+    # among them: once it is up, a key that does nothing else starts it at a known moment,
+    # on the recorder's clock.
+    pressed=${EPOCHREALTIME/./}000
+    xdotool key shift
+    wait_ms=$((MINUTE_MS * 11 / 10))
+    sleep "$((wait_ms / 1000)).$(printf %03d $((wait_ms % 1000)))"
     kill -0 "$PID" 2>/dev/null || fail "ended at the time up"
     kill "$recorder"
     wait "$recorder" 2>/dev/null
     [ "$(led)" = 0 ] || fail "LED at $(led) after the time"
-    # From the first flash to the last write, which puts it out: the minute, give or take
-    # the window's start (the time runs again when the window comes to the front).
+    # From the key to the last write, which puts it out: the minute, no less (but for 1/120
+    # of it) and no more than 1/20 of it later, what the key takes to arrive included.
     # A line of two fields a write: the file keeps what a longer value left, which the
     # recorder prints on lines of their own.
     read -r first last value < <(awk 'NF == 2 && !f { f = $1 } NF == 2 { l = $1; v = $2 }
                                       END { print f, l, v }' "$work/edges")
-    span=$(( (last - first) / 1000000 ))
-    echo "the torch went out ${span} ms after it lit (value $value)"
+    span=$(( (last - pressed) / 1000000 ))
+    echo "the torch went out ${span} ms after the key, $(( (last - first) / 1000000 )) ms after" \
+        "it lit (value $value), for a minute of $MINUTE_MS ms"
     [ "$value" = 0 ] || fail "the last write was $value"
-    { [ "$span" -ge 59500 ] && [ "$span" -le 63000 ]; } || fail "out after $span ms, not a minute"
+    [ "$first" -lt "$pressed" ] || fail "the torch was not lit before the key"
+    { [ "$span" -ge $((MINUTE_MS - MINUTE_MS / 120)) ] &&
+        [ "$span" -le $((MINUTE_MS + MINUTE_MS / 20)) ]; } ||
+        fail "out $span ms after the key, not a minute of $MINUTE_MS ms"
     quit
 else
     echo "skipped: no LED recorder (LUMIKO_LED_RECORDER)"
