@@ -84,7 +84,7 @@ in_cross_root() {
 mkdir -p "$out"
 
 if [ ! -f "$rootfs/.lumiko-packages" ]; then
-    step "root (mmdebstrap, bookworm, amd64 + arm64)" make_arm64_root
+    step "root (bookworm, amd64 + arm64)" make_arm64_root
 elif ! printf '%s\n' "${packages[@]}" | cmp -s - "$rootfs/.lumiko-packages"; then
     # The list changed since the root was made: add what is new.
     step "root: new packages" in_cross_root "apt-get update -qq && \
@@ -119,6 +119,9 @@ if [ -d "$repo/debian" ]; then
         cd /root/package/lumiko
         apt-get update -qq
         apt-get build-dep -y -qq --no-install-recommends -a arm64 -P nocheck .
+        # qsb runs spirv-opt and, where it cannot, only warns and keeps the shaders
+        # unoptimised: the one the build runs must be the build machine's.
+        spirv-opt --version >/dev/null
         DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -a arm64 -b -us -uc -j\$(nproc)
         cp ../*.deb ../*.changes ../*.buildinfo /src/build-arm64/"
     ls -l "$out"/*.deb
