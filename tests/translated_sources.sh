@@ -18,7 +18,9 @@ comment='^[[:space:]]*(//|/\*|\*)'
 status=0
 marking=0
 # The program's sources: not the tests', the benchmarks' or the packaging's, nor those in a
-# hidden folder or a build tree (a folder with a CMakeCache.txt).
+# hidden folder, a build tree (a folder named build*, or one with a CMakeCache.txt) or a
+# Debian root made for a build (one with usr/include or etc/debian_version), whose headers
+# (Qt's among them) mark texts of their own.
 while IFS= read -r -d '' f; do
     if ! grep -E "$call" "$f" | grep -vE "$comment" >/dev/null; then
         continue
@@ -29,9 +31,12 @@ while IFS= read -r -d '' f; do
              "its folder to LUMIKO_TRANSLATED_FOLDERS in translations/translations.cmake)"
         status=1
     fi
-done < <(find "$root" \( -type d \( -path "$root/tests" -o -path "$root/bench" \
-                                  -o -path "$root/debian" -o -name '.*' \
-                                  -o -exec test -e '{}/CMakeCache.txt' ';' \) \) -prune \
+done < <(find "$root" -mindepth 1 \
+              \( -type d \( -path "$root/tests" -o -path "$root/bench" \
+                          -o -path "$root/debian" -o -name '.*' -o -name 'build*' \
+                          -o -exec test -e '{}/CMakeCache.txt' ';' \
+                          -o -exec test -d '{}/usr/include' ';' \
+                          -o -exec test -e '{}/etc/debian_version' ';' \) \) -prune \
               -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.qml' \) -print0)
 for f in "${!listed[@]}"; do
     if [ ! -f "$f" ]; then

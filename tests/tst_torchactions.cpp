@@ -4,6 +4,7 @@
 #include "Translation.h"
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -326,6 +327,13 @@ void TestTorchActions::numberOptions()
 void TestTorchActions::commandLineInTheInterfaceLanguage()
 {
     const QStringList program{QStringLiteral("/usr/bin/lumiko")};
+    // Qt's words come from the system's Qt translations: without them, say which package
+    // brings them rather than only that a word is English.
+    const QString qtPolish =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pl.qm");
+    QVERIFY2(QFile::exists(qtPolish),
+             qPrintable(qtPolish + QStringLiteral(" is missing: Qt's own translations are not "
+                                                  "installed (Debian: qt6-translations-l10n)")));
     {
         const Translation polish(QStringLiteral("pl"));
         QCOMPARE(polish.language(), QStringLiteral("pl"));

@@ -13,7 +13,7 @@ started=$SECONDS
 
 "$repo/tools/deps.sh" mmdebstrap
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo "$0" "$@"
+    as_root "$0" "$@"
 fi
 
 rm -rf "$work"

@@ -16,7 +16,7 @@ started=$(date +%s)
 
 "$root_dir/tools/deps.sh" mmdebstrap xvfb imagemagick xdotool
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo "$0" "$@"
+    as_root "$0" "$@"
 fi
 
 deb=${1:-}

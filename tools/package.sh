@@ -2,9 +2,9 @@
 # Builds Lumiko's Debian package as Debian's own builders do: in a fresh, minimal Debian 12
 # root that holds only build-essential and the Build-Depends of debian/control (installed
 # there by apt-get build-dep), from a copy of the source. A package missing from
-# Build-Depends makes the build fail there. With DEB_BUILD_OPTIONS=nocheck, when the tests
-# are neither built nor run, their configure step still runs in the root, so the test-only
-# Build-Depends are proven too. The result is then checked on this machine: the desktop
+# Build-Depends makes the build fail there; so does one that the package's own test run
+# needs (the tests without a display, debian/rules). With DEB_BUILD_OPTIONS=nocheck, when the
+# tests are neither built nor run, their configure step still runs in the root. The result is then checked on this machine: the desktop
 # entry and the metainfo against their validators, the package with lintian.
 #
 # Results in build/deb/: lumiko_<version>_<arch>.deb, the source package (.dsc, tarballs)
@@ -18,7 +18,7 @@ out="$repo/build/deb"
 # What this script needs on this machine: the root, the changelog's fields and the checks.
 "$repo/tools/deps.sh" mmdebstrap dpkg-dev lintian desktop-file-utils appstream
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" "$0" "$@"
+    as_root "$0" "$@"
 fi
 
 cd "$repo"
@@ -43,10 +43,14 @@ make_root "$rootfs" --include=build-essential
 mkdir -p "$rootfs/build"
 mv "$out/$tree" "$out/${source_name}_$upstream.orig.tar.xz" "$rootfs/build/"
 
+# ccache comes in after the Build-Depends, for the compiler alone: the build finds it and
+# compiles through it (CMakeLists.txt), into this machine's cache (in_root), with the same
+# objects as without it; it brings no library or tool the build could use in its place.
 echo "== the Build-Depends, and the package built there"
 build="cd /build/$tree
     apt-get build-dep -y -q --no-install-recommends ./ | tail -n 3
-    echo \"packages in the root: \$(dpkg-query -W | wc -l)\"
+    echo \"packages in the root: \$(dpkg-query -W | wc -l), and ccache\"
+    apt-get install -y -q --no-install-recommends ccache | tail -n 1
     dpkg-buildpackage -us -uc -j\$(nproc)"
 case " ${DEB_BUILD_OPTIONS:-} " in
 *" nocheck "*)

@@ -3,8 +3,10 @@
 # failure, which it names: C++ format; the proofs from nothing, each in a fresh, minimal
 # Debian 12 root where nothing this machine has can hide a missing package: the README's run
 # command (tools/fresh-run-check.sh: tools/deps.sh, the build, the menu drawn), the Debian
-# package built from its Build-Depends alone (tools/package.sh, lintian clean) and that
-# package installed with its Depends alone (tools/install-check.sh); then qmllint, a build
+# package built and tested as Debian builds it, from its Build-Depends alone
+# (tools/package.sh, lintian clean), that package installed with its Depends alone
+# (tools/install-check.sh), and the arm64 cross build from nothing with its tests under
+# qemu-user and its package (tools/cross-arm64.sh --fresh); then qmllint, a build
 # with warnings as errors (build-werror/), clazy's connect check, every test; then a build
 # with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and every test again.
 # Window tests need a real X server with OpenGL: each has an Xvfb of its own, with Mesa's
@@ -43,11 +45,25 @@ run_ctest() {
 step "dependencies" "$root/tools/deps.sh"
 step "format" "$root/tools/check-format.sh"
 if [ $# -eq 0 ]; then
+    # The minimal root is made once for the run, and each fresh root is a copy of it with its
+    # own packages (make_root in tools/lib/debian-root.sh); the arm64 root is one of the run's
+    # own, outside the source tree.
+    export LUMIKO_BASE_ROOT="${TMPDIR:-/var/tmp}/lumiko-base-root.$$"
+    export LUMIKO_CROSS_ROOT="${TMPDIR:-/var/tmp}/lumiko-arm64-root.$$"
+    remove_roots() {
+        local as_root=()
+        [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+        "${as_root[@]}" rm -rf "$LUMIKO_BASE_ROOT" "$LUMIKO_BASE_ROOT.new" "$LUMIKO_CROSS_ROOT"
+    }
+    trap remove_roots EXIT
     step "fresh root: the README's run command, from tools/deps.sh" "$root/tools/fresh-run-check.sh"
-    # The package's own test run is left out: the suites run twice below.
-    step "fresh root: the package, from debian/control's Build-Depends" \
-        env DEB_BUILD_OPTIONS=nocheck "$root/tools/package.sh"
+    # Built once, with its own test run; lintian and the install check take this build's .deb.
+    step "fresh root: the package, built and tested from debian/control's Build-Depends" \
+        env -u DEB_BUILD_OPTIONS "$root/tools/package.sh"
     step "fresh root: the package installed, with its Depends" "$root/tools/install-check.sh"
+    step "fresh root: the arm64 cross build, its tests under qemu-user and its package" \
+        "$root/tools/cross-arm64.sh" --fresh
+    remove_roots
 fi
 step "configure (werror)" configure werror
 step "qmllint" "$root/tools/check-qml.sh" build-werror
