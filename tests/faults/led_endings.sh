@@ -367,4 +367,75 @@ case_app_cgroup_killed_no_manager() {
     remove_cgroups
 }
 
+# --- The auto-off time, whatever the program can do ---
+
+# `--torch --off-after 1` on an X server of the case's own, stopped (SIGSTOP) right after the
+# LED lit: the program hangs on its display, its own auto-off never comes, and the light guard
+# puts the LED out at the deadline. A build with the test hooks runs the minute in 3 s; one
+# without is skipped.
+case_display_stopped_at_deadline() {
+    if [ "${LUMIKO_TEST_HOOKS:-0}" != 1 ]; then
+        echo "skipped: needs the test hooks' short minute"
+        exit 77
+    fi
+    new_led
+    local saved=$DISPLAY server started lit= dark= value
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 640x960x24 3>"$work/display" >/dev/null 2>&1 &
+    server=$!
+    PIDS+=("$server")
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$work/display")
+    : >"$work/err"
+    now_ms
+    started=$NOW
+    LUMIKO_TEST_MINUTE_MS=3000 "$BIN" --torch --off-after 1 2>>"$work/err" &
+    PID=$!
+    PIDS+=("$PID")
+    for _ in $(seq 3000); do
+        value=
+        read -r value 2>/dev/null <"$LED/brightness"
+        if [ "${value//[[:space:]]/}" = 255 ]; then
+            kill -STOP "$server"
+            now_ms
+            lit=$NOW
+            break
+        fi
+        sleep 0.002
+    done
+    if [ -z "$lit" ]; then
+        FAILED+=("not lit: $(tail -n 1 "$work/err")")
+    else
+        # The time starts just before the LED lights: the deadline lies between the start and
+        # 3 s after the LED lit.
+        for _ in $(seq 1000); do
+            value=
+            read -r value 2>/dev/null <"$LED/brightness"
+            if [ "${value//[[:space:]]/}" = 0 ]; then
+                now_ms
+                dark=$NOW
+                break
+            fi
+            sleep 0.01
+        done
+        check "$(ok kill -0 "$PID")" "the program did not wait for its display"
+        if [ -z "$dark" ]; then
+            FAILED+=("LED still lit $((NOW - lit)) ms after it lit")
+        else
+            local after=$((dark - lit - 3000))
+            [ $((dark - started)) -ge 3000 ] || FAILED+=("dark $((dark - started)) ms after the start")
+            [ "$after" -le 1000 ] || FAILED+=("LED dark only $after ms after the deadline")
+            note "dark at most $after ms after the deadline, the display stopped"
+        fi
+    fi
+    kill -CONT "$server" 2>/dev/null
+    kill -9 "$PID" 2>/dev/null
+    wait "$PID" 2>/dev/null
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    export DISPLAY=$saved
+}
+
 led_faults_main "$@"
