@@ -438,4 +438,33 @@ case_display_stopped_at_deadline() {
     export DISPLAY=$saved
 }
 
+# --- The backlight's guard ---
+
+# A backlight, and no system bus (so no logind): nothing is raised, so nothing is given back
+# and no guard is armed for it: a plain Ctrl+Q says nothing about the backlight's guard.
+case_backlight_without_bus() {
+    new_led
+    mkdir -p /sys/class/backlight/panel
+    echo 1000 >/sys/class/backlight/panel/max_brightness
+    echo 300 >/sys/class/backlight/panel/brightness
+    echo raw >/sys/class/backlight/panel/type
+    DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-system-bus
+    export DBUS_SYSTEM_BUS_ADDRESS
+    launch || return
+    xdotool windowactivate --sync "$WID" 2>/dev/null
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    xdotool key --clearmodifiers ctrl+q
+    wait_exit "$END_WAIT"
+    check "$([ "$RC" -eq 0 ]; echo $?)" "exit status $RC"
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+    local said
+    said=$(grep -m 1 'lumiko-light-guard' "$work/err")
+    [ -z "$said" ] || FAILED+=("said: $said")
+    check "$([ "$(grep -c '^lumiko\.backlight' "$work/err")" -le 1 ]; echo $?)" \
+        "more than one backlight line"
+    check "$([ "$(cat /sys/class/backlight/panel/brightness)" = 300 ]; echo $?)" \
+        "backlight at $(cat /sys/class/backlight/panel/brightness)"
+}
+
 led_faults_main "$@"
