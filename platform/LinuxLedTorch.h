@@ -59,9 +59,11 @@ public:
     bool setLevel(int percent) override;
     int level() const override { return m_level; }
 
+    // The guard's to keep, should this process not: nothing to keep without a LED.
     void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) override
     {
-        m_guard.setDeadline(deadline);
+        if (m_route != Route::None)
+            m_guard.setDeadline(deadline);
     }
     bool isUnguarded() const override { return m_guard.isUnguarded(); }
     void setOnUnguarded(std::function<void()> handler) override
