@@ -342,14 +342,26 @@ case_app_cgroup_killed() {
     remove_cgroups
 }
 
-# Without a user manager (a session bus where none answers) the guard stays the program's
-# child in its cgroup: everything works and nothing is said, but a kill of the whole cgroup
-# takes the guard with it, the limit the README states: the LED is then left as it was.
-case_app_cgroup_killed_no_manager() {
+# Without a user manager (a session bus where none answers, or one that refuses) the guard
+# stays the program's child in its cgroup: everything works and nothing is said, but a kill of
+# the whole cgroup takes the guard with it, the limit the README states: the LED is then left
+# as it was.
+unmoved_guard_case() {
     app_cgroup
     new_led
     private_session_bus
+    if [ "$1" = refusing ]; then
+        "$LUMIKO_STANDIN_USER_MANAGER" "$DBUS_SESSION_BUS_ADDRESS" "$GROUP" refuse \
+            >"$work/manager" &
+        HELPERS+=("$!")
+        for _ in $(seq 50); do grep -q '^ready' "$work/manager" 2>/dev/null && break; sleep 0.1; done
+    fi
     if launch_in_app; then
+        if [ "$1" = refusing ]; then
+            for _ in $(seq 50); do grep -q '^refused' "$work/manager" && break; sleep 0.1; done
+            grep -q "^refused lumiko-light-guard-$GUARD.scope" "$work/manager" ||
+                FAILED+=("the manager was not asked: $(head -n 2 "$work/manager" | tr '\n' ' ')")
+        fi
         sleep 0.5
         [ "$(cgroup_of "$GUARD")" = "$(cgroup_of "$PID")" ] ||
             FAILED+=("the guard left the app's cgroup with no manager")
@@ -366,6 +378,8 @@ case_app_cgroup_killed_no_manager() {
     fi
     remove_cgroups
 }
+case_app_cgroup_killed_no_manager() { unmoved_guard_case none; }
+case_app_cgroup_killed_manager_refuses() { unmoved_guard_case refusing; }
 
 # --- The auto-off time, whatever the program can do ---
 
