@@ -1,8 +1,26 @@
 #include "Controllers.h"
 
 #include "Language.h"
+#include "Timer.h"
+
+#include <chrono>
 
 namespace lumiko {
+
+namespace {
+
+// When the auto-off time runs out, from its count: the seconds left, each its timer's interval
+// long. Unset while no time runs.
+std::optional<std::chrono::steady_clock::time_point>
+autoOffDeadline(const AutoOffController &autoOff)
+{
+    if (!autoOff.timer().isActive() || autoOff.ranOut())
+        return std::nullopt;
+    return std::chrono::steady_clock::now() +
+           std::chrono::milliseconds(qint64(autoOff.secondsLeft()) * autoOff.timer().interval());
+}
+
+} // namespace
 
 Controllers::Controllers(Platform p)
     : platform(std::move(p)),
@@ -38,6 +56,14 @@ Controllers::Controllers(Platform p)
     QObject::connect(&torch, &TorchController::levelChanged, &autoOff, restart);
     QObject::connect(&light, &ScreenLightController::modeChanged, &autoOff, restart);
     QObject::connect(&menu, &MenuController::shownSet, &autoOff, restart);
+
+    // The auto-off deadline for the torch's guard, which puts the light out then should Lumiko
+    // not (stopped, or stuck on its display): passed whenever the time starts, runs or stops.
+    for (const auto changed :
+         {&AutoOffController::timeLeftChanged, &AutoOffController::ranOutChanged,
+          &AutoOffController::choiceChanged})
+        QObject::connect(&autoOff, changed, &torch,
+                         [this] { torch.setDeadline(autoOffDeadline(autoOff)); });
 }
 
 } // namespace lumiko

@@ -20,10 +20,15 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
         const PublishOnReturn publishing(*this);
         m_blink.tick();
     });
-    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront), level()};
+    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront), level(), unguarded()};
+    // A guard gone for good between two handlers is shown at once.
+    m_torch.setOnUnguarded([this] { const PublishOnReturn publishing(*this); });
 }
 
-TorchController::~TorchController() = default;
+TorchController::~TorchController()
+{
+    m_torch.setOnUnguarded({});
+}
 
 bool TorchController::available() const
 {
@@ -78,6 +83,16 @@ void TorchController::switchOff()
         m_switch.click();
 }
 
+void TorchController::setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+{
+    m_torch.setDeadline(deadline);
+}
+
+bool TorchController::unguarded() const
+{
+    return m_torch.isUnguarded();
+}
+
 bool TorchController::hasLevels() const
 {
     return m_torch.hasLevels();
@@ -118,6 +133,8 @@ void TorchController::publish()
         Q_EMIT blinkRateChanged();
     if (showIfChanged(m_shown.level, level()))
         Q_EMIT levelChanged();
+    if (showIfChanged(m_shown.unguarded, unguarded()))
+        Q_EMIT unguardedChanged();
 }
 
 } // namespace lumiko

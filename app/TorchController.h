@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace lumiko {
@@ -38,6 +40,8 @@ class TorchController : public QObject {
     // The level in percent, and as its cloud shows it ("75 %"), in the interface language.
     Q_PROPERTY(int level READ level NOTIFY levelChanged)
     Q_PROPERTY(QString levelText READ levelText NOTIFY levelChanged)
+    // Nothing would put the torch out should Lumiko be killed: its guard keeps ending.
+    Q_PROPERTY(bool unguarded READ unguarded NOTIFY unguardedChanged)
 
 public:
     // blinkTimer: the timer the knob's rates run on.
@@ -64,6 +68,9 @@ public:
     // Reads the LED back, so the bulb shows what it does (when the user comes back to the
     // window: nothing polls it meanwhile).
     void followLed();
+    // When the light is to go out by itself (unset: never), for the torch's guard, which puts
+    // it out then should Lumiko not.
+    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
 
     bool available() const;
     bool lit() const { return m_switch.isOn(); }
@@ -74,6 +81,7 @@ public:
     bool hasLevels() const;
     int level() const;
     QString levelText() const;
+    bool unguarded() const;
 
     const Timer &blinkTimer() const { return *m_blinkTimer; }
     const BlinkSequencer &blink() const { return m_blink; }
@@ -82,6 +90,7 @@ Q_SIGNALS:
     void litChanged();
     void blinkRateChanged();
     void levelChanged();
+    void unguardedChanged();
     // The user chose a level in the menu, one worth keeping for the next run.
     void levelChosen(int percent);
 
@@ -91,6 +100,7 @@ private:
         // The knob's position, and whether its rate is written over it.
         std::pair<int, bool> rate{0, false};
         int level = 0;
+        bool unguarded = false;
     };
     void publish();
     friend class PublishOnReturn<TorchController>;

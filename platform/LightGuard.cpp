@@ -3,12 +3,18 @@
 #include "LightGuardPage.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -28,12 +34,103 @@ namespace lumiko {
 namespace {
 
 Q_LOGGING_CATEGORY(lcGuard, "lumiko.guard")
+// Where the guard runs is no news: said only when asked for (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcGuardScope, "lumiko.guard.scope", QtInfoMsg)
 
 const QString kGuardName = QStringLiteral("lumiko-light-guard");
 // How long a clean end waits for the guard to go, in 5 ms steps.
 constexpr int kEndWaitSteps = 40;
-// How many guards may be started in one run: the first and those replacing ones that ended.
-constexpr int kMaxStarts = 21;
+// How many guards that ended while armed (or at once) are replaced in one run.
+constexpr int kMaxReplacements = 20;
+// A guard that ends sooner after its start than this cannot keep running, armed or not.
+constexpr auto kShortLife = std::chrono::milliseconds(250);
+// The service manager answers at once; the guard guards meanwhile as it is, so the answer is
+// not waited for, and one that never comes leaves it a child.
+constexpr int kManagerTimeoutMs = 5000;
+
+// A unit property for StartTransientUnit: (sv).
+struct UnitProperty {
+    QString name;
+    QDBusVariant value;
+};
+// An auxiliary unit: (sa(sv)); none are sent.
+struct AuxiliaryUnit {
+    QString name;
+    QList<UnitProperty> properties;
+};
+
+} // namespace
+} // namespace lumiko
+
+Q_DECLARE_METATYPE(lumiko::UnitProperty)
+Q_DECLARE_METATYPE(lumiko::AuxiliaryUnit)
+
+namespace lumiko {
+namespace {
+
+QDBusArgument &operator<<(QDBusArgument &argument, const UnitProperty &property)
+{
+    argument.beginStructure();
+    argument << property.name << property.value;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, UnitProperty &property)
+{
+    argument.beginStructure();
+    argument >> property.name >> property.value;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument &operator<<(QDBusArgument &argument, const AuxiliaryUnit &unit)
+{
+    argument.beginStructure();
+    argument << unit.name << unit.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, AuxiliaryUnit &unit)
+{
+    argument.beginStructure();
+    argument >> unit.name >> unit.properties;
+    argument.endStructure();
+    return argument;
+}
+
+// org.freedesktop.systemd1.Manager.StartTransientUnit for a scope holding the guard alone,
+// gone once the guard is, whatever its status.
+QDBusMessage startScopeCall(pid_t pid)
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<UnitProperty>();
+        qDBusRegisterMetaType<QList<UnitProperty>>();
+        qDBusRegisterMetaType<AuxiliaryUnit>();
+        qDBusRegisterMetaType<QList<AuxiliaryUnit>>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("StartTransientUnit"));
+    // No manager to start where none runs: the answer then comes at once.
+    call.setAutoStartService(false);
+    // At a session's end the scope is stopped with the rest: the guard ignores SIGTERM, so
+    // the manager would wait its default 90 s before SIGKILL. Its work takes moments.
+    constexpr qulonglong kStopTimeoutUs = 5'000'000;
+    const QList<UnitProperty> properties{
+        {QStringLiteral("Description"),
+         QDBusVariant(QStringLiteral("Lumiko's light guard, puts the light back after it"))},
+        {QStringLiteral("PIDs"), QDBusVariant(QVariant::fromValue(QList<uint>{uint(pid)}))},
+        {QStringLiteral("CollectMode"), QDBusVariant(QStringLiteral("inactive-or-failed"))},
+        {QStringLiteral("TimeoutStopUSec"), QDBusVariant(QVariant::fromValue(kStopTimeoutUs))},
+    };
+    call << QStringLiteral("lumiko-light-guard-%1.scope").arg(pid) << QStringLiteral("fail")
+         << QVariant::fromValue(properties) << QVariant::fromValue(QList<AuxiliaryUnit>{});
+    return call;
+}
 
 } // namespace
 
@@ -64,12 +161,41 @@ void LightGuard::setProgram(const QString &program, const QStringList &arguments
 
 void LightGuard::arm(quint32 before, quint32 set)
 {
+    // One gone since the event loop last looked ended in the state before this arming.
+    if (m_socket >= 0 && hasEnded())
+        ended(isArmed());
     if (makePage()) {
         m_page->before.store(before, std::memory_order_relaxed);
         m_page->set.store(set, std::memory_order_relaxed);
-        m_page->armed.store(1, std::memory_order_release);
+        if (++m_armings == 0)
+            ++m_armings;
+        m_page->armed.store(m_armings, std::memory_order_release);
     }
     ensureRunning();
+}
+
+void LightGuard::setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+{
+    if (!makePage())
+        return;
+    // steady_clock is CLOCK_MONOTONIC, the guard's clock.
+    const auto ns = [](std::chrono::steady_clock::time_point at) {
+        return std::uint64_t(std::max<std::int64_t>(
+            1,
+            std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count()));
+    };
+    const std::uint64_t now = ns(std::chrono::steady_clock::now());
+    const std::uint64_t next = deadline ? ns(*deadline) : 0;
+    const std::uint64_t before = m_page->deadlineNs.exchange(next, std::memory_order_acq_rel);
+    // The guard sleeps until the deadline it read last: one brought forward, or one after a
+    // deadline that has passed, wakes it. A byte that does not fit (a stopped guard, its
+    // buffer full) is not needed: the guard reads the page whenever it wakes.
+    const bool sooner = next != 0 && (before == 0 || before <= now || next < before);
+    if (sooner && m_socket >= 0) {
+        const char nudge = 'd';
+        [[maybe_unused]] const ssize_t sent =
+            ::send(m_socket, &nudge, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
 }
 
 void LightGuard::disarm()
@@ -107,29 +233,61 @@ bool LightGuard::makePage()
 
 bool LightGuard::ensureRunning()
 {
-    // A guard gone since the event loop last looked is found here, before the light changes.
-    if (m_socket >= 0 && hasEnded())
-        ended();
     if (m_socket >= 0)
         return true;
     if (m_unavailable || !makePage())
         return false;
     if (m_program.isEmpty()) {
-        m_unavailable = true;
         qCInfo(lcGuard, "No light guard installed: a killed program leaves %s as it is",
                qPrintable(m_light));
+        giveUp();
         return false;
     }
-    if (m_started >= kMaxStarts) {
-        m_unavailable = true;
+    if (m_lost > kMaxReplacements) {
         qCWarning(lcGuard, "The guard of %s keeps ending: %s goes unguarded", qPrintable(m_light),
                   qPrintable(m_light));
+        giveUp();
         return false;
     }
-    ++m_started;
     // One that cannot start is not tried again at every blink (it said why once).
-    m_unavailable = !start();
-    return !m_unavailable;
+    if (!start()) {
+        giveUp();
+        return false;
+    }
+    moveOutOfOurCgroup();
+    return true;
+}
+
+void LightGuard::giveUp()
+{
+    if (m_unavailable)
+        return;
+    m_unavailable = true;
+    if (m_onUnguarded)
+        m_onUnguarded();
+}
+
+void LightGuard::moveOutOfOurCgroup()
+{
+    if (!m_manager || !m_manager->isConnected())
+        return;
+    // Not waited for: the guard is armed as it is, and the light changes at once. Refused, or
+    // no manager at all, it stays a child in this process's cgroup: it still covers every end
+    // but a kill of the whole cgroup.
+    const QDBusPendingCall call = m_manager->asyncCall(startScopeCall(m_pid), kManagerTimeoutMs);
+    auto *watcher = new QDBusPendingCallWatcher(call);
+    const QString light = m_light;
+    const pid_t pid = m_pid;
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [light, pid](QDBusPendingCallWatcher *answered) {
+                         answered->deleteLater();
+                         if (answered->isError())
+                             qCDebug(lcGuardScope, "The guard of %s stays in this cgroup: %s",
+                                     qPrintable(light), qPrintable(answered->error().message()));
+                         else
+                             qCDebug(lcGuardScope, "The guard of %s (process %d) has a scope",
+                                     qPrintable(light), int(pid));
+                     });
 }
 
 bool LightGuard::start()
@@ -182,9 +340,10 @@ bool LightGuard::start()
     }
     m_socket = pair[0];
     m_pid = pid;
+    m_startedAt = std::chrono::steady_clock::now();
     m_watch = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
     QObject::connect(m_watch.get(), &QSocketNotifier::activated, m_watch.get(),
-                     [this] { ended(); });
+                     [this] { ended(isArmed()); });
     return true;
 }
 
@@ -194,9 +353,12 @@ bool LightGuard::hasEnded() const
     return ::poll(&watched, 1, 0) > 0;
 }
 
-void LightGuard::ended()
+void LightGuard::ended(bool wasArmed)
 {
     qCWarning(lcGuard, "The guard of %s (process %d) ended", qPrintable(m_light), int(m_pid));
+    // One killed while the light was dark guarded nothing when it went: no loss to count.
+    if (wasArmed || std::chrono::steady_clock::now() - m_startedAt < kShortLife)
+        ++m_lost;
     drop();
     if (isArmed())
         ensureRunning();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 
 class QSocketNotifier;
@@ -19,7 +24,14 @@ struct LightGuardPage;
 // it never waits on it; its socket's end is this process's end.
 //
 // One that ends while this object counts on it is replaced: at once while armed, otherwise
-// when next armed; a few dozen times at most, so one that dies at once is not started for ever.
+// when next armed. Those that end while armed, or within moments of their start, count: after
+// twenty replacements of those the light goes unguarded, so one that dies at once is not
+// started for ever; those ended while the light was dark cost nothing.
+//
+// Started as this process's child, it would share its cgroup and die with it when the whole
+// cgroup is killed at once (systemd-oomd, `systemctl --user kill`, cgroup.kill). So where the
+// user's service manager answers, each guard is moved into a transient scope of its own; the
+// request goes out without waiting, the guard guarding as a child meanwhile.
 class LightGuard {
 public:
     // `light` names what it guards in log lines ("the LED").
@@ -38,6 +50,9 @@ public:
     // What to start when the guard is first needed: `program` (empty: none) with `arguments`,
     // handing it `heldFd` (unless -1) to hold until it ends.
     void setProgram(const QString &program, const QStringList &arguments, int heldFd = -1);
+    // The bus the user's service manager (systemd --user) answers on, asked to move each guard
+    // into a scope of its own; unset (the default): the guards stay this process's children.
+    void setUserManager(std::optional<QDBusConnection> bus) { m_manager = std::move(bus); }
 
     // The light is this program's from now on: the guard acts at the end unless disarmed.
     // Said before the light changes, since this process may be killed the moment after;
@@ -47,6 +62,16 @@ public:
     void disarm();
     bool isArmed() const;
 
+    // When the light is to go out by itself (unset: never): past it the guard puts an armed
+    // light out, even while this process runs.
+    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
+
+    // No guard can run any more (none installed, none starts, or too many ended): the light
+    // is left as it is should this process be killed.
+    bool isUnguarded() const { return m_unavailable; }
+    // Told when that becomes true.
+    void setOnUnguarded(std::function<void()> handler) { m_onUnguarded = std::move(handler); }
+
     bool isRunning() const { return m_socket >= 0; }
     pid_t pid() const { return m_pid; }
 
@@ -55,10 +80,14 @@ private:
     bool ensureRunning();
     bool makePage();
     bool start();
+    // Asks the user's service manager to move the guard into a scope of its own.
+    void moveOutOfOurCgroup();
     // Whether the running guard's end of the socket is closed (it never writes).
     bool hasEnded() const;
-    // The guard ended: let go, and replaced at once while armed.
-    void ended();
+    // The guard ended, the light armed or not by then: let go, and replaced at once while
+    // armed.
+    void ended(bool wasArmed);
+    void giveUp();
     // Lets the guard go: the socket closed, the process reaped if it has ended.
     void drop();
 
@@ -70,8 +99,12 @@ private:
     LightGuardPage *m_page = nullptr;
     int m_socket = -1;
     pid_t m_pid = -1;
-    int m_started = 0;
-    bool m_unavailable = false; // none installed, or it cannot start or keep running
+    std::optional<QDBusConnection> m_manager;
+    std::chrono::steady_clock::time_point m_startedAt;
+    std::uint32_t m_armings = 0; // the number the last arming stored
+    int m_lost = 0;              // guards that ended while armed, or at once
+    bool m_unavailable = false;  // none installed, or it cannot start or keep running
+    std::function<void()> m_onUnguarded;
     // Readable only when the guard is gone.
     std::unique_ptr<QSocketNotifier> m_watch;
 };

@@ -192,6 +192,7 @@ void LinuxLedTorch::setUpGuard()
                                                          : m_options.busAddress};
     m_guard.setProgram(m_options.guardProgram.value_or(LightGuard::installedProgram()), arguments,
                        m_lockFd);
+    m_guard.setUserManager(m_options.userManagerBus);
 }
 
 void LinuxLedTorch::switchOffAtEnd()

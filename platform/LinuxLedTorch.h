@@ -27,6 +27,9 @@ struct LinuxLedTorchOptions {
     // The light guard to start before the LED first lights; unset: the one installed with
     // the program, empty: none.
     std::optional<QString> guardProgram;
+    // The bus of the user's service manager, asked to give the guard a scope of its own;
+    // unset: the guard stays this process's child.
+    std::optional<QDBusConnection> userManagerBus;
 };
 
 // The camera flash as Linux phones expose it: a LED class device named "<colour>:torch" or
@@ -55,6 +58,18 @@ public:
     // Kept by any LED, even one of a single level now: its driver may raise the maximum later.
     bool setLevel(int percent) override;
     int level() const override { return m_level; }
+
+    // The guard's to keep, should this process not: nothing to keep without a LED.
+    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) override
+    {
+        if (m_route != Route::None)
+            m_guard.setDeadline(deadline);
+    }
+    bool isUnguarded() const override { return m_guard.isUnguarded(); }
+    void setOnUnguarded(std::function<void()> handler) override
+    {
+        m_guard.setOnUnguarded(std::move(handler));
+    }
 
     // The guard that switches the LED off should this process end without doing it.
     const LightGuard &lightGuard() const { return m_guard; }

@@ -104,6 +104,7 @@ LogindBacklight::LogindBacklight(LogindBacklightOptions options)
             m_options.guardProgram.value_or(LightGuard::installedProgram()),
             {QStringLiteral("backlight"), QDir(m_options.backlightDir).filePath(m_name),
              m_options.busAddress.isEmpty() ? QStringLiteral("system") : m_options.busAddress});
+    m_guard.setUserManager(m_options.userManagerBus);
 }
 
 LogindBacklight::~LogindBacklight()
@@ -149,6 +150,13 @@ void LogindBacklight::raise()
         return;
     if (!m_bus)
         m_bus = m_options.bus ? *m_options.bus : QDBusConnection::systemBus();
+    // No bus, no raise: nothing goes out, so there is nothing for a guard to give back.
+    if (!m_bus->isConnected()) {
+        m_unavailable = true;
+        const QDBusError why = m_bus->lastError();
+        reportFailure(why.isValid() ? why.message() : QStringLiteral("no system bus"));
+        return;
+    }
     // The guard learns what to give back before the level can change: this process may be
     // killed the moment after.
     m_guard.arm(*level, *max);
@@ -233,10 +241,10 @@ void LogindBacklight::giveBackAtEnd()
     waitForAnswer(last, m_options.busTimeoutMs);
     if (!last.isFinished())
         return;
+    // Answered, even with a refusal: the guard, sending it again, would be told the same.
     if (last.isError())
         reportFailure(last.error().message());
-    else
-        m_guard.disarm();
+    m_guard.disarm();
     m_lastGiveBack.reset();
 }
 

@@ -31,6 +31,9 @@ struct LogindBacklightOptions {
     // The light guard to start before the first raise; unset: the one installed with the
     // program, empty: none.
     std::optional<QString> guardProgram;
+    // The bus of the user's service manager, asked to give the guard a scope of its own;
+    // unset: the guard stays this process's child.
+    std::optional<QDBusConnection> userManagerBus;
 };
 
 // The display's backlight as Linux exposes it (/sys/class/backlight/DEVICE), set through

@@ -21,9 +21,21 @@ namespace {
 
 // A Linux phone's flash LED where there is one, else the camera's torch as Qt Multimedia
 // offers it, else none.
+// The user's service manager (systemd --user) answers on the session bus; where it does, the
+// light guards get scopes of their own, outside this program's cgroup.
+std::optional<QDBusConnection> userManagerBus()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return std::nullopt;
+    return bus;
+}
+
 std::unique_ptr<Torch> makeTorch()
 {
-    auto led = std::make_unique<LinuxLedTorch>();
+    LinuxLedTorchOptions options;
+    options.userManagerBus = userManagerBus();
+    auto led = std::make_unique<LinuxLedTorch>(options);
     if (led->hasFlash())
         return led;
 #ifdef LUMIKO_HAVE_QT_MULTIMEDIA
@@ -43,7 +55,9 @@ Platform makeSystemPlatform()
     p.locale = std::make_unique<QtLocaleService>();
     p.urlOpener = std::make_unique<QtUrlOpener>();
     p.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
-    p.backlight = std::make_unique<LogindBacklight>();
+    LogindBacklightOptions backlight;
+    backlight.userManagerBus = userManagerBus();
+    p.backlight = std::make_unique<LogindBacklight>(backlight);
     p.motion = std::make_unique<PortalMotionPreference>();
     p.choices = std::make_unique<SettingsChoiceStore>();
     // Runs differ: the clock and the system's entropy together.

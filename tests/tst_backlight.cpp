@@ -116,6 +116,7 @@ private Q_SLOTS:
     void theGuardFollowsTheRaise();
     void guardGivesBackOnlyLumikosLevel_data();
     void guardGivesBackOnlyLumikosLevel();
+    void noBusNoGuard();
 
 private:
     void makeDevice(const QString &name, const QByteArray &type, const QByteArray &max,
@@ -475,6 +476,32 @@ void TestBacklight::guardGivesBackOnlyLumikosLevel()
     // reported before this call of ours is.
     QVERIFY(logind.sync(*m_client));
     QCOMPARE(logind.values(), asked);
+}
+
+// Without a bus no raise can go out: no guard is armed or started for it, and nothing is
+// given back at the end; one line says why, once.
+void TestBacklight::noBusNoGuard()
+{
+    makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
+    LogindBacklightOptions o = options();
+    o.bus = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                          QStringLiteral("no bus"));
+    QVERIFY(!o.bus->isConnected());
+    o.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    {
+        LogindBacklight backlight(o);
+        for (int round = 0; round < 3; ++round) {
+            backlight.setRaised(true);
+            QVERIFY(!backlight.holdsRaise());
+            QVERIFY(!backlight.lightGuard().isArmed());
+            QVERIFY(!backlight.lightGuard().isRunning());
+            backlight.setRaised(false);
+        }
+        backlight.setRaised(true);
+    }
+    QCOMPARE(level(), 300u);
+    QCOMPARE(g_backlightLines, 1);
+    QDBusConnection::disconnectFromBus(QStringLiteral("no bus"));
 }
 
 QTEST_GUILESS_MAIN(TestBacklight)

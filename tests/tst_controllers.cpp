@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
 #include <functional>
 
 using namespace lumiko;
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void menuHidesAndShowsWithTheSecondStrip();
     void everyChangeIsPublished();
     void nothingWakesAtRest();
+    void theTorchKnowsTheAutoOffDeadline();
 };
 
 void TestControllers::startUpState_data()
@@ -439,6 +441,37 @@ void TestControllers::nothingWakesAtRest()
     }
     QVERIFY(resting());
     QVERIFY(f.torch().lit());
+}
+
+// The torch is told when the auto-off time runs out (for its guard, which puts the light out
+// then should the program not): as the time starts, as it runs, and none once it stops or
+// ran out.
+void TestControllers::theTorchKnowsTheAutoOffDeadline()
+{
+    using namespace std::chrono;
+    ControllersFixture f;
+    AutoOffController &autoOff = f.controllers.autoOff;
+    QVERIFY(!f.fake.torch->deadline);
+    const auto secondsToDeadline = [&] {
+        return duration_cast<milliseconds>(*f.fake.torch->deadline - steady_clock::now()).count() /
+               1000.0;
+    };
+    autoOff.setMinutes(5);
+    QVERIFY(f.fake.torch->deadline);
+    QVERIFY(qAbs(secondsToDeadline() - 300) < 2);
+    f.fake.clock.advance(60'000);
+    QVERIFY(qAbs(secondsToDeadline() - 240) < 2);
+    // Started again by what the user does.
+    f.torch().toggleTorch();
+    f.fake.clock.advance(1000);
+    QVERIFY(qAbs(secondsToDeadline() - 299) < 2);
+    f.fake.clock.advance(299'000);
+    QVERIFY(autoOff.ranOut());
+    QVERIFY(!f.fake.torch->deadline);
+    autoOff.restart();
+    QVERIFY(f.fake.torch->deadline);
+    autoOff.setMinutes(0);
+    QVERIFY(!f.fake.torch->deadline);
 }
 
 QTEST_MAIN(TestControllers)

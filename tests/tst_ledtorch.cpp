@@ -21,6 +21,7 @@
 #include <QThread>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <memory>
@@ -327,6 +328,13 @@ private Q_SLOTS:
     void aDimmedLedIsDarkAfterTheEnd();
     void aGuardThatEndsIsReplaced();
     void aStoppedGuardStallsNothing();
+    void guardPutsTheLedOutAtTheDeadline_data();
+    void guardPutsTheLedOutAtTheDeadline();
+    void aStoppedProgramsLedGoesOutAtTheDeadline();
+    void guardFollowsTheDeadline_data();
+    void guardFollowsTheDeadline();
+    void aLedLitElsewhereAfterTheDeadlineStays();
+    void guardsEndedWhileDarkCostNothing();
 
 private:
     PrivateBus m_privateBus;
@@ -1321,6 +1329,225 @@ void TestLedTorch::aStoppedGuardStallsNothing()
     QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
     QCOMPARE(::kill(guard, SIGCONT), 0);
     QTRY_COMPARE_WITH_TIMEOUT(tree.brightness(QStringLiteral("white:flash")), QByteArray("0"), 500);
+}
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// How long after `from` the LED read 0, polled every 5 ms for up to `limitMs`; -1: not by then.
+qint64 msUntilDark(const LedTree &tree, SteadyClock::time_point from, int limitMs)
+{
+    for (;;) {
+        const auto now = SteadyClock::now();
+        if (tree.brightness(QStringLiteral("white:flash")) == "0")
+            return std::chrono::duration_cast<std::chrono::milliseconds>(now - from).count();
+        if (now - from > std::chrono::milliseconds(limitMs))
+            return -1;
+        QThread::msleep(5);
+    }
+}
+
+} // namespace
+
+// The guard knows the auto-off deadline: past it, a LED still armed goes out by the guard's
+// hand while the program runs but does not act (hung on its display, say), and the guard
+// stays to guard. One dark by then, or a deadline taken back, is left alone.
+void TestLedTorch::guardPutsTheLedOutAtTheDeadline_data()
+{
+    QTest::addColumn<bool>("lit");
+    QTest::addColumn<bool>("takenBack");
+    QTest::newRow("lit") << true << false;
+    QTest::newRow("dark") << false << false;
+    QTest::newRow("lit, the deadline taken back") << true << true;
+}
+
+void TestLedTorch::guardPutsTheLedOutAtTheDeadline()
+{
+    QFETCH(bool, lit);
+    QFETCH(bool, takenBack);
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    LinuxLedTorch torch(options);
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    if (!lit) {
+        QVERIFY(torch.setTorchMode(TorchMode::Off));
+        // Lit by something else meanwhile: not the guard's to put out.
+        tree.write(QStringLiteral("white:flash/brightness"), "255\n");
+    }
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(300);
+    torch.setDeadline(deadline);
+    if (takenBack)
+        torch.setDeadline(std::nullopt);
+    const pid_t guard = torch.lightGuard().pid();
+    // The program does nothing from here on: only the guard can act.
+    const qint64 dark = msUntilDark(tree, deadline, 1500);
+    if (lit && !takenBack) {
+        QVERIFY2(dark >= 0, "still lit 1.5 s after the deadline");
+        QVERIFY2(dark <= 500,
+                 qPrintable(QStringLiteral("dark %1 ms after the deadline").arg(dark)));
+        qInfo("dark %lld ms after the deadline", dark);
+    } else {
+        QCOMPARE(dark, qint64(-1));
+    }
+    // Still guarding.
+    QCOMPARE(::kill(guard, 0), 0);
+    QCOMPARE(torch.lightGuard().pid(), guard);
+}
+
+// The program stopped (SIGSTOP, as a debugger or a frozen desktop does) with the LED lit: the
+// guard puts it out at the deadline, and once the program is killed it has nothing more to do.
+void TestLedTorch::aStoppedProgramsLedGoesOutAtTheDeadline()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    int pipeFds[2];
+    QCOMPARE(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::alarm(10);
+        ::close(pipeFds[0]);
+        LinuxLedTorch torch(options);
+        if (!torch.setTorchMode(TorchMode::On))
+            ::_exit(1);
+        // steady_clock is the same monotonic clock in every process of the machine.
+        const SteadyClock::time_point deadline =
+            SteadyClock::now() + std::chrono::milliseconds(300);
+        torch.setDeadline(deadline);
+        [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &deadline, sizeof deadline);
+        ::raise(SIGSTOP);
+        ::_exit(1);
+    }
+    ::close(pipeFds[1]);
+    SteadyClock::time_point deadline;
+    const ssize_t got = ::read(pipeFds[0], &deadline, sizeof deadline);
+    ::close(pipeFds[0]);
+    QCOMPARE(got, ssize_t(sizeof deadline));
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, WUNTRACED), child);
+    QVERIFY(WIFSTOPPED(status));
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+    const qint64 dark = msUntilDark(tree, deadline, 1500);
+    ::kill(child, SIGKILL);
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(dark >= 0, "still lit 1.5 s after the deadline");
+    QVERIFY2(dark <= 500, qPrintable(QStringLiteral("dark %1 ms after the deadline").arg(dark)));
+    qInfo("dark %lld ms after the deadline, the program stopped", dark);
+}
+
+// A deadline brought forward wakes the guard at once; one put back keeps the LED lit until
+// the later one.
+void TestLedTorch::guardFollowsTheDeadline_data()
+{
+    QTest::addColumn<int>("firstMs");
+    QTest::addColumn<int>("thenMs");
+    QTest::newRow("brought forward") << 10000 << 300;
+    QTest::newRow("put back") << 300 << 1200;
+    QTest::newRow("after one that passed") << 1 << 600;
+}
+
+void TestLedTorch::guardFollowsTheDeadline()
+{
+    QFETCH(int, firstMs);
+    QFETCH(int, thenMs);
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    LinuxLedTorch torch(options);
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    torch.setDeadline(SteadyClock::now() + std::chrono::milliseconds(firstMs));
+    // The first passes while dark: nothing to put out.
+    if (firstMs < 100)
+        QTest::qWait(firstMs + 300);
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(thenMs);
+    torch.setDeadline(deadline);
+    if (firstMs < thenMs && firstMs >= 100) {
+        // Past the first, the LED stays lit.
+        QTest::qWait(firstMs + 400);
+        QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+    }
+    const qint64 dark = msUntilDark(tree, deadline, 1500);
+    QVERIFY2(dark >= 0, "still lit 1.5 s after the deadline");
+    QVERIFY2(dark <= 500, qPrintable(QStringLiteral("dark %1 ms after the deadline").arg(dark)));
+}
+
+// Put out at the deadline, then lit by something else: the program's end leaves it lit. One
+// the program lit again since is its own again, put out at its end.
+void TestLedTorch::aLedLitElsewhereAfterTheDeadlineStays()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    const QStringList arguments{QStringLiteral("led-file"),
+                                tree.ledPath(QStringLiteral("white:flash"))};
+    for (const bool relit : {false, true}) {
+        {
+            LightGuard guard(QStringLiteral("the LED"));
+            guard.setProgram(QStringLiteral(LUMIKO_LIGHT_GUARD), arguments);
+            guard.arm();
+            tree.write(QStringLiteral("white:flash/brightness"), "255\n");
+            const auto deadline = SteadyClock::now() + std::chrono::milliseconds(100);
+            guard.setDeadline(deadline);
+            QVERIFY(msUntilDark(tree, deadline, 1500) >= 0);
+            guard.setDeadline(std::nullopt);
+            if (relit)
+                guard.arm();
+            tree.write(QStringLiteral("white:flash/brightness"), "255\n");
+        }
+        QTRY_COMPARE(tree.brightness(QStringLiteral("white:flash")),
+                     QByteArray(relit ? "0" : "255"));
+        if (!relit) {
+            // Nothing comes after it that would show the write that must not come.
+            QTest::qWait(200);
+            QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
+        }
+    }
+}
+
+// Guards killed while the LED is dark do not use up the replacements: twenty-five of them,
+// then twenty killed while lit are still replaced; the twenty-first lost while lit leaves the
+// torch unguarded, and says so.
+void TestLedTorch::guardsEndedWhileDarkCostNothing()
+{
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    LinuxLedTorch torch(options);
+    int told = 0;
+    torch.setOnUnguarded([&told] { ++told; });
+    for (int round = 0; round < 25; ++round) {
+        QVERIFY(torch.setTorchMode(TorchMode::On));
+        QVERIFY(torch.setTorchMode(TorchMode::Off));
+        const pid_t guard = torch.lightGuard().pid();
+        // Past the moments after its start, when an end counts whatever the LED does.
+        QTest::qWait(300);
+        QCOMPARE(::kill(guard, SIGKILL), 0);
+        QTRY_VERIFY(!torch.lightGuard().isRunning());
+    }
+    QVERIFY(!torch.isUnguarded());
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    for (int round = 0; round < 20; ++round) {
+        const pid_t guard = torch.lightGuard().pid();
+        QCOMPARE(::kill(guard, SIGKILL), 0);
+        QTRY_VERIFY(torch.lightGuard().isRunning() && torch.lightGuard().pid() != guard);
+    }
+    QVERIFY(!torch.isUnguarded());
+    QCOMPARE(told, 0);
+    QCOMPARE(::kill(torch.lightGuard().pid(), SIGKILL), 0);
+    QTRY_VERIFY(torch.isUnguarded());
+    QCOMPARE(told, 1);
+    QVERIFY(!torch.lightGuard().isRunning());
+    // The torch itself still works.
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
 }
 
 QTEST_GUILESS_MAIN(TestLedTorch)

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void labelsFitTheirClouds();
     void accessibleTextsTellTheState_data();
     void accessibleTextsTellTheState();
+    void theWindowSaysTheTorchIsUnguarded_data();
+    void theWindowSaysTheTorchIsUnguarded();
 };
 
 namespace {
@@ -161,6 +164,46 @@ void TestTexts::accessibleTextsTellTheState()
     if (!mode.isEmpty())
         QCOMPARE(told("Phone", QAccessible::Description), mode);
     QCOMPARE(told("Bulb", QAccessible::Name), torchName);
+}
+
+void TestTexts::theWindowSaysTheTorchIsUnguarded_data()
+{
+    QTest::addColumn<QString>("lang");
+    for (const QString &lang : everyLanguage())
+        QTest::newRow(qPrintable(lang)) << lang;
+}
+
+// Once the torch's guard is lost for good, between two handlers, the window says so under the
+// bulb, in the menu's words, and screen readers hear it after the bulb's description.
+void TestTexts::theWindowSaysTheTorchIsUnguarded()
+{
+    QFETCH(QString, lang);
+    WindowFixture w({320, 480}, lang);
+    w.torch().toggleTorch();
+    const auto bulbDescription = [&] {
+        QQuickItem *button = w.item("Bulb")->childItems().value(1);
+        QAccessibleInterface *a = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+        return a ? a->text(QAccessible::Description) : QString();
+    };
+    const QString guarded = bulbDescription();
+    QVERIFY(!w.item("TorchUnguarded")->isVisible());
+    QSignalSpy told(&w.torch(), &TorchController::unguardedChanged);
+    w.fake.torch->loseGuard();
+    QCOMPARE(told.count(), 1);
+    QVERIFY(w.torch().unguarded());
+    QTRY_VERIFY(w.item("TorchUnguarded")->isVisible());
+    checkLabels(w, lang, {"TorchLabel", "TorchUnguarded"});
+    const QString text = w.item("TorchUnguarded")->property("text").toString();
+    QCOMPARE(text == QLatin1String("UNGUARDED"), lang == u"en");
+    // The label and the state stay apart on the cloud.
+    QVERIFY(!w.rect("TorchLabel").intersects(w.rect("TorchUnguarded")) ||
+            w.rect("TorchLabel").intersected(w.rect("TorchUnguarded")).height() < 3);
+    const QString unguarded = bulbDescription();
+    QVERIFY2(unguarded.startsWith(guarded + u' ') && unguarded.size() > guarded.size() + 10,
+             qPrintable(unguarded));
+    if (lang == u"en")
+        QVERIFY(unguarded.endsWith(
+            QLatin1String("Unguarded: should Lumiko be killed, the torch stays as it is.")));
 }
 
 QTEST_MAIN(TestTexts)

@@ -425,6 +425,16 @@
         <extracomment>Heard, not shown: a screen reader&apos;s description of the hourglass; %1 is the chosen time as its cloud shows it (&quot;5 MIN&quot;), %2 the time left (minutes and seconds, &quot;4:59&quot;).</extracomment>
         <translation>Jetzt: %1, noch %2; schaltet zur nächsten Zeit: 1, 5, 15, 30 oder 60 Minuten oder nie.</translation>
     </message>
+    <message>
+        <source>Unguarded: should Lumiko be killed, the torch stays as it is.</source>
+        <extracomment>Heard, not shown: follows the bulb&apos;s description once nothing would switch the torch off should Lumiko be killed (its guard kept ending); the window shows UNGUARDED under the bulb then.</extracomment>
+        <translation>Ungeschützt: Wird Lumiko abgewürgt, bleibt die Taschenlampe, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>UNGUARDED</source>
+        <extracomment>Under the torch&apos;s state on the cloud below the bulb, once nothing would switch the torch off should Lumiko be killed: its guard kept ending. One short line in capitals on a small cloud, drawn smaller where longer.</extracomment>
+        <translation>UNGESCHÜTZT</translation>
+    </message>
 </context>
 <context>
     <name>lumiko::AutoOffController</name>

@@ -153,6 +153,12 @@ Window {
                                    //: Heard, not shown: the torch's state, dark, as a short sentence
                                    //: that opens the bulb's description.
                                    : qsTr("Off."))
+                          + (root.torch.unguarded
+                             //: Heard, not shown: follows the bulb's description once nothing
+                             //: would switch the torch off should Lumiko be killed (its guard
+                             //: kept ending); the window shows UNGUARDED under the bulb then.
+                             ? " " + qsTr("Unguarded: should Lumiko be killed, the torch stays as it is.")
+                             : "")
                         : root.noTorchText
                     Accessible.checkable: root.torch.available
                     Accessible.checked: root.torch.lit
@@ -162,7 +168,8 @@ Window {
 
             DesignText {
                 objectName: "TorchLabel"
-                designX: 112.5; designY: 56
+                // Alone on the cloud, as the other labels are; above the warning where there is one.
+                designX: 112.5; designY: root.torch.unguarded ? 53 : 56
                 text: root.torch.lit
                       //: The torch's state, under the bulb at the top: the camera's torch is lit.
                       //: One line of about 11 capitals on a small cloud; a longer word is drawn
@@ -172,6 +179,17 @@ Window {
                       //: One line of about 11 capitals on a small cloud; a longer word is drawn
                       //: smaller, to 16 at most.
                       : qsTr("OFF")
+                PointerCatcher {}
+            }
+
+            DesignText {
+                objectName: "TorchUnguarded"
+                designX: 112.5; designY: 69; designHeight: 12
+                visible: root.torch.unguarded
+                //: Under the torch's state on the cloud below the bulb, once nothing would switch
+                //: the torch off should Lumiko be killed: its guard kept ending. One short line
+                //: in capitals on a small cloud, drawn smaller where longer.
+                text: qsTr("UNGUARDED")
                 PointerCatcher {}
             }
         }

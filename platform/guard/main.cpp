@@ -5,6 +5,9 @@
 // of Lumiko, however it came, and a page of shared memory on descriptor 3 that says what to
 // do then (see LightGuardPage.h). The LED's lock, when there is one, comes on descriptor 4 and
 // is held until the end, so no other program takes the LED before the guard switched it off.
+// The page may also hold the auto-off deadline: a LED still armed past it is switched off
+// then, Lumiko running or not (stopped, or stuck on a display that does not answer), and the
+// guard goes on guarding.
 //
 //   lumiko-light-guard led-file LED-FOLDER
 //   lumiko-light-guard led-logind LED-NAME BUS-ADDRESS|system
@@ -19,10 +22,16 @@
 #include <QDBusMessage>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <optional>
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -34,6 +43,28 @@ constexpr useconds_t kRetryUs = 20000;
 // longer, and the call must still be on the bus when logind reads who sent it.
 constexpr int kLedTimeoutMs = 400;
 constexpr int kBacklightTimeoutMs = 3000;
+// Past the deadline, Lumiko has this long to put the light out itself before the guard does.
+constexpr std::uint64_t kDeadlineGraceNs = 200'000'000;
+
+std::uint64_t monotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::uint64_t(now.tv_sec) * 1'000'000'000U + std::uint64_t(now.tv_nsec);
+}
+
+// The application D-Bus needs, made once, when first needed: at the end, or at a deadline.
+// Taken down in main(), before the library's own globals go.
+struct Application {
+    int &argc;
+    char **argv;
+    std::optional<QCoreApplication> app;
+    void need()
+    {
+        if (!app)
+            app.emplace(argc, argv);
+    }
+};
 
 bool switchOffFile(const char *folder)
 {
@@ -51,11 +82,11 @@ bool switchOffFile(const char *folder)
 }
 
 // Session.SetBrightness for this user's session, as Lumiko calls it.
-bool setThroughLogind(int argc, char **argv, const char *subsystem, const QString &device,
+bool setThroughLogind(Application &application, const char *subsystem, const QString &device,
                       quint32 value, const char *address, int timeoutMs)
 {
-    // Only now, at the end: a guard that never has to act never loads D-Bus.
-    QCoreApplication app(argc, argv);
+    // Only now: a guard that never has to act never loads D-Bus.
+    application.need();
     QDBusConnection bus = std::strcmp(address, "system") == 0
                               ? QDBusConnection::systemBus()
                               : QDBusConnection::connectToBus(QString::fromLocal8Bit(address),
@@ -71,7 +102,7 @@ bool setThroughLogind(int argc, char **argv, const char *subsystem, const QStrin
 }
 
 // The backlight's level given back, only while it is still one Lumiko left there.
-bool giveBackBacklight(int argc, char **argv, const char *folder, const char *address,
+bool giveBackBacklight(Application &application, const char *folder, const char *address,
                        const lumiko::LightGuardPage &page)
 {
     const quint32 before = page.before.load(std::memory_order_acquire);
@@ -84,7 +115,7 @@ bool giveBackBacklight(int argc, char **argv, const char *folder, const char *ad
     if (level < 0 || (quint32(level) != before && quint32(level) != set))
         return true;
     const QString device = QFileInfo(QString::fromLocal8Bit(folder)).fileName();
-    return setThroughLogind(argc, argv, "backlight", device, before, address, kBacklightTimeoutMs);
+    return setThroughLogind(application, "backlight", device, before, address, kBacklightTimeoutMs);
 }
 
 } // namespace
@@ -120,24 +151,50 @@ int main(int argc, char **argv)
     [[maybe_unused]] const int root = ::chdir("/");
     ::close_range(lumiko::kLightGuardHeldFd + 1, ~0U, 0);
 
-    // Nothing is ever sent: the read returns at the socket's end.
+    Application application{argc, argv, std::nullopt};
+    const auto switchOffLed = [&] {
+        return ledFile ? switchOffFile(argv[2])
+                       : setThroughLogind(application, "leds", QString::fromLocal8Bit(argv[2]), 0,
+                                          argv[3], kLedTimeoutMs);
+    };
+    // The arming whose LED the guard put out at its deadline: nothing more to do for it.
+    std::uint32_t outAtDeadline = 0;
+    // The socket's end is Lumiko's end; a byte on it says the deadline came forward.
     char bytes[64];
     for (;;) {
-        const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        int timeoutMs = -1;
+        const std::uint64_t deadline = page.deadlineNs.load(std::memory_order_acquire);
+        if (!backlight && deadline != 0) {
+            const std::uint64_t due = deadline + kDeadlineGraceNs;
+            const std::uint64_t now = monotonicNs();
+            const std::uint32_t armed = page.armed.load(std::memory_order_acquire);
+            if (now >= due) {
+                if (armed != 0 && armed != outAtDeadline) {
+                    switchOffLed();
+                    outAtDeadline = armed;
+                }
+            } else {
+                // Rounded up: woken before it, the guard would only sleep again.
+                timeoutMs = int(std::min<std::uint64_t>((due - now + 999'999) / 1'000'000,
+                                                        std::uint64_t(INT32_MAX)));
+            }
+        }
+        pollfd socketEnd{STDIN_FILENO, POLLIN, 0};
+        const int ready = ::poll(&socketEnd, 1, timeoutMs);
+        if (ready == 0 || (ready < 0 && errno == EINTR))
+            continue;
+        const ssize_t count = ready < 0 ? -1 : ::read(STDIN_FILENO, bytes, sizeof bytes);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0)
             break;
     }
-    if (page.armed.load(std::memory_order_acquire) == 0)
+    const std::uint32_t armed = page.armed.load(std::memory_order_acquire);
+    // Put out at the deadline and not lit by Lumiko since: a LED lit by something else after
+    // that stays as it is.
+    if (armed == 0 || armed == outAtDeadline)
         return 0;
-    bool done = false;
-    if (ledFile)
-        done = switchOffFile(argv[2]);
-    else if (ledLogind)
-        done = setThroughLogind(argc, argv, "leds", QString::fromLocal8Bit(argv[2]), 0, argv[3],
-                                kLedTimeoutMs);
-    else
-        done = giveBackBacklight(argc, argv, argv[2], argv[3], page);
+    const bool done =
+        backlight ? giveBackBacklight(application, argv[2], argv[3], page) : switchOffLed();
     return done ? 0 : 1;
 }

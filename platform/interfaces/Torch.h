@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace lumiko {
 
@@ -47,6 +50,17 @@ public:
     virtual bool setLevel(int percent) = 0;
     // The level chosen; full until one is, and always on a torch that keeps none.
     virtual int level() const = 0;
+
+    // When the light is to go out by itself (unset: never). A torch with a guard of its own
+    // puts the light out then even if this program cannot; others need not know.
+    virtual void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+    {
+        static_cast<void>(deadline);
+    }
+    // Whether the torch lost what puts it out should this program be killed; `handler` is
+    // told when that comes about outside a command.
+    virtual bool isUnguarded() const { return false; }
+    virtual void setOnUnguarded(std::function<void()> handler) { static_cast<void>(handler); }
 };
 
 // A device without a torch.

@@ -215,4 +215,270 @@ compositor_case() {
 case_compositor_killed() { compositor_case KILL; }
 case_compositor_ended() { compositor_case TERM; }
 
+# --- A kill of the whole app at once ---
+
+# app_cgroup: a cgroup v2 folder of the case's own, $GROUP, holding $APP for the program (and
+# the scopes a stand-in user manager makes beside it); skips (77) where there is none to make
+# or it cannot be killed at once (cgroup.kill: Linux 5.14).
+app_cgroup() {
+    local root
+    root=$(findmnt -n -t cgroup2 -o TARGET 2>/dev/null | head -n 1)
+    GROUP=${root:+$root/lumiko-faults-$$}
+    if [ -z "$root" ] || ! mkdir "$GROUP" 2>/dev/null || ! mkdir "$GROUP/app" 2>/dev/null ||
+        [ ! -e "$GROUP/app/cgroup.kill" ]; then
+        [ -n "$root" ] && rmdir "$GROUP/app" "$GROUP" 2>/dev/null
+        echo "skipped: no cgroup v2 with cgroup.kill to make here"
+        exit 77
+    fi
+    APP=$GROUP/app
+    HELPERS=()
+    # The program moves itself in before it starts, so everything it starts begins there.
+    printf '#!/bin/sh\necho $$ >%s/cgroup.procs || exit 1\nexec "$@"\n' "$APP" >"$work/in_app"
+    chmod +x "$work/in_app"
+}
+
+# remove_cgroups: the case's helpers ended, every process in its cgroups killed, the folders
+# removed.
+remove_cgroups() {
+    local folder p
+    for p in "${HELPERS[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+    HELPERS=()
+    for folder in "$GROUP"/*/; do
+        [ -e "$folder/cgroup.kill" ] && echo 1 >"$folder/cgroup.kill"
+    done
+    for _ in $(seq 50); do
+        for folder in "$GROUP"/*/; do rmdir "$folder" 2>/dev/null; done
+        rmdir "$GROUP" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    FAILED+=("$GROUP left behind")
+}
+
+# private_session_bus: a session bus of the case's own.
+private_session_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
+    HELPERS+=("$!")
+    for _ in $(seq 50); do
+        [ -s "$work/bus" ] && break
+        sleep 0.1
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# cgroup_of PID: the process's cgroup v2 path.
+cgroup_of() { sed -n 's/^0:://p' "/proc/$1/cgroup" 2>/dev/null; }
+
+# launch_in_app: the program started in $APP, lit by a click; sets GUARD to its light guard.
+launch_in_app() {
+    local real=$BIN
+    # launch runs "$BIN" alone: a script of one line starts the program through the wrapper.
+    BIN=$work/in_app_bin
+    printf '#!/bin/sh\nexec %s %s "$@"\n' "$work/in_app" "$real" >"$BIN"
+    chmod +x "$BIN"
+    launch
+    local started=$?
+    BIN=$real
+    [ $started = 0 ] || return 1
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    GUARD=$(guard_of "$PID")
+    [ -n "$GUARD" ] || { FAILED+=("no guard"); return 1; }
+}
+
+# kill_app: the whole app cgroup killed at once; sets LAG to the ms from then to a dark LED
+# (empty: still lit 3 s on).
+kill_app() {
+    local start value
+    now_ms
+    start=$NOW
+    echo 1 >"$APP/cgroup.kill"
+    LAG=
+    for _ in $(seq 300); do
+        value=
+        read -r value 2>/dev/null <"$LED/brightness"
+        if [ "${value//[[:space:]]/}" = 0 ]; then
+            now_ms
+            LAG=$((NOW - start))
+            break
+        fi
+        sleep 0.01
+    done
+    wait "$PID" 2>/dev/null
+}
+
+# With the user's service manager (a stand-in on the session bus), the guard runs in a scope
+# of its own beside the app, so a kill of the app's whole cgroup at once (systemd-oomd,
+# systemctl --user kill, cgroup.kill) leaves it to switch the LED off: within 1 s.
+case_app_cgroup_killed() {
+    app_cgroup
+    new_led
+    private_session_bus
+    "$LUMIKO_STANDIN_USER_MANAGER" "$DBUS_SESSION_BUS_ADDRESS" "$GROUP" >"$work/manager" &
+    HELPERS+=("$!")
+    for _ in $(seq 50); do grep -q '^ready' "$work/manager" 2>/dev/null && break; sleep 0.1; done
+    if launch_in_app; then
+        local moved=
+        for _ in $(seq 50); do
+            [ "$(cgroup_of "$GUARD")" != "$(cgroup_of "$PID")" ] && moved=1 && break
+            sleep 0.1
+        done
+        if [ -z "$moved" ]; then
+            FAILED+=("the guard stayed in the app's cgroup: $(tail -n 1 "$work/manager")")
+        else
+            grep -q "^scope lumiko-light-guard-$GUARD.scope fail $GUARD collect=inactive-or-failed$" \
+                "$work/manager" || FAILED+=("asked for: $(grep -m 1 . "$work/manager")")
+            kill_app
+            if [ -z "$LAG" ]; then
+                FAILED+=("LED left at $(led) after the app's cgroup was killed")
+            else
+                [ "$LAG" -le 1000 ] || FAILED+=("LED dark only $LAG ms after the kill")
+                note "dark $LAG ms after the app's cgroup was killed"
+            fi
+            for _ in $(seq 20); do kill -0 "$GUARD" 2>/dev/null || break; sleep 0.1; done
+            kill -0 "$GUARD" 2>/dev/null && FAILED+=("the guard outlived its program")
+        fi
+    fi
+    remove_cgroups
+}
+
+# Without a user manager (a session bus where none answers, or one that refuses) the guard
+# stays the program's child in its cgroup: everything works and nothing is said, but a kill of
+# the whole cgroup takes the guard with it, the limit the README states: the LED is then left
+# as it was.
+unmoved_guard_case() {
+    app_cgroup
+    new_led
+    private_session_bus
+    if [ "$1" = refusing ]; then
+        "$LUMIKO_STANDIN_USER_MANAGER" "$DBUS_SESSION_BUS_ADDRESS" "$GROUP" refuse \
+            >"$work/manager" &
+        HELPERS+=("$!")
+        for _ in $(seq 50); do grep -q '^ready' "$work/manager" 2>/dev/null && break; sleep 0.1; done
+    fi
+    if launch_in_app; then
+        if [ "$1" = refusing ]; then
+            for _ in $(seq 50); do grep -q '^refused' "$work/manager" && break; sleep 0.1; done
+            grep -q "^refused lumiko-light-guard-$GUARD.scope" "$work/manager" ||
+                FAILED+=("the manager was not asked: $(head -n 2 "$work/manager" | tr '\n' ' ')")
+        fi
+        sleep 0.5
+        [ "$(cgroup_of "$GUARD")" = "$(cgroup_of "$PID")" ] ||
+            FAILED+=("the guard left the app's cgroup with no manager")
+        local said
+        said=$(grep -v '^$' "$work/err" | head -n 3 | tr '\n' ' ')
+        [ -z "$said" ] || FAILED+=("said: $said")
+        # The ordinary ends still work: the torch off and on, the guard replaced when killed.
+        click_bulb
+        check "$(ok wait_led 0)" "not dark after a click"
+        click_bulb
+        check "$(ok wait_led 255)" "not lit again"
+        kill_app
+        note "LED ${LAG:+dark $LAG ms after the kill}${LAG:-left at $(led)}: the guard went with the app"
+    fi
+    remove_cgroups
+}
+case_app_cgroup_killed_no_manager() { unmoved_guard_case none; }
+case_app_cgroup_killed_manager_refuses() { unmoved_guard_case refusing; }
+
+# --- The auto-off time, whatever the program can do ---
+
+# `--torch --off-after 1` on an X server of the case's own, stopped (SIGSTOP) right after the
+# LED lit: the program hangs on its display, its own auto-off never comes, and the light guard
+# puts the LED out at the deadline. A build with the test hooks runs the minute in 3 s; one
+# without is skipped.
+case_display_stopped_at_deadline() {
+    if [ "${LUMIKO_TEST_HOOKS:-0}" != 1 ]; then
+        echo "skipped: needs the test hooks' short minute"
+        exit 77
+    fi
+    new_led
+    local saved=$DISPLAY server started lit= dark= value
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 640x960x24 3>"$work/display" >/dev/null 2>&1 &
+    server=$!
+    PIDS+=("$server")
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$work/display")
+    : >"$work/err"
+    now_ms
+    started=$NOW
+    LUMIKO_TEST_MINUTE_MS=3000 "$BIN" --torch --off-after 1 2>>"$work/err" &
+    PID=$!
+    PIDS+=("$PID")
+    for _ in $(seq 3000); do
+        value=
+        read -r value 2>/dev/null <"$LED/brightness"
+        if [ "${value//[[:space:]]/}" = 255 ]; then
+            kill -STOP "$server"
+            now_ms
+            lit=$NOW
+            break
+        fi
+        sleep 0.002
+    done
+    if [ -z "$lit" ]; then
+        FAILED+=("not lit: $(tail -n 1 "$work/err")")
+    else
+        # The time starts just before the LED lights: the deadline lies between the start and
+        # 3 s after the LED lit.
+        for _ in $(seq 1000); do
+            value=
+            read -r value 2>/dev/null <"$LED/brightness"
+            if [ "${value//[[:space:]]/}" = 0 ]; then
+                now_ms
+                dark=$NOW
+                break
+            fi
+            sleep 0.01
+        done
+        check "$(ok kill -0 "$PID")" "the program did not wait for its display"
+        if [ -z "$dark" ]; then
+            FAILED+=("LED still lit $((NOW - lit)) ms after it lit")
+        else
+            local after=$((dark - lit - 3000))
+            [ $((dark - started)) -ge 3000 ] || FAILED+=("dark $((dark - started)) ms after the start")
+            [ "$after" -le 1000 ] || FAILED+=("LED dark only $after ms after the deadline")
+            note "dark at most $after ms after the deadline, the display stopped"
+        fi
+    fi
+    kill -CONT "$server" 2>/dev/null
+    kill -9 "$PID" 2>/dev/null
+    wait "$PID" 2>/dev/null
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    export DISPLAY=$saved
+}
+
+# --- The backlight's guard ---
+
+# A backlight, and no system bus (so no logind): nothing is raised, so nothing is given back
+# and no guard is armed for it: a plain Ctrl+Q says nothing about the backlight's guard.
+case_backlight_without_bus() {
+    new_led
+    mkdir -p /sys/class/backlight/panel
+    echo 1000 >/sys/class/backlight/panel/max_brightness
+    echo 300 >/sys/class/backlight/panel/brightness
+    echo raw >/sys/class/backlight/panel/type
+    DBUS_SYSTEM_BUS_ADDRESS=unix:path=$work/no-system-bus
+    export DBUS_SYSTEM_BUS_ADDRESS
+    launch || return
+    xdotool windowactivate --sync "$WID" 2>/dev/null
+    click_bulb
+    check "$(ok wait_led 255)" "not lit"
+    xdotool key --clearmodifiers ctrl+q
+    wait_exit "$END_WAIT"
+    check "$([ "$RC" -eq 0 ]; echo $?)" "exit status $RC"
+    check "$([ "$(led)" = 0 ]; echo $?)" "LED left at $(led)"
+    local said
+    said=$(grep -m 1 'lumiko-light-guard' "$work/err")
+    [ -z "$said" ] || FAILED+=("said: $said")
+    check "$([ "$(grep -c '^lumiko\.backlight' "$work/err")" -le 1 ]; echo $?)" \
+        "more than one backlight line"
+    check "$([ "$(cat /sys/class/backlight/panel/brightness)" = 300 ]; echo $?)" \
+        "backlight at $(cat /sys/class/backlight/panel/brightness)"
+}
+
 led_faults_main "$@"

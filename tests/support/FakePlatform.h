@@ -37,6 +37,22 @@ struct FakeTorch final : Torch {
         return works || !lit;
     }
     int level() const override { return chosenLevel; }
+    void setDeadline(std::optional<std::chrono::steady_clock::time_point> at) override
+    {
+        deadline = at;
+    }
+    bool isUnguarded() const override { return unguarded; }
+    void setOnUnguarded(std::function<void()> handler) override
+    {
+        onUnguarded = std::move(handler);
+    }
+    // The guard lost for good, told as the LED torch tells it.
+    void loseGuard()
+    {
+        unguarded = true;
+        if (onUnguarded)
+            onUnguarded();
+    }
     bool flash;
     const VirtualClock *clock;
     QList<Command> commands;
@@ -45,6 +61,9 @@ struct FakeTorch final : Torch {
     bool lit = false;   // what the LED shows
     bool levels = true; // false: the torch keeps no level (a camera's)
     int chosenLevel = kFullTorchLevel;
+    std::optional<std::chrono::steady_clock::time_point> deadline; // the auto-off's, as told
+    bool unguarded = false;
+    std::function<void()> onUnguarded;
 };
 
 struct FakeLocale final : LocaleService {
