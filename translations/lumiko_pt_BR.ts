@@ -61,6 +61,11 @@
         <extracomment>A line of its own on the terminal, any length, where Lumiko cannot write the file in which it remembers the user&apos;s choices between runs; %1 is the file&apos;s path.</extracomment>
         <translation>O Lumiko não pode salvar suas escolhas em %1.</translation>
     </message>
+    <message>
+        <source>Lumiko cannot save its choices: it finds no home folder for them (HOME is not set).</source>
+        <extracomment>A line of its own on the terminal, any length, where Lumiko has no home folder to keep the file in which it remembers the user&apos;s choices between runs (HOME is unset or empty, and the system knows of no home for the user). HOME is an environment variable: keep it as it is.</extracomment>
+        <translation>O Lumiko não pode salvar suas escolhas: não encontra uma pasta pessoal para elas (HOME não está definida).</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
