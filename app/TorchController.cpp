@@ -20,7 +20,7 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
         const PublishOnReturn publishing(*this);
         m_blink.tick();
     });
-    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront), level()};
+    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront), level(), hasLevels()};
 }
 
 TorchController::~TorchController() = default;
@@ -46,6 +46,7 @@ void TorchController::followLed()
 {
     const PublishOnReturn publishing(*this);
     m_switch.followLed(m_blink.ledExpectedLit());
+    m_torch.followLevels();
 }
 
 void TorchController::nextBlinkRate()
@@ -118,6 +119,9 @@ void TorchController::publish()
         Q_EMIT blinkRateChanged();
     if (showIfChanged(m_shown.level, level()))
         Q_EMIT levelChanged();
+    // A switch-on reads the LED's maximum, and so may change it.
+    if (showIfChanged(m_shown.hasLevels, hasLevels()))
+        Q_EMIT hasLevelsChanged();
 }
 
 } // namespace lumiko

@@ -34,7 +34,9 @@ class TorchController : public QObject {
     // The rate is written over the knob once the knob has been turned; before, under it.
     Q_PROPERTY(bool rateLabelInFront READ rateLabelInFront NOTIFY blinkRateChanged)
     // Whether the torch shines at more than one level; its level control is dimmed without.
-    Q_PROPERTY(bool hasLevels READ hasLevels CONSTANT)
+    // Asked of the LED again at each switch-on and when the user comes back to the window: a
+    // driver may change its maximum while Lumiko runs.
+    Q_PROPERTY(bool hasLevels READ hasLevels NOTIFY hasLevelsChanged)
     // The level in percent, and as its cloud shows it ("75 %"), in the interface language.
     Q_PROPERTY(int level READ level NOTIFY levelChanged)
     Q_PROPERTY(QString levelText READ levelText NOTIFY levelChanged)
@@ -61,8 +63,8 @@ public:
     Q_INVOKABLE void nextLevel();
     // A level in percent, 1 to 100 (clamped).
     void setLevel(int percent);
-    // Reads the LED back, so the bulb shows what it does (when the user comes back to the
-    // window: nothing polls it meanwhile).
+    // Reads the LED back, so the bulb shows what it does and the sun whether it has levels
+    // (when the user comes back to the window: nothing polls it meanwhile).
     void followLed();
 
     bool available() const;
@@ -82,6 +84,7 @@ Q_SIGNALS:
     void litChanged();
     void blinkRateChanged();
     void levelChanged();
+    void hasLevelsChanged();
     // The user chose a level in the menu, one worth keeping for the next run.
     void levelChosen(int percent);
 
@@ -91,6 +94,7 @@ private:
         // The knob's position, and whether its rate is written over it.
         std::pair<int, bool> rate{0, false};
         int level = 0;
+        bool hasLevels = false;
     };
     void publish();
     friend class PublishOnReturn<TorchController>;

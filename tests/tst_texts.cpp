@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void labelsFitTheirClouds();
     void accessibleTextsTellTheState_data();
     void accessibleTextsTellTheState();
+    void theSunFollowsTheLed();
 };
 
 namespace {
@@ -161,6 +163,53 @@ void TestTexts::accessibleTextsTellTheState()
     if (!mode.isEmpty())
         QCOMPARE(told("Phone", QAccessible::Description), mode);
     QCOMPARE(told("Bulb", QAccessible::Name), torchName);
+}
+
+// A LED whose driver raises its maximum from 1 to 255 while Lumiko runs, or lowers it back:
+// the sun and what screen readers hear of it follow, at a switch-on and when the user comes
+// back to the window.
+void TestTexts::theSunFollowsTheLed()
+{
+    WindowFixture w({320, 480}, QStringLiteral("en"), true);
+    w.fake.torch->levels = false;
+    w.torch().followLed();
+    const auto sun = [&w] {
+        for (QQuickItem *child : w.item("Sun")->childItems()) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child);
+            if (a && a->text(QAccessible::Name) == u"Torch brightness")
+                return a->text(QAccessible::Description);
+        }
+        return QStringLiteral("(no button)");
+    };
+    const QString one = QStringLiteral("Unavailable: this torch has one brightness only.");
+    const QString levels =
+        QStringLiteral("Now: 100 %; steps to the next level: 25, 50, 75 or 100 %.");
+    const auto opacity = [&w] { return w.item("LevelControls")->opacity(); };
+    QCOMPARE(sun(), one);
+    QVERIFY(opacity() < 1);
+    QSignalSpy changed(&w.torch(), &TorchController::hasLevelsChanged);
+
+    // Raised: seen when the user comes back to the window.
+    w.fake.torch->deviceLevels = true;
+    w.torch().followLed();
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(w.torch().hasLevels());
+    QCOMPARE(sun(), levels);
+    QCOMPARE(opacity(), 1.0);
+
+    // Lowered: seen at the switch-on.
+    w.fake.torch->deviceLevels = false;
+    w.torch().toggleTorch();
+    QVERIFY(w.torch().lit());
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(sun(), one);
+
+    // Raised again, at the next switch-on (the bulb switched off and on).
+    w.fake.torch->deviceLevels = true;
+    w.torch().toggleTorch();
+    w.torch().toggleTorch();
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(sun(), levels);
 }
 
 QTEST_MAIN(TestTexts)

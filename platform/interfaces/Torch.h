@@ -47,6 +47,9 @@ public:
     virtual bool setLevel(int percent) = 0;
     // The level chosen; full until one is, and always on a torch that keeps none.
     virtual int level() const = 0;
+    // Asks the device again whether it has levels (a driver may change its mind while the
+    // program runs); a switch-on asks it too. For a torch that cannot change, nothing.
+    virtual void followLevels() {}
 };
 
 // A device without a torch.
