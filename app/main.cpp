@@ -73,6 +73,13 @@ int main(int argc, char *argv[])
     //: desktop session does not take its request within 2 seconds.
     const QByteArray unanswered = say(QT_TRANSLATE_NOOP(
         "CommandLine", "Lumiko already runs in this session but did not answer in time."));
+    //: Printed on the terminal by a later launch with options for the copy already running in
+    //: the desktop session, where there is no session bus to hand them over on (that copy
+    //: keeps a lock file instead). --torch, --sos, --level and --off-after are options: keep
+    //: them as they are.
+    const QByteArray cannotHandOver = say(QT_TRANSLATE_NOOP(
+        "CommandLine", "Lumiko already runs in this session, but without a session bus "
+                       "--torch, --sos, --level and --off-after cannot be handed over to it."));
     // Qt takes the launcher's activation token out of the environment as it starts. The
     // whole request goes to a copy already running: --level and --off-after with it.
     QVariantMap launchData = lumiko::SingleInstance::launchPlatformData();
@@ -153,7 +160,15 @@ int main(int argc, char *argv[])
     // A launch with --torch or --sos hands its action to the program already running, and
     // --level and --off-after with it (or alone).
     instance.handOverAction(lumiko::actionName(commandLine.torch), launchData);
-    if (const std::optional<int> status = statusOfALaterLaunch(instance.claim()))
+    const lumiko::SingleInstance::Role role = instance.claim();
+    // Without a bus the lock only tells that a copy runs: what this launch asks for cannot
+    // reach it, which is an error of the launch rather than a request silently dropped.
+    if (role == lumiko::SingleInstance::Role::Later && !bus.isConnected() &&
+        commandLine.request().asksAnything()) {
+        std::fprintf(stderr, "%s\n", cannotHandOver.constData());
+        return 2;
+    }
+    if (const std::optional<int> status = statusOfALaterLaunch(role))
         return *status;
     // Ctrl+C, `kill` and the other signals that would end the program at once leave through
     // exec() too, so the window and the platform it owns (the torch among them) are taken

@@ -159,6 +159,11 @@
         <extracomment>An error on the terminal, after the program&apos;s name and a colon, where an option&apos;s value is not a whole number in its range. %1 is the option (--level, --off-after: keep it as it is), %2 and %3 the smallest and the largest number it takes, %4 the value given.</extracomment>
         <translation>%1 neemt een geheel getal van %2 tot %3, niet ‘%4’.</translation>
     </message>
+    <message>
+        <source>Lumiko already runs in this session, but without a session bus --torch, --sos, --level and --off-after cannot be handed over to it.</source>
+        <extracomment>Printed on the terminal by a later launch with options for the copy already running in the desktop session, where there is no session bus to hand them over on (that copy keeps a lock file instead). --torch, --sos, --level and --off-after are options: keep them as they are.</extracomment>
+        <translation>Lumiko draait al in deze sessie, maar zonder sessiebus kunnen --torch, --sos, --level en --off-after er niet aan worden doorgegeven.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>
