@@ -4,9 +4,9 @@
 # the level written as the LED's own value, the torch out when the time is up, the choices
 # kept in the configuration folder across runs (each as the menu made it, never a value of the
 # command line; in a hand-edited file with comments and a byte-order mark, every other line
-# kept; without HOME, in the password database's home), and a settings file that cannot be
-# read, makes no sense or cannot be written leaving the program at its defaults and the file
-# as it was.
+# kept; without HOME, in the password database's home; two copies on two displays keeping each
+# other's), and a settings file that cannot be read, makes no sense or cannot be written
+# leaving the program at its defaults and the file as it was.
 #
 # choices.sh BINARY [--test-hooks]: --test-hooks says the binary was built with
 # LUMIKO_TEST_HOOKS, so the auto-off minute is made shorter (LUMIKO_TEST_MINUTE_MS) instead
@@ -181,6 +181,45 @@ case "$HOME/ $work/" in
     fi
     ;;
 esac
+
+echo "--- two copies on two displays sharing one configuration folder"
+# The first holds the LED, the second (its own session, its own X server) has no torch: T in
+# the first and O in the second are both kept, neither save writing the other's choice from
+# its own memory of the file.
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$(dirname "$CONF")"
+printf '[General]\ntorchLevelPercent=50\noffAfterMinutes=5\n' >"$CONF"
+new_led 255
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 480x720x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+second=:$(cat "$work/display")
+mkdir -m 700 "$work/session2"
+other=
+if run; then
+    DISPLAY=$second XDG_RUNTIME_DIR=$work/session2 "$BIN" 2>"$work/err2" &
+    other=$!
+    for _ in $(seq 100); do
+        DISPLAY=$second xdotool search --onlyvisible --pid "$other" --name '^Lumiko$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 0.5
+    key t # 50 -> 75 %, in the first
+    # Keys go to the full-screen window under the pointer: there is no window manager.
+    DISPLAY=$second xdotool key o
+    sleep 0.3
+    quit
+    kill -TERM "$other"
+    wait "$other"
+    { has torchLevelPercent=75 && has offAfterMinutes=15; } ||
+        fail "two copies, T in one and O in the other: the file holds $(tr '\n' ' ' <"$CONF")"
+fi
+[ -n "$other" ] && kill "$other" 2>/dev/null
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
 
 echo "--- the torch out when the time is up"
 rm -rf "$XDG_CONFIG_HOME"
