@@ -15,7 +15,9 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace lumiko {
@@ -184,6 +186,34 @@ QStringList withValue(QStringList lines, const QString &key, int value)
     return lines;
 }
 
+// An advisory lock on a folder, held while this lives: taken within half a second or not at
+// all (a copy that holds it for longer is stuck, and a choice is worth more than the race).
+// No file of its own: the folder's descriptor is locked.
+class FolderLock {
+public:
+    explicit FolderLock(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        constexpr int kTries = 50;
+        constexpr useconds_t kPauseUs = 10'000;
+        for (int i = 0; m_fd >= 0 && i < kTries; ++i) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+                return;
+            ::usleep(kPauseUs);
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // and the lock with it
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd;
+};
+
 QString keyOf(Choice choice)
 {
     return choice == Choice::TorchLevel ? kTorchLevelKey : kOffAfterKey;
@@ -261,8 +291,8 @@ bool SettingsChoiceStore::save(Choice choice, int value)
         tellOnce(kNoHome);
         return false;
     }
-    // The file as it is now: another copy may have saved a choice since the load, and one
-    // that turned into something else is left alone too. One left alone stays so for the run,
+    // The file as it is now: one that turned into something else since the load is left
+    // alone too. One left alone stays so for the run,
     // even once it makes sense.
     Reading now;
     if (!m_leftAlone) {
@@ -275,6 +305,13 @@ bool SettingsChoiceStore::save(Choice choice, int value)
         tellOnce(kCannotSave);
         return false;
     }
+    // Read again and written under the folder's lock: another copy saving at the same moment
+    // waits, rather than the later rename putting back a file without the other's choice.
+    const FolderLock lock(QFileInfo(m_filePath).absolutePath());
+    now = read();
+    leaveAloneWhere(now.state);
+    if (m_leftAlone)
+        return false;
     QByteArray bytes = now.byteOrderMark ? kByteOrderMark : QByteArray();
     bytes += withValue(now.lines, keyOf(choice), value).join(QString()).toUtf8();
     // A new file renamed over the old one: a crash or a full disk leaves the old one whole.

@@ -23,9 +23,9 @@ namespace lumiko {
 // spaces around the key and the value and double quotes around the value are taken away, and
 // a key is the General group's where it comes before any [group] line or under [General]. A
 // save changes the one line of the choice made (or adds it) in the file as it is at that
-// moment, read again then, so two copies of Lumiko sharing the folder keep each other's
-// choices; every other line, unknown keys, groups and comments, stays byte for byte. It writes
-// a new file and renames it over the old one, so the file is never half written.
+// moment, read again then under a lock on the folder, so two copies of Lumiko sharing it
+// keep each other's choices; every other line, unknown keys, groups and comments, stays byte for
+// byte. It writes a new file and renames it over the old one, so the file is never half written.
 //
 // A file Lumiko cannot read (no permission; a folder, a FIFO or a dangling link in its place)
 // or does not understand (not UTF-8 text, control characters, over 64 KiB, lines that are no

@@ -8,11 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -184,6 +187,7 @@ private Q_SLOTS:
     void handEditedFilesKeepTheirLines_data();
     void handEditedFilesKeepTheirLines();
     void twoCopiesKeepEachOthersChoices();
+    void aSaveAtTheSameMomentWaitsForTheOther();
     void filePathWithoutAHome_data();
     void filePathWithoutAHome();
     void noHomeNothingSaved();
@@ -647,6 +651,30 @@ void TestChoiceStore::twoCopiesKeepEachOthersChoices()
     QCOMPARE(bytesOf(configFile()),
              QByteArray("[General]\ntorchLevelPercent=50\noffAfterMinutes=30\n"));
     QCOMPARE(err.lines(), QStringList());
+}
+
+// Another copy in the middle of its save (holding the folder's lock, its own key written but
+// not yet done): this save waits for it, and then reads the file it left, so the other's
+// choice is kept too.
+void TestChoiceStore::aSaveAtTheSameMomentWaitsForTheOther()
+{
+    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\n"));
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), (Choices{75, 0}));
+    const QByteArray folder = QFile::encodeName(QFileInfo(configFile()).path());
+    const int other = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    std::atomic<bool> saved = false;
+    std::thread saving([&store, &saved] { saved = store.save(Choice::OffAfter, 30); });
+    QTest::qWait(100);
+    QVERIFY(!saved);
+    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=25\n"));
+    ::close(other);
+    saving.join();
+    QVERIFY(saved);
+    QCOMPARE(bytesOf(configFile()),
+             QByteArray("[General]\noffAfterMinutes=30\ntorchLevelPercent=25\n"));
 }
 
 // Where the file goes by XDG_CONFIG_HOME, HOME and the password database: never to a
