@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "WholeNumber.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,24 +32,8 @@ void acceptQtOptions(QCommandLineParser &parser)
     }
 }
 
-// A whole number written in decimal digits alone (no sign, space or fraction) within
-// [min, max]; nothing otherwise.
-std::optional<int> wholeNumberIn(const QString &text, int min, int max)
-{
-    // Longer could overflow; every range here is far below it.
-    constexpr qsizetype kMaxDigits = 9;
-    if (text.isEmpty() || text.size() > kMaxDigits)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    if (value < min || value > max)
-        return std::nullopt;
-    return value;
-}
+const QString kLevelKey = QStringLiteral("lumiko-level-percent");
+const QString kOffAfterKey = QStringLiteral("lumiko-off-after-minutes");
 
 } // namespace
 
@@ -152,7 +138,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
                         .arg(QStringLiteral("--") + option.names().constFirst())
                         .arg(min)
                         .arg(max)
-                        .arg(value);
+                        .arg(shownValue(value));
                 }
             }
         }
@@ -165,7 +151,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         //: An error on the terminal, after the program's name and a colon; %1 is the first
         //: argument given that is not an option.
         error = say(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
-                    .arg(parser.positionalArguments().first());
+                    .arg(shownValue(parser.positionalArguments().first()));
     else if (parser.isSet(torch) && parser.isSet(sos))
         error =
             //: An error on the terminal, after the program's name and a colon. --torch and --sos
@@ -235,6 +221,29 @@ QString actionName(TorchRequest request)
         return QStringLiteral("sos");
     }
     return {};
+}
+
+void LaunchRequest::addTo(QVariantMap &platformData) const
+{
+    if (torchLevelPercent)
+        platformData.insert(kLevelKey, *torchLevelPercent);
+    if (offAfterMinutes)
+        platformData.insert(kOffAfterKey, *offAfterMinutes);
+}
+
+LaunchRequest LaunchRequest::handedOver(const QString &action, const QVariantMap &platformData)
+{
+    const auto numberAt = [&platformData](const QString &key, int min,
+                                          int max) -> std::optional<int> {
+        const QVariant value = platformData.value(key);
+        if (value.typeId() != QMetaType::Int || value.toInt() < min || value.toInt() > max)
+            return std::nullopt;
+        return value.toInt();
+    };
+    return {
+        torchRequestFromAction(action),
+        numberAt(kLevelKey, CommandLine::kTorchLevelMinPercent, CommandLine::kTorchLevelMaxPercent),
+        numberAt(kOffAfterKey, CommandLine::kOffAfterMinMinutes, CommandLine::kOffAfterMaxMinutes)};
 }
 
 TorchRequest torchRequestFromAction(const QString &action)

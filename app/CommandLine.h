@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <cstdio>
 #include <optional>
@@ -10,6 +11,27 @@ namespace lumiko {
 
 // What a launch asks of the torch.
 enum class TorchRequest { None, Steady, Sos };
+
+// What a launch asks for, at its own start or handed over to the copy already running: the
+// torch lit, and the level and auto-off time for that run (never kept for the next one).
+struct LaunchRequest {
+    TorchRequest torch = TorchRequest::None;
+    std::optional<int> torchLevelPercent;
+    std::optional<int> offAfterMinutes;
+
+    // Whether it asks more than for the window to come forward.
+    bool asksAnything() const
+    {
+        return torch != TorchRequest::None || torchLevelPercent || offAfterMinutes;
+    }
+    // The level and the time in the platform data of org.freedesktop.Application's Activate
+    // and ActivateAction, under keys of Lumiko's own, which other programs leave out; the
+    // torch request goes as the desktop action's name (actionName()).
+    void addTo(QVariantMap &platformData) const;
+    // A request handed over: a value outside its range, or of another type, is left out.
+    static LaunchRequest handedOver(const QString &action, const QVariantMap &platformData);
+    bool operator==(const LaunchRequest &) const = default;
+};
 
 // Lumiko's command line, read before the window system is opened, so --help and --version
 // work in a terminal without a display, and a mistyped option opens no window and leaves the
@@ -35,6 +57,8 @@ struct CommandLine {
     QString text;
     // The line for standard error where the text cannot be written, "%1" standing for why.
     QString writeFailure;
+
+    LaunchRequest request() const { return {torch, torchLevelPercent, offAfterMinutes}; }
 
     // arguments: as main() got them, the program's name first. Qt's own window-system options
     // (-platform and the like) are let through for QGuiApplication. The help and the errors

@@ -38,9 +38,16 @@ Controllers::Controllers(Platform p)
         const Choices kept = platform.choices->load();
         torch.setLevel(kept.torchLevelPercent);
         autoOff.setMinutes(kept.offAfterMinutes);
-        const auto keep = [this] { platform.choices->save({torch.level(), autoOff.minutes()}); };
-        QObject::connect(&torch, &TorchController::levelChosen, &autoOff, keep);
-        QObject::connect(&autoOff, &AutoOffController::minutesChosen, &autoOff, keep);
+        // Only the choice made, as the menu made it: a value the command line gave for its run
+        // is not the user's choice for the next one, nor is a level chosen where there is no
+        // torch to shine at it.
+        QObject::connect(&torch, &TorchController::levelChosen, &autoOff, [this](int percent) {
+            if (torch.available())
+                platform.choices->save(Choice::TorchLevel, percent);
+        });
+        QObject::connect(
+            &autoOff, &AutoOffController::minutesChosen, &autoOff,
+            [this](int minutes) { platform.choices->save(Choice::OffAfter, minutes); });
     }
 
     // The time up puts the torch out; the screen's part is the window's (MainWindow).
@@ -64,6 +71,16 @@ Controllers::Controllers(Platform p)
           &AutoOffController::choiceChanged})
         QObject::connect(&autoOff, changed, &torch,
                          [this] { torch.setDeadline(autoOffDeadline(autoOff)); });
+}
+
+void Controllers::takeLaunch(const LaunchRequest &request)
+{
+    if (request.torchLevelPercent)
+        torch.setLevel(*request.torchLevelPercent);
+    if (request.offAfterMinutes)
+        autoOff.setMinutes(*request.offAfterMinutes);
+    if (request.torch != TorchRequest::None)
+        torch.switchOn(request.torch == TorchRequest::Sos);
 }
 
 } // namespace lumiko

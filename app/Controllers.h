@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutoOffController.h"
+#include "CommandLine.h"
 #include "MenuController.h"
 #include "Platform.h"
 #include "ScreenLightController.h"
@@ -14,6 +15,11 @@ namespace lumiko {
 // the link is made here.
 struct Controllers {
     explicit Controllers(Platform platform);
+
+    // What a launch asks for, this program's own or a later one's handed over to it: the
+    // level and the auto-off time for this run (not kept: the menu's choices are), then the
+    // torch lit.
+    void takeLaunch(const LaunchRequest &request);
 
     Platform platform;
     Translation translation;

@@ -20,7 +20,8 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
         const PublishOnReturn publishing(*this);
         m_blink.tick();
     });
-    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront), level(), unguarded()};
+    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront), level(), unguarded(),
+               hasLevels()};
     // A guard gone for good between two handlers is shown at once.
     m_torch.setOnUnguarded([this] { const PublishOnReturn publishing(*this); });
 }
@@ -51,6 +52,7 @@ void TorchController::followLed()
 {
     const PublishOnReturn publishing(*this);
     m_switch.followLed(m_blink.ledExpectedLit());
+    m_torch.followLevels();
 }
 
 void TorchController::nextBlinkRate()
@@ -135,6 +137,9 @@ void TorchController::publish()
         Q_EMIT levelChanged();
     if (showIfChanged(m_shown.unguarded, unguarded()))
         Q_EMIT unguardedChanged();
+    // A switch-on reads the LED's maximum, and so may change it.
+    if (showIfChanged(m_shown.hasLevels, hasLevels()))
+        Q_EMIT hasLevelsChanged();
 }
 
 } // namespace lumiko

@@ -36,7 +36,9 @@ class TorchController : public QObject {
     // The rate is written over the knob once the knob has been turned; before, under it.
     Q_PROPERTY(bool rateLabelInFront READ rateLabelInFront NOTIFY blinkRateChanged)
     // Whether the torch shines at more than one level; its level control is dimmed without.
-    Q_PROPERTY(bool hasLevels READ hasLevels CONSTANT)
+    // Asked of the LED again at each switch-on and when the user comes back to the window: a
+    // driver may change its maximum while Lumiko runs.
+    Q_PROPERTY(bool hasLevels READ hasLevels NOTIFY hasLevelsChanged)
     // The level in percent, and as its cloud shows it ("75 %"), in the interface language.
     Q_PROPERTY(int level READ level NOTIFY levelChanged)
     Q_PROPERTY(QString levelText READ levelText NOTIFY levelChanged)
@@ -65,8 +67,8 @@ public:
     Q_INVOKABLE void nextLevel();
     // A level in percent, 1 to 100 (clamped).
     void setLevel(int percent);
-    // Reads the LED back, so the bulb shows what it does (when the user comes back to the
-    // window: nothing polls it meanwhile).
+    // Reads the LED back, so the bulb shows what it does and the sun whether it has levels
+    // (when the user comes back to the window: nothing polls it meanwhile).
     void followLed();
     // When the light is to go out by itself (unset: never), for the torch's guard, which puts
     // it out then should Lumiko not.
@@ -91,6 +93,7 @@ Q_SIGNALS:
     void blinkRateChanged();
     void levelChanged();
     void unguardedChanged();
+    void hasLevelsChanged();
     // The user chose a level in the menu, one worth keeping for the next run.
     void levelChosen(int percent);
 
@@ -101,6 +104,7 @@ private:
         std::pair<int, bool> rate{0, false};
         int level = 0;
         bool unguarded = false;
+        bool hasLevels = false;
     };
     void publish();
     friend class PublishOnReturn<TorchController>;

@@ -73,8 +73,17 @@ int main(int argc, char *argv[])
     //: desktop session does not take its request within 2 seconds.
     const QByteArray unanswered = say(QT_TRANSLATE_NOOP(
         "CommandLine", "Lumiko already runs in this session but did not answer in time."));
-    // Qt takes the launcher's activation token out of the environment as it starts.
-    const QVariantMap launchData = lumiko::SingleInstance::launchPlatformData();
+    //: Printed on the terminal by a later launch with options for the copy already running in
+    //: the desktop session, where there is no session bus to hand them over on (that copy
+    //: keeps a lock file instead). --torch, --sos, --level and --off-after are options: keep
+    //: them as they are.
+    const QByteArray cannotHandOver = say(QT_TRANSLATE_NOOP(
+        "CommandLine", "Lumiko already runs in this session, but without a session bus "
+                       "--torch, --sos, --level and --off-after cannot be handed over to it."));
+    // Qt takes the launcher's activation token out of the environment as it starts. The
+    // whole request goes to a copy already running: --level and --off-after with it.
+    QVariantMap launchData = lumiko::SingleInstance::launchPlatformData();
+    commandLine.request().addTo(launchData);
     // Qt Quick packs small pictures into an atlas texture as large as the screen rounded up to
     // powers of two: 16 MiB at 1080 x 1920, in main memory on a software renderer, for under
     // 2 MiB of pictures. Each picture gets a texture of its own size instead (unless the user
@@ -102,7 +111,7 @@ int main(int argc, char *argv[])
         // torch request can still go to the copy running in the session, over D-Bus.
         QCoreApplication app(argc, argv);
         const QDBusConnection bus = QDBusConnection::sessionBus();
-        if (commandLine.torch != lumiko::TorchRequest::None && bus.isConnected()) {
+        if (commandLine.request().asksAnything() && bus.isConnected()) {
             lumiko::SingleInstance instance(QStringLiteral(LUMIKO_APP_ID), bus, QString());
             instance.handOverAction(lumiko::actionName(commandLine.torch), launchData);
             if (const std::optional<int> status = statusOfALaterLaunch(instance.claim()))
@@ -148,9 +157,18 @@ int main(int argc, char *argv[])
         QStringLiteral(LUMIKO_APP_ID), bus,
         bus.isConnected() ? QString()
                           : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    // A launch with --torch or --sos hands its action to the program already running.
+    // A launch with --torch or --sos hands its action to the program already running, and
+    // --level and --off-after with it (or alone).
     instance.handOverAction(lumiko::actionName(commandLine.torch), launchData);
-    if (const std::optional<int> status = statusOfALaterLaunch(instance.claim()))
+    const lumiko::SingleInstance::Role role = instance.claim();
+    // Without a bus the lock only tells that a copy runs: what this launch asks for cannot
+    // reach it, which is an error of the launch rather than a request silently dropped.
+    if (role == lumiko::SingleInstance::Role::Later && !bus.isConnected() &&
+        commandLine.request().asksAnything()) {
+        std::fprintf(stderr, "%s\n", cannotHandOver.constData());
+        return 2;
+    }
+    if (const std::optional<int> status = statusOfALaterLaunch(role))
         return *status;
     // Ctrl+C, `kill` and the other signals that would end the program at once leave through
     // exec() too, so the window and the platform it owns (the torch among them) are taken
@@ -165,25 +183,16 @@ int main(int argc, char *argv[])
     // Asked for in the dark, the light comes first: the controllers are quick to make, the
     // layout takes most of the start. Only the copy that holds the session gets here.
     auto controllers = std::make_unique<lumiko::Controllers>(std::move(platform));
-    lumiko::TorchController &torch = controllers->torch;
-    // For this run only: the menu's choices are the ones kept.
-    if (commandLine.torchLevelPercent)
-        torch.setLevel(*commandLine.torchLevelPercent);
-    if (commandLine.offAfterMinutes)
-        controllers->autoOff.setMinutes(*commandLine.offAfterMinutes);
-    if (commandLine.torch != lumiko::TorchRequest::None)
-        torch.switchOn(commandLine.torch == lumiko::TorchRequest::Sos);
+    lumiko::Controllers &launched = *controllers;
+    launched.takeLaunch(commandLine.request());
     lumiko::MainWindow mainWindow(std::move(controllers), screen->geometry().size());
-    // The desktop entry's actions, and --torch or --sos given to a later launch.
-    // A hand-over is the user acting too: the auto-off time starts again.
-    lumiko::AutoOffController &autoOff = mainWindow.controllers().autoOff;
-    QObject::connect(&instance, &lumiko::SingleInstance::actionRequested, &torch,
-                     [&torch, &autoOff](const QString &action) {
-                         const lumiko::TorchRequest request =
-                             lumiko::torchRequestFromAction(action);
-                         if (request != lumiko::TorchRequest::None)
-                             torch.switchOn(request == lumiko::TorchRequest::Sos);
-                         autoOff.restart();
+    // The desktop entry's actions, and what a later launch asks for (--torch, --sos, --level,
+    // --off-after). A hand-over is the user acting too: the auto-off time starts again.
+    QObject::connect(&instance, &lumiko::SingleInstance::launchRequested, &launched.torch,
+                     [&launched](const QString &action, const QVariantMap &platformData) {
+                         launched.takeLaunch(
+                             lumiko::LaunchRequest::handedOver(action, platformData));
+                         launched.autoOff.restart();
                      });
     QQuickWindow *window = mainWindow.window();
     // Cover the screen even where no window manager honours the full-screen request.

@@ -286,6 +286,14 @@ bool LinuxLedTorch::setTorchMode(TorchMode mode)
     return sent;
 }
 
+void LinuxLedTorch::followLevels()
+{
+    if (m_route == Route::None)
+        return;
+    if (const quint32 maximum = readMaxBrightness(m_ledPath); maximum > 0)
+        m_maxBrightness = maximum;
+}
+
 bool LinuxLedTorch::setLevel(int percent)
 {
     if (m_route == Route::None)

@@ -53,8 +53,11 @@ public:
     bool setTorchMode(TorchMode mode) override;
     // Reads the LED's brightness back: lit at any value above 0.
     bool isLit() const override;
-    // A LED whose max_brightness, as last read, is above 1.
+    // A LED whose max_brightness, as last read (at the start, at each switch-on and at
+    // followLevels()), is above 1.
     bool hasLevels() const override { return m_route != Route::None && m_maxBrightness > 1; }
+    // Reads max_brightness again; one that cannot be read leaves the last reading.
+    void followLevels() override;
     // Kept by any LED, even one of a single level now: its driver may raise the maximum later.
     bool setLevel(int percent) override;
     int level() const override { return m_level; }
@@ -98,7 +101,7 @@ private:
     LinuxLedTorchOptions m_options;
     QString m_name;
     QString m_ledPath;           // the LED's folder
-    quint32 m_maxBrightness = 0; // as read at the start and at the last switch-on
+    quint32 m_maxBrightness = 0; // as read at the start, the last switch-on or followLevels()
     int m_level = kFullTorchLevel;
     Route m_route = Route::None;
     std::optional<QDBusConnection> m_bus;

@@ -1,17 +1,23 @@
 #include "SettingsChoiceStore.h"
 
+#include "WholeNumber.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cstdio>
 #include <optional>
 #include <utility>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace lumiko {
@@ -56,31 +62,161 @@ bool isPlainText(const QByteArray &bytes)
     return true;
 }
 
-// The value of key when it is a whole number that isAllowed takes: written in digits alone,
-// or an int as QSettings keeps what was saved in this process. Nothing otherwise (a list, a
-// @ByteArray, a sign, a fraction, another number).
-std::optional<int> stepAt(const QSettings &settings, const QString &key, bool (*isAllowed)(int))
+//: A line of its own on the terminal, any length, where Lumiko has no home folder to keep the
+//: file in which it remembers the user's choices between runs (HOME is unset or empty, and the
+//: system knows of no home for the user). HOME is an environment variable: keep it as it is.
+const char *const kNoHome = QT_TRANSLATE_NOOP(
+    "ChoiceStore",
+    "Lumiko cannot save its choices: it finds no home folder for them (HOME is not set).");
+
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+const QString kGeneralGroup = QStringLiteral("General");
+
+// A line of the file, its end left off, as an INI reader takes it.
+struct Line {
+    enum class Kind { Blank, Comment, Group, Setting, Other };
+    Kind kind = Kind::Other;
+    QString name;  // the group's, or the setting's key
+    QString value; // the setting's, spaces and quotes taken away
+};
+
+Line lineOf(QStringView text)
 {
-    const QVariant value = settings.value(key);
-    std::optional<int> number;
-    if (value.typeId() == QMetaType::Int) {
-        number = value.toInt();
-    } else if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        // Longer could overflow; every step has fewer digits.
-        constexpr qsizetype kMaxDigits = 9;
-        if (text.isEmpty() || text.size() > kMaxDigits)
-            return std::nullopt;
-        number = 0;
-        for (const QChar c : text) {
-            if (c < u'0' || c > u'9')
-                return std::nullopt;
-            *number = *number * 10 + (c.unicode() - u'0');
+    Line line;
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        line.kind = Line::Kind::Blank;
+    } else if (trimmed.startsWith(u';') || trimmed.startsWith(u'#')) {
+        line.kind = Line::Kind::Comment;
+    } else if (trimmed.startsWith(u'[')) {
+        if (trimmed.endsWith(u']')) {
+            line.kind = Line::Kind::Group;
+            line.name = trimmed.sliced(1, trimmed.size() - 2).trimmed().toString();
+        }
+    } else if (const qsizetype equals = trimmed.indexOf(u'='); equals > 0) {
+        line.kind = Line::Kind::Setting;
+        line.name = trimmed.first(equals).trimmed().toString();
+        QStringView value = trimmed.sliced(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+            value = value.sliced(1, value.size() - 2);
+        line.value = value.toString();
+    }
+    return line;
+}
+
+// The lines of text, each with its end ("\n", "\r\n" or "\r"; none on a last line without).
+QStringList linesOf(const QString &text)
+{
+    QStringList lines;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        lines << text.mid(begin, i + 1 - begin);
+        begin = i + 1;
+    }
+    if (begin < text.size())
+        lines << text.mid(begin);
+    return lines;
+}
+
+QStringView withoutEnd(const QString &line)
+{
+    QStringView view(line);
+    while (view.endsWith(u'\n') || view.endsWith(u'\r'))
+        view.chop(1);
+    return view;
+}
+
+bool isGeneral(const Line &group)
+{
+    return group.name.compare(kGeneralGroup, Qt::CaseInsensitive) == 0;
+}
+
+// Where the General group's key is set in lines (the last time, which counts), or -1.
+qsizetype lineOfKey(const QStringList &lines, const QString &key)
+{
+    qsizetype found = -1;
+    bool inGeneral = true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line line = lineOf(withoutEnd(lines[i]));
+        if (line.kind == Line::Kind::Group)
+            inGeneral = isGeneral(line);
+        else if (inGeneral && line.kind == Line::Kind::Setting && line.name == key)
+            found = i;
+    }
+    return found;
+}
+
+// lines with key set to value: its line changed where there is one, and every other line as
+// it was.
+QStringList withValue(QStringList lines, const QString &key, int value)
+{
+    const QString setting = key + QLatin1Char('=') + QString::number(value);
+    if (lines.isEmpty())
+        return {QStringLiteral("[General]\n"), setting + QLatin1Char('\n')};
+    // New lines end as the file's first one does.
+    const QString &first = lines.constFirst();
+    const QString end = first.endsWith(u"\r\n") ? QStringLiteral("\r\n")
+                        : first.endsWith(u'\r') ? QStringLiteral("\r")
+                                                : QStringLiteral("\n");
+    if (const qsizetype at = lineOfKey(lines, key); at >= 0) {
+        lines[at] = setting + lines[at].sliced(withoutEnd(lines[at]).size());
+        return lines;
+    }
+    // Under the [General] line where there is one; otherwise before the first group, where
+    // the keys before any group line are General's; or at the end.
+    qsizetype at = lines.size();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line line = lineOf(withoutEnd(lines[i]));
+        if (line.kind != Line::Kind::Group)
+            continue;
+        if (isGeneral(line)) {
+            at = i + 1;
+            break;
+        }
+        if (at == lines.size())
+            at = i;
+    }
+    if (at > 0 && withoutEnd(lines[at - 1]).size() == lines[at - 1].size())
+        lines[at - 1] += end;
+    lines.insert(at, setting + end);
+    return lines;
+}
+
+// An advisory lock on a folder, held while this lives: taken within half a second or not at
+// all (a copy that holds it for longer is stuck, and a choice is worth more than the race).
+// No file of its own: the folder's descriptor is locked.
+class FolderLock {
+public:
+    explicit FolderLock(const QString &folder)
+        : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        constexpr int kTries = 50;
+        constexpr useconds_t kPauseUs = 10'000;
+        for (int i = 0; m_fd >= 0 && i < kTries; ++i) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+                return;
+            ::usleep(kPauseUs);
         }
     }
-    if (!number || !isAllowed(*number))
-        return std::nullopt;
-    return number;
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // and the lock with it
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd;
+};
+
+QString keyOf(Choice choice)
+{
+    return choice == Choice::TorchLevel ? kTorchLevelKey : kOffAfterKey;
 }
 
 } // namespace
@@ -91,15 +227,51 @@ SettingsChoiceStore::SettingsChoiceStore(QString filePath) : m_filePath(std::mov
 
 QString SettingsChoiceStore::defaultFilePath()
 {
-    // The generic folder rather than Qt's per-application one, which follows the organisation
-    // and application names: the path does not depend on what the application object was
-    // told, nor on whether there is one yet.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    // The XDG base directories count a relative path as unset; Qt 6.4 takes it from the
-    // working folder.
-    if (!QDir::isAbsolutePath(folder))
-        folder = QDir::homePath() + QStringLiteral("/.config");
-    return folder + QStringLiteral("/lumiko/lumiko.conf");
+    return filePathFor(qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("HOME"),
+                       &SettingsChoiceStore::passwordHome);
+}
+
+QString SettingsChoiceStore::filePathFor(const QString &xdgConfigHome, const QString &home,
+                                         const std::function<QString()> &passwordHome)
+{
+    const auto file = [](const QString &folder) {
+        return QDir::cleanPath(folder) + QStringLiteral("/lumiko/lumiko.conf");
+    };
+    // The XDG base directories count a relative path as unset (Qt 6.4 takes it from the
+    // working folder).
+    if (QDir::isAbsolutePath(xdgConfigHome))
+        return file(xdgConfigHome);
+    // Qt would take the root folder for a missing HOME.
+    const auto usable = [](const QString &folder) {
+        return QDir::isAbsolutePath(folder) && QDir::cleanPath(folder) != QStringLiteral("/");
+    };
+    if (usable(home))
+        return file(home + QStringLiteral("/.config"));
+    const QString fromDatabase = passwordHome ? passwordHome() : QString();
+    if (usable(fromDatabase))
+        return file(fromDatabase + QStringLiteral("/.config"));
+    return {};
+}
+
+QString SettingsChoiceStore::passwordHome()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (size <= 0)
+        size = 16384;
+    // A database entry longer than the size hinted is tried again with more room.
+    for (int tries = 0; tries < 4; ++tries, size *= 4) {
+        QByteArray buffer(qsizetype(size), Qt::Uninitialized);
+        passwd entry = {};
+        passwd *found = nullptr;
+        const int error =
+            ::getpwuid_r(::geteuid(), &entry, buffer.data(), size_t(buffer.size()), &found);
+        if (error == ERANGE)
+            continue;
+        if (error != 0 || !found || !found->pw_dir)
+            return {};
+        return QFile::decodeName(found->pw_dir);
+    }
+    return {};
 }
 
 Choices SettingsChoiceStore::load()
@@ -109,25 +281,44 @@ Choices SettingsChoiceStore::load()
     return reading.choices;
 }
 
-bool SettingsChoiceStore::save(const Choices &choices)
+bool SettingsChoiceStore::save(Choice choice, int value)
 {
-    if (!choices.isAllowed())
+    const bool allowed =
+        choice == Choice::TorchLevel ? Choices::isTorchLevel(value) : Choices::isOffAfter(value);
+    if (!allowed)
         return false;
-    // The file as it is now: one that turned into something else since the load is left alone
-    // too, and one left alone stays so for the run, even once it makes sense.
-    if (!m_leftAlone)
-        leaveAloneWhere(read().state);
+    if (m_filePath.isEmpty()) {
+        tellOnce(kNoHome);
+        return false;
+    }
+    // The file as it is now: one that turned into something else since the load is left
+    // alone too. One left alone stays so for the run,
+    // even once it makes sense.
+    Reading now;
+    if (!m_leftAlone) {
+        now = read();
+        leaveAloneWhere(now.state);
+    }
     if (m_leftAlone)
         return false;
     if (!canWrite()) {
         tellOnce(kCannotSave);
         return false;
     }
-    QSettings settings(m_filePath, QSettings::IniFormat);
-    settings.setValue(kTorchLevelKey, choices.torchLevelPercent);
-    settings.setValue(kOffAfterKey, choices.offAfterMinutes);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    // Read again and written under the folder's lock: another copy saving at the same moment
+    // waits, rather than the later rename putting back a file without the other's choice.
+    const FolderLock lock(QFileInfo(m_filePath).absolutePath());
+    now = read();
+    leaveAloneWhere(now.state);
+    if (m_leftAlone)
+        return false;
+    QByteArray bytes = now.byteOrderMark ? kByteOrderMark : QByteArray();
+    bytes += withValue(now.lines, keyOf(choice), value).join(QString()).toUtf8();
+    // A new file renamed over the old one: a crash or a full disk leaves the old one whole.
+    // Through a link, the file linked to.
+    QSaveFile file(m_filePath);
+    file.setDirectWriteFallback(false);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     tellOnce(kCannotSave);
     return false;
@@ -138,9 +329,9 @@ bool SettingsChoiceStore::canWrite() const
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
         return false;
-    // access() also tells where root is refused: an immutable file, a read-only mount.
-    // QSettings opens the file for writing before it writes a new one in the folder and
-    // renames that over it.
+    // access() also tells where root is refused: an immutable file, a read-only mount. The
+    // file is not written in place, but one that refuses writing is the user's to keep as it
+    // is.
     if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
         return false;
     return !QFileInfo::exists(m_filePath) ||
@@ -150,6 +341,8 @@ bool SettingsChoiceStore::canWrite() const
 SettingsChoiceStore::Reading SettingsChoiceStore::read() const
 {
     Reading reading;
+    if (m_filePath.isEmpty())
+        return reading;
     const QFileInfo info(m_filePath);
     if (!info.exists() && !info.isSymLink())
         return reading;
@@ -160,33 +353,52 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
     QFile file(m_filePath);
     if (!file.open(QIODevice::ReadOnly))
         return reading;
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return reading;
     reading.state = FileState::NotUnderstood;
+    const bool byteOrderMark = bytes.startsWith(kByteOrderMark);
+    if (byteOrderMark)
+        bytes.remove(0, kByteOrderMark.size());
     if (bytes.size() > kMaxFileBytes || !isPlainText(bytes))
         return reading;
-    const QSettings settings(m_filePath, QSettings::IniFormat);
-    const bool hasLevel = settings.contains(kTorchLevelKey);
-    const bool hasOffAfter = settings.contains(kOffAfterKey);
-    // Known once the file was parsed, by the first look-up.
-    if (settings.status() == QSettings::AccessError)
-        reading.state = FileState::Unreadable;
-    if (settings.status() != QSettings::NoError)
-        return reading;
+    const QStringList lines = linesOf(QString::fromUtf8(bytes));
+    std::optional<QString> level;
+    std::optional<QString> offAfter;
+    bool inGeneral = true;
+    for (const QString &text : lines) {
+        const Line line = lineOf(withoutEnd(text));
+        if (line.kind == Line::Kind::Other)
+            return reading;
+        if (line.kind == Line::Kind::Group)
+            inGeneral = isGeneral(line);
+        if (!inGeneral || line.kind != Line::Kind::Setting)
+            continue;
+        // The last one counts, where a key is given twice.
+        if (line.name == kTorchLevelKey)
+            level = line.value;
+        else if (line.name == kOffAfterKey)
+            offAfter = line.value;
+    }
     reading.state = FileState::Understood;
-    // Each key on its own: a value not understood leaves the other one in use.
+    reading.lines = lines;
+    reading.byteOrderMark = byteOrderMark;
+    // Each key on its own: a value not understood leaves the other one in use. The largest
+    // step has 2 digits; any whole number a person writes is read, then checked.
+    constexpr int kLargest = 9999;
     const Choices defaults;
-    if (hasLevel) {
-        const std::optional<int> level = stepAt(settings, kTorchLevelKey, &Choices::isTorchLevel);
-        reading.choices.torchLevelPercent = level.value_or(defaults.torchLevelPercent);
-        if (!level)
+    if (level) {
+        const std::optional<int> percent = wholeNumberIn(*level, 0, kLargest);
+        const bool taken = percent && Choices::isTorchLevel(*percent);
+        reading.choices.torchLevelPercent = taken ? *percent : defaults.torchLevelPercent;
+        if (!taken)
             reading.state = FileState::NotUnderstood;
     }
-    if (hasOffAfter) {
-        const std::optional<int> minutes = stepAt(settings, kOffAfterKey, &Choices::isOffAfter);
-        reading.choices.offAfterMinutes = minutes.value_or(defaults.offAfterMinutes);
-        if (!minutes)
+    if (offAfter) {
+        const std::optional<int> minutes = wholeNumberIn(*offAfter, 0, kLargest);
+        const bool taken = minutes && Choices::isOffAfter(*minutes);
+        reading.choices.offAfterMinutes = taken ? *minutes : defaults.offAfterMinutes;
+        if (!taken)
             reading.state = FileState::NotUnderstood;
     }
     return reading;
@@ -204,8 +416,9 @@ void SettingsChoiceStore::tellOnce(const char *text)
 {
     if (std::exchange(m_told, true))
         return;
-    const QString line =
-        QCoreApplication::translate("ChoiceStore", text).arg(QDir::toNativeSeparators(m_filePath));
+    QString line = QCoreApplication::translate("ChoiceStore", text);
+    if (line.contains(QLatin1String("%1")))
+        line = line.arg(QDir::toNativeSeparators(m_filePath));
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
 }

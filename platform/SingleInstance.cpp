@@ -130,6 +130,7 @@ void SingleInstance::Activate(const QVariantMap &platformData)
 {
     if (dropStale(platformData))
         return;
+    Q_EMIT launchRequested(QString(), platformData);
     Q_EMIT activationRequested();
 }
 
@@ -193,6 +194,7 @@ void SingleInstance::ActivateAction(const QString &actionName, const QVariantLis
     Q_UNUSED(parameter);
     if (dropStale(platformData))
         return;
+    Q_EMIT launchRequested(actionName, platformData);
     Q_EMIT actionRequested(actionName);
     Q_EMIT activationRequested();
 }

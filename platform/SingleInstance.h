@@ -45,7 +45,7 @@ public:
 
     // A later launch hands this desktop action to the first program instead of only asking
     // it to come forward (an empty action: only that); platformData carries the launcher's
-    // activation token, if any. Call before claim().
+    // activation token, if any, and whatever else the launch asks for. Call before claim().
     void handOverAction(const QString &action, const QVariantMap &platformData);
     // The launcher's activation token from the environment, as org.freedesktop.Application
     // carries it (Wayland's XDG_ACTIVATION_TOKEN, X11's DESKTOP_STARTUP_ID).
@@ -64,6 +64,10 @@ Q_SIGNALS:
     void activationRequested();
     // Comes before the activationRequested that brings the window forward for it.
     void actionRequested(const QString &actionName);
+    // Any request, Activate's (an empty action) and ActivateAction's, with its platform data,
+    // where a later launch of Lumiko puts the rest of its command line; before
+    // actionRequested.
+    void launchRequested(const QString &actionName, const QVariantMap &platformData);
 
 private:
     Role claimOnBus();

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void timeLeftAsShown();
     void levelsStepAndReachTheTorch();
     void choicesAreKeptForTheNextRun();
+    void onlyTheMenusChoiceIsSaved_data();
+    void onlyTheMenusChoiceIsSaved();
     void theScreenSleepsOnceTimeIsUp();
 };
 
@@ -247,6 +249,83 @@ void TestAutoOff::choicesAreKeptForTheNextRun()
         QCOMPARE(c.torch.level(), 25);
         QCOMPARE(c.autoOff.minutes(), 5);
     });
+}
+
+// A menu choice is saved as the menu made it, and only it: not a value the command line gave
+// for its run (the level of `--level 25` when O is pressed), and never a level where there
+// is no torch to shine at it.
+void TestAutoOff::onlyTheMenusChoiceIsSaved_data()
+{
+    QTest::addColumn<QByteArray>("kept"); // the file before the run; empty: none
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<int>("level");   // --level; 0: not given
+    QTest::addColumn<int>("minutes"); // --off-after; 0: not given
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QByteArray>("after"); // empty: no file
+    QTest::newRow("--level 25, then O")
+        << QByteArray() << true << 25 << 0 << "O" << QByteArray("[General]\noffAfterMinutes=1\n");
+    QTest::newRow("--level 33, then O")
+        << QByteArray() << true << 33 << 0 << "O" << QByteArray("[General]\noffAfterMinutes=1\n");
+    QTest::newRow("--level 25 over a kept 50, then O")
+        << QByteArray("[General]\ntorchLevelPercent=50\n") << true << 25 << 0 << "O"
+        << QByteArray("[General]\noffAfterMinutes=1\ntorchLevelPercent=50\n");
+    QTest::newRow("--level 33, then T: the menu's next")
+        << QByteArray() << true << 33 << 0 << "T"
+        << QByteArray("[General]\ntorchLevelPercent=50\n");
+    QTest::newRow("--off-after 7, then T")
+        << QByteArray("[General]\noffAfterMinutes=60\n") << true << 0 << 7 << "T"
+        << QByteArray("[General]\ntorchLevelPercent=25\noffAfterMinutes=60\n");
+    QTest::newRow("--off-after 7, then O: the menu's next")
+        << QByteArray() << true << 0 << 7 << "O" << QByteArray("[General]\noffAfterMinutes=15\n");
+    QTest::newRow("no torch, a kept 25, O")
+        << QByteArray("[General]\ntorchLevelPercent=25\n") << false << 0 << 0 << "O"
+        << QByteArray("[General]\noffAfterMinutes=1\ntorchLevelPercent=25\n");
+    QTest::newRow("no torch, T then O")
+        << QByteArray("[General]\ntorchLevelPercent=25\n") << false << 0 << 0 << "TO"
+        << QByteArray("[General]\noffAfterMinutes=1\ntorchLevelPercent=25\n");
+    QTest::newRow("no torch, T") << QByteArray() << false << 0 << 0 << "TT" << QByteArray();
+    QTest::newRow("command line only") << QByteArray() << true << 50 << 5 << "" << QByteArray();
+}
+
+void TestAutoOff::onlyTheMenusChoiceIsSaved()
+{
+    QFETCH(QByteArray, kept);
+    QFETCH(bool, flash);
+    QFETCH(int, level);
+    QFETCH(int, minutes);
+    QFETCH(QString, keys);
+    QFETCH(QByteArray, after);
+    QTemporaryDir config;
+    const QString file = config.filePath(QStringLiteral("lumiko.conf"));
+    if (!kept.isEmpty()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(kept) == kept.size());
+    }
+    {
+        FakePlatform fake;
+        Platform platform = fake.make(flash);
+        platform.choices = std::make_unique<SettingsChoiceStore>(file);
+        Controllers controllers(std::move(platform));
+        LaunchRequest request;
+        if (level)
+            request.torchLevelPercent = level;
+        if (minutes)
+            request.offAfterMinutes = minutes;
+        controllers.takeLaunch(request);
+        for (const QChar key : keys) {
+            if (key == u'T')
+                controllers.torch.nextLevel();
+            else
+                controllers.autoOff.nextChoice();
+        }
+    }
+    if (after.isEmpty()) {
+        QVERIFY(!QFile::exists(file));
+        return;
+    }
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), after);
 }
 
 void TestAutoOff::theScreenSleepsOnceTimeIsUp()

@@ -8,11 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -147,6 +150,14 @@ QStringList entriesOf(const QString &folder)
                                   QDir::NoDotAndDotDot);
 }
 
+// Both choices saved, one after the other, as a user who makes both does.
+bool saveBoth(ChoiceStore &store, const Choices &choices)
+{
+    const bool level = store.save(Choice::TorchLevel, choices.torchLevelPercent);
+    const bool offAfter = store.save(Choice::OffAfter, choices.offAfterMinutes);
+    return level && offAfter;
+}
+
 } // namespace
 
 // The remembered choices in the user's configuration folder, each case in a temporary one: the
@@ -173,6 +184,13 @@ private Q_SLOTS:
     void aFileSpoiledAfterTheLoadIsLeftAlone();
     void aFileNotUnderstoodStaysAloneOnceMended();
     void choicesOffTheStepsAreNotSaved();
+    void handEditedFilesKeepTheirLines_data();
+    void handEditedFilesKeepTheirLines();
+    void twoCopiesKeepEachOthersChoices();
+    void aSaveAtTheSameMomentWaitsForTheOther();
+    void filePathWithoutAHome_data();
+    void filePathWithoutAHome();
+    void noHomeNothingSaved();
     void toldInTheInterfaceLanguage();
 
 private:
@@ -234,7 +252,7 @@ void TestChoiceStore::filePath()
     SettingsChoiceStore store;
     QCOMPARE(store.filePath(), path);
     QVERIFY(!QFileInfo::exists(path));
-    QVERIFY(store.save({.torchLevelPercent = 75, .offAfterMinutes = 30}));
+    QVERIFY(saveBoth(store, {.torchLevelPercent = 75, .offAfterMinutes = 30}));
     QVERIFY(QFileInfo(path).isFile());
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("relative"))));
 }
@@ -275,8 +293,8 @@ void TestChoiceStore::keptAcrossARestart()
         SettingsChoiceStore first;
         QCOMPARE(first.load(), Choices());
         // A later save replaces an earlier one.
-        QVERIFY(first.save({75, 60}));
-        QVERIFY(first.save(choices));
+        QVERIFY(saveBoth(first, {75, 60}));
+        QVERIFY(saveBoth(first, choices));
     }
     const QByteArray bytes = bytesOf(configFile());
     QVERIFY2(bytes.contains("torchLevelPercent=" + QByteArray::number(choices.torchLevelPercent)),
@@ -322,7 +340,7 @@ void TestChoiceStore::oddButUnderstood()
     SettingsChoiceStore store;
     QCOMPARE(store.load(), loaded);
     const Choices saved{25, 5};
-    QVERIFY(store.save(saved));
+    QVERIFY(saveBoth(store, saved));
     QCOMPARE(SettingsChoiceStore().load(), saved);
     QVERIFY2(bytesOf(configFile()).contains(kept), bytesOf(configFile()).constData());
     QCOMPARE(err.lines(), QStringList());
@@ -372,8 +390,8 @@ void TestChoiceStore::notUnderstood()
     SettingsChoiceStore store;
     QCOMPARE(store.load(), loaded);
     QCOMPARE(store.load(), loaded);
-    QVERIFY(!store.save({50, 15}));
-    QVERIFY(!store.save(Choices()));
+    QVERIFY(!saveBoth(store, {50, 15}));
+    QVERIFY(!saveBoth(store, Choices()));
     QCOMPARE(bytesOf(configFile()), contents);
     QCOMPARE(entriesOf(QFileInfo(configFile()).path()), QStringList{"lumiko.conf"});
     QCOMPARE(err.lines(),
@@ -417,7 +435,7 @@ void TestChoiceStore::unreadable()
     StderrCapture err;
     SettingsChoiceStore store;
     QCOMPARE(store.load(), Choices());
-    QVERIFY(!store.save({25, 60}));
+    QVERIFY(!saveBoth(store, {25, 60}));
     QCOMPARE(store.load(), Choices());
     const QStringList said = err.lines();
     QCOMPARE(said, QStringList{QStringLiteral("Lumiko cannot read its saved choices from %1; it "
@@ -480,8 +498,8 @@ void TestChoiceStore::unwritable()
     StderrCapture err;
     SettingsChoiceStore store;
     QCOMPARE(store.load(), loaded);
-    QVERIFY(!store.save({25, 60}));
-    QVERIFY(!store.save({75, 1}));
+    QVERIFY(!saveBoth(store, {25, 60}));
+    QVERIFY(!saveBoth(store, {75, 1}));
     QCOMPARE(store.load(), loaded);
     QCOMPARE(
         err.lines(),
@@ -504,8 +522,8 @@ void TestChoiceStore::aFileSpoiledAfterTheLoadIsLeftAlone()
                               "ELF\x02\x01\x01",
                               7);
     QVERIFY(writeConfigFile(nonsense));
-    QVERIFY(!store.save({25, 0}));
-    QVERIFY(!store.save({25, 0}));
+    QVERIFY(!saveBoth(store, {25, 0}));
+    QVERIFY(!saveBoth(store, {25, 0}));
     QCOMPARE(bytesOf(configFile()), nonsense);
     const QStringList said = err.lines();
     QCOMPARE(said.size(), 1);
@@ -523,7 +541,7 @@ void TestChoiceStore::aFileNotUnderstoodStaysAloneOnceMended()
     QCOMPARE(store.load(), Choices());
     const QByteArray mended("[General]\ntorchLevelPercent=75\n");
     QVERIFY(writeConfigFile(mended));
-    QVERIFY(!store.save({25, 0}));
+    QVERIFY(!saveBoth(store, {25, 0}));
     QCOMPARE(bytesOf(configFile()), mended);
     QCOMPARE(err.lines().size(), 1);
     // The next run takes it.
@@ -535,12 +553,234 @@ void TestChoiceStore::choicesOffTheStepsAreNotSaved()
 {
     StderrCapture err;
     SettingsChoiceStore store;
-    for (const Choices wrong : {Choices{60, 0}, Choices{0, 0}, Choices{100, 7}, Choices{100, -1}})
-        QVERIFY(!store.save(wrong));
+    for (const int wrong : {60, 0, 33, -1, 101})
+        QVERIFY(!store.save(Choice::TorchLevel, wrong));
+    for (const int wrong : {7, -1, 2, 1440})
+        QVERIFY(!store.save(Choice::OffAfter, wrong));
     QVERIFY(!QFileInfo::exists(configFolder()));
-    QVERIFY(store.save({75, 30}));
+    QVERIFY(saveBoth(store, {75, 30}));
     QCOMPARE(SettingsChoiceStore().load(), (Choices{75, 30}));
     QCOMPARE(err.lines(), QStringList());
+}
+
+// A file edited by hand (comments, a byte-order mark, its own line ends, a value in its own
+// words) is understood, and a save changes the one line of its choice, or adds it where the
+// General group's keys are: every other byte stays.
+void TestChoiceStore::handEditedFilesKeepTheirLines_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<Choices>("loaded");
+    QTest::addColumn<int>("choice"); // a Choice
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("after");
+    const int level = int(Choice::TorchLevel);
+    const int offAfter = int(Choice::OffAfter);
+    QTest::newRow("a # comment")
+        << QByteArray("# note\n[General]\ntorchLevelPercent=50\n") << Choices{50, 0} << offAfter
+        << 5 << QByteArray("# note\n[General]\noffAfterMinutes=5\ntorchLevelPercent=50\n");
+    QTest::newRow("a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF[General]\ntorchLevelPercent=75\n") << Choices{75, 0} << level
+        << 25 << QByteArray("\xEF\xBB\xBF[General]\ntorchLevelPercent=25\n");
+    QTest::newRow("a mark, comments, CRLF, spaces and another group")
+        << QByteArray("\xEF\xBB\xBF# mine\r\n  ; also mine\r\ntorchLevelPercent = 25 \r\n\r\n"
+                      "[window]\r\nx=3\r\n")
+        << Choices{25, 0} << offAfter << 15
+        << QByteArray("\xEF\xBB\xBF# mine\r\n  ; also mine\r\ntorchLevelPercent = 25 \r\n\r\n"
+                      "offAfterMinutes=15\r\n[window]\r\nx=3\r\n");
+    QTest::newRow("the line changed keeps its end and its place")
+        << QByteArray("; x\n[General]\ntorchLevelPercent=25\r\n# tail\nfutureKey=\"a b\"\n")
+        << Choices{25, 0} << level << 100
+        << QByteArray("; x\n[General]\ntorchLevelPercent=100\r\n# tail\nfutureKey=\"a b\"\n");
+    QTest::newRow("no line end at the end")
+        << QByteArray("[General]\noffAfterMinutes=30") << Choices{100, 30} << level << 75
+        << QByteArray("[General]\ntorchLevelPercent=75\noffAfterMinutes=30");
+    QTest::newRow("a comment alone, no line end")
+        << QByteArray("# only this") << Choices() << offAfter << 60
+        << QByteArray("# only this\noffAfterMinutes=60\n");
+    QTest::newRow("the key in another group is not Lumiko's")
+        << QByteArray("[window]\ntorchLevelPercent=25\n") << Choices() << level << 50
+        << QByteArray("torchLevelPercent=50\n[window]\ntorchLevelPercent=25\n");
+    QTest::newRow("leading zeros")
+        << QByteArray("torchLevelPercent=050\noffAfterMinutes=0005\n") << Choices{50, 5} << offAfter
+        << 1 << QByteArray("torchLevelPercent=050\noffAfterMinutes=1\n");
+    QTest::newRow("given twice: the last counts, and is the one changed")
+        << QByteArray("torchLevelPercent=25\ntorchLevelPercent=75\n") << Choices{75, 0} << level
+        << 50 << QByteArray("torchLevelPercent=25\ntorchLevelPercent=50\n");
+    QTest::newRow("a new file") << QByteArray() << Choices() << level << 25
+                                << QByteArray("[General]\ntorchLevelPercent=25\n");
+}
+
+void TestChoiceStore::handEditedFilesKeepTheirLines()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(Choices, loaded);
+    QFETCH(int, choice);
+    QFETCH(int, value);
+    QFETCH(QByteArray, after);
+    if (!contents.isEmpty())
+        QVERIFY(writeConfigFile(contents));
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), loaded);
+    QVERIFY(store.save(Choice(choice), value));
+    QCOMPARE(bytesOf(configFile()), after);
+    Choices expected = loaded;
+    (Choice(choice) == Choice::TorchLevel ? expected.torchLevelPercent : expected.offAfterMinutes) =
+        value;
+    QCOMPARE(SettingsChoiceStore().load(), expected);
+    QCOMPARE(entriesOf(QFileInfo(configFile()).path()), QStringList{"lumiko.conf"});
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// Two copies of Lumiko sharing one configuration folder (two displays): each save reads the
+// file again, so neither copy's choice is lost to the other's memory of the file.
+void TestChoiceStore::twoCopiesKeepEachOthersChoices()
+{
+    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\noffAfterMinutes=60\n"));
+    StderrCapture err;
+    SettingsChoiceStore first;
+    SettingsChoiceStore second;
+    QCOMPARE(first.load(), (Choices{75, 60}));
+    QCOMPARE(second.load(), (Choices{75, 60}));
+    QVERIFY(first.save(Choice::TorchLevel, 25));
+    QVERIFY(second.save(Choice::OffAfter, 5));
+    QCOMPARE(SettingsChoiceStore().load(), (Choices{25, 5}));
+    QVERIFY(second.save(Choice::TorchLevel, 50));
+    QVERIFY(first.save(Choice::OffAfter, 30));
+    QCOMPARE(SettingsChoiceStore().load(), (Choices{50, 30}));
+    QCOMPARE(bytesOf(configFile()),
+             QByteArray("[General]\ntorchLevelPercent=50\noffAfterMinutes=30\n"));
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// Another copy in the middle of its save (holding the folder's lock, its own key written but
+// not yet done): this save waits for it, and then reads the file it left, so the other's
+// choice is kept too.
+void TestChoiceStore::aSaveAtTheSameMomentWaitsForTheOther()
+{
+    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\n"));
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), (Choices{75, 0}));
+    const QByteArray folder = QFile::encodeName(QFileInfo(configFile()).path());
+    const int other = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(other >= 0);
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    std::atomic<bool> saved = false;
+    std::thread saving([&store, &saved] { saved = store.save(Choice::OffAfter, 30); });
+    QTest::qWait(100);
+    QVERIFY(!saved);
+    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=25\n"));
+    ::close(other);
+    saving.join();
+    QVERIFY(saved);
+    QCOMPARE(bytesOf(configFile()),
+             QByteArray("[General]\noffAfterMinutes=30\ntorchLevelPercent=25\n"));
+}
+
+// Where the file goes by XDG_CONFIG_HOME, HOME and the password database: never to a
+// .config in the root folder, and nowhere where no home is known.
+void TestChoiceStore::filePathWithoutAHome_data()
+{
+    QTest::addColumn<QString>("xdgConfigHome");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("passwordHome");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("databaseAsked");
+    const QString file = QStringLiteral("/.config/lumiko/lumiko.conf");
+    QTest::newRow("XDG_CONFIG_HOME") << "/x/"
+                                     << ""
+                                     << "/p"
+                                     << "/x/lumiko/lumiko.conf" << false;
+    QTest::newRow("HOME") << ""
+                          << "/h"
+                          << "/p"
+                          << "/h" + file << false;
+    QTest::newRow("relative XDG_CONFIG_HOME, HOME") << "cfg"
+                                                    << "/h/"
+                                                    << "/p"
+                                                    << "/h" + file << false;
+    QTest::newRow("no HOME: the database's") << ""
+                                             << ""
+                                             << "/root"
+                                             << "/root" + file << true;
+    QTest::newRow("relative XDG_CONFIG_HOME, no HOME") << "cfg"
+                                                       << ""
+                                                       << "/p"
+                                                       << "/p" + file << true;
+    QTest::newRow("relative HOME") << ""
+                                   << "h"
+                                   << "/p"
+                                   << "/p" + file << true;
+    QTest::newRow("HOME the root folder") << ""
+                                          << "/"
+                                          << "/p"
+                                          << "/p" + file << true;
+    QTest::newRow("no home anywhere") << ""
+                                      << ""
+                                      << ""
+                                      << "" << true;
+    QTest::newRow("the database's home the root folder") << ""
+                                                         << ""
+                                                         << "/"
+                                                         << "" << true;
+    QTest::newRow("the database's home relative") << ""
+                                                  << ""
+                                                  << "p"
+                                                  << "" << true;
+}
+
+void TestChoiceStore::filePathWithoutAHome()
+{
+    QFETCH(QString, xdgConfigHome);
+    QFETCH(QString, home);
+    QFETCH(QString, passwordHome);
+    QFETCH(QString, expected);
+    QFETCH(bool, databaseAsked);
+    int asked = 0;
+    const QString path =
+        SettingsChoiceStore::filePathFor(xdgConfigHome, home, [&asked, &passwordHome] {
+            ++asked;
+            return passwordHome;
+        });
+    QCOMPARE(path, expected);
+    QCOMPARE(asked, databaseAsked ? 1 : 0);
+}
+
+// HOME unset or empty and no usable XDG_CONFIG_HOME, as for a service or `env -i`: the home
+// the password database gives (this test's user has one), and without any home a store that
+// saves nothing and says so once.
+void TestChoiceStore::noHomeNothingSaved()
+{
+    const QString database = SettingsChoiceStore::passwordHome();
+    QVERIFY2(QDir::isAbsolutePath(database), qPrintable(database));
+    for (const char *xdg : {static_cast<const char *>(nullptr), "", "relative"}) {
+        for (const char *home : {static_cast<const char *>(nullptr), ""}) {
+            if (xdg)
+                qputenv("XDG_CONFIG_HOME", xdg);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+            if (home)
+                qputenv("HOME", home);
+            else
+                qunsetenv("HOME");
+            const QString path = SettingsChoiceStore::defaultFilePath();
+            QVERIFY2(!path.startsWith(QStringLiteral("/.config")), qPrintable(path));
+            QCOMPARE(path,
+                     QDir::cleanPath(database) + QStringLiteral("/.config/lumiko/lumiko.conf"));
+        }
+    }
+    const bool rootConfigBefore = QFileInfo::exists(QStringLiteral("/.config/lumiko"));
+    StderrCapture err;
+    SettingsChoiceStore store{QString()};
+    QCOMPARE(store.load(), Choices());
+    QVERIFY(!store.save(Choice::TorchLevel, 25));
+    QVERIFY(!store.save(Choice::OffAfter, 5));
+    QCOMPARE(store.load(), Choices());
+    QCOMPARE(err.lines(),
+             QStringList{QStringLiteral("Lumiko cannot save its choices: it finds no home folder "
+                                        "for them (HOME is not set).")});
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/.config/lumiko")), rootConfigBefore);
+    QCOMPARE(entriesOf(m_dir->path()), QStringList());
 }
 
 // The line is in the interface language.

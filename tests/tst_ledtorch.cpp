@@ -306,6 +306,8 @@ private Q_SLOTS:
     void shinesAtTheChosenLevel();
     void aLevelChosenWhileLitAppliesAtOnce_data();
     void aLevelChosenWhileLitAppliesAtOnce();
+    void levelsFollowTheMaximum_data();
+    void levelsFollowTheMaximum();
     void aLevelChosenWhileDarkWaitsForTheSwitchOn_data();
     void aLevelChosenWhileDarkWaitsForTheSwitchOn();
     void blinkingAndSosShineAtTheLevel_data();
@@ -830,6 +832,43 @@ void TestLedTorch::aLevelChosenWhileLitAppliesAtOnce()
     QVERIFY(torch.setTorchMode(TorchMode::Off));
     expected << 0;
     QTRY_COMPARE(led.written(), expected);
+}
+
+// A driver that raises max_brightness from 1 to 255 while the program runs, and lowers it
+// back: whether the LED has levels is read again at a switch-on and when asked; a maximum that
+// cannot be read leaves the last one.
+void TestLedTorch::levelsFollowTheMaximum_data()
+{
+    aLevelChosenWhileLitAppliesAtOnce_data();
+}
+
+void TestLedTorch::levelsFollowTheMaximum()
+{
+    QFETCH(bool, throughLogind);
+    DrivenLed led(throughLogind, "1", m_busAddress, &m_serviceThread, *m_client);
+    QVERIFY(led.ready());
+    LinuxLedTorch &torch = led.torch();
+    const QString maximum = QStringLiteral("white:flash/max_brightness");
+    QVERIFY(!torch.hasLevels());
+    led.tree().write(maximum, "255\n");
+    QVERIFY(!torch.hasLevels()); // not polled
+    torch.followLevels();
+    QVERIFY(torch.hasLevels());
+    QVERIFY(torch.setLevel(50));
+    led.tree().write(maximum, "1\n");
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QVERIFY(!torch.hasLevels());
+    QTRY_COMPARE(led.written().value(0), 1);
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    QTRY_COMPARE(led.written().constLast(), 0);
+    led.tree().write(maximum, "255\n");
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QVERIFY(torch.hasLevels());
+    QTRY_COMPARE(led.written().constLast(), 128);
+    led.tree().write(maximum, "nonsense\n");
+    torch.followLevels();
+    QVERIFY(torch.hasLevels());
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
 }
 
 void TestLedTorch::aLevelChosenWhileDarkWaitsForTheSwitchOn_data()

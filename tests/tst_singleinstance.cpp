@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -107,6 +108,70 @@ private Q_SLOTS:
         QCOMPARE(action.size(), 1);
         QCOMPARE(action.first().first().toString(), QStringLiteral("torch"));
         QCOMPARE(forward.size(), 1); // ours, which brings the window up too
+    }
+
+    // A later launch's whole request reaches the first program: its action, if any, and the
+    // platform data it was given (where Lumiko puts --level and --off-after), for Activate and
+    // ActivateAction alike; the time it was sent is added.
+    void theWholeRequestIsHandedOver_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QVariantMap>("data");
+        const QString level = QStringLiteral("lumiko-level-percent");
+        const QString offAfter = QStringLiteral("lumiko-off-after-minutes");
+        QTest::newRow("torch with a level") << "torch" << QVariantMap{{level, 25}};
+        QTest::newRow("a level alone") << "" << QVariantMap{{level, 50}};
+        QTest::newRow("torch with a time") << "torch" << QVariantMap{{offAfter, 1}};
+        QTest::newRow("sos with both and a token")
+            << "sos"
+            << QVariantMap{{level, 75},
+                           {offAfter, 30},
+                           {QStringLiteral("activation-token"), QStringLiteral("t")}};
+        QTest::newRow("nothing") << "" << QVariantMap();
+    }
+    void theWholeRequestIsHandedOver()
+    {
+        QFETCH(QString, action);
+        QFETCH(QVariantMap, data);
+        const QByteArray row = QTest::currentDataTag();
+        QDBusConnection one = connection(("whole-one-" + row).constData());
+        QDBusConnection two = connection(("whole-two-" + row).constData());
+        QThread thread;
+        thread.start();
+        auto *first = new SingleInstance(kId, one, QString());
+        QMutex mutex;
+        QList<std::pair<QString, QVariantMap>> received;
+        std::atomic<int> forward = 0;
+        connect(
+            first, &SingleInstance::launchRequested, first,
+            [&](const QString &name, const QVariantMap &platformData) {
+                const QMutexLocker locker(&mutex);
+                received.append({name, platformData});
+            },
+            Qt::DirectConnection);
+        connect(
+            first, &SingleInstance::activationRequested, first, [&forward] { ++forward; },
+            Qt::DirectConnection);
+        QCOMPARE(first->claim(), SingleInstance::Role::First);
+        first->moveToThread(&thread);
+        const auto end = qScopeGuard([&] {
+            QMetaObject::invokeMethod(
+                first, [first] { delete first; }, Qt::BlockingQueuedConnection);
+            thread.quit();
+            thread.wait();
+        });
+
+        SingleInstance later(kId, two, QString());
+        later.handOverAction(action, data);
+        QCOMPARE(later.claim(), SingleInstance::Role::Later);
+        QTRY_COMPARE(forward.load(), 1);
+        const QMutexLocker locker(&mutex);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first, action);
+        QVariantMap got = received.first().second;
+        QVERIFY(got.contains(SingleInstance::sentAtKey()));
+        got.remove(SingleInstance::sentAtKey());
+        QCOMPARE(got, data);
     }
 
     // The desktop's own call, as a launcher sends it, reaches the window's signal.

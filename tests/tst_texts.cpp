@@ -22,6 +22,7 @@ private Q_SLOTS:
     void accessibleTextsTellTheState();
     void theWindowSaysTheTorchIsUnguarded_data();
     void theWindowSaysTheTorchIsUnguarded();
+    void theSunFollowsTheLed();
 };
 
 namespace {
@@ -204,6 +205,53 @@ void TestTexts::theWindowSaysTheTorchIsUnguarded()
     if (lang == u"en")
         QVERIFY(unguarded.endsWith(
             QLatin1String("Unguarded: should Lumiko be killed, the torch stays as it is.")));
+}
+
+// A LED whose driver raises its maximum from 1 to 255 while Lumiko runs, or lowers it back:
+// the sun and what screen readers hear of it follow, at a switch-on and when the user comes
+// back to the window.
+void TestTexts::theSunFollowsTheLed()
+{
+    WindowFixture w({320, 480}, QStringLiteral("en"), true);
+    w.fake.torch->levels = false;
+    w.torch().followLed();
+    const auto sun = [&w] {
+        for (QQuickItem *child : w.item("Sun")->childItems()) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(child);
+            if (a && a->text(QAccessible::Name) == u"Torch brightness")
+                return a->text(QAccessible::Description);
+        }
+        return QStringLiteral("(no button)");
+    };
+    const QString one = QStringLiteral("Unavailable: this torch has one brightness only.");
+    const QString levels =
+        QStringLiteral("Now: 100 %; steps to the next level: 25, 50, 75 or 100 %.");
+    const auto opacity = [&w] { return w.item("LevelControls")->opacity(); };
+    QCOMPARE(sun(), one);
+    QVERIFY(opacity() < 1);
+    QSignalSpy changed(&w.torch(), &TorchController::hasLevelsChanged);
+
+    // Raised: seen when the user comes back to the window.
+    w.fake.torch->deviceLevels = true;
+    w.torch().followLed();
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(w.torch().hasLevels());
+    QCOMPARE(sun(), levels);
+    QCOMPARE(opacity(), 1.0);
+
+    // Lowered: seen at the switch-on.
+    w.fake.torch->deviceLevels = false;
+    w.torch().toggleTorch();
+    QVERIFY(w.torch().lit());
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(sun(), one);
+
+    // Raised again, at the next switch-on (the bulb switched off and on).
+    w.fake.torch->deviceLevels = true;
+    w.torch().toggleTorch();
+    w.torch().toggleTorch();
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(sun(), levels);
 }
 
 QTEST_MAIN(TestTexts)

@@ -38,6 +38,9 @@ private Q_SLOTS:
     void commandLine();
     void numberOptions_data();
     void numberOptions();
+    void aLaterLaunchIsHandedOverWhole_data();
+    void aLaterLaunchIsHandedOverWhole();
+    void handedOverValuesAreChecked();
     void commandLineInTheInterfaceLanguage();
     void printedOrFailed_data();
     void printedOrFailed();
@@ -253,6 +256,11 @@ void TestTorchActions::numberOptions_data()
     QTest::newRow("--level=55") << QStringList{"--level=55"} << QVariant(55) << none << QString();
     QTest::newRow("a leading zero")
         << QStringList{"--level", "050"} << QVariant(50) << none << QString();
+    QTest::newRow("leading zeros, as many as given")
+        << QStringList{"--level", "0000000100"} << QVariant(100) << none << QString();
+    QTest::newRow("leading zeros past an int's digits")
+        << QStringList{"--off-after", "000000000000000000000000000005"} << none << QVariant(5)
+        << QString();
     QTest::newRow("--off-after 1")
         << QStringList{"--off-after", "1"} << none << QVariant(1) << QString();
     QTest::newRow("--off-after 1440")
@@ -275,6 +283,13 @@ void TestTorchActions::numberOptions_data()
         QTest::newRow(qPrintable(QStringLiteral("--level '%1'").arg(QString::fromUtf8(value))))
             << QStringList{"--level", QString::fromUtf8(value)} << none << none
             << wrong("--level", 100, value);
+    // A long value is shown by its beginning only.
+    const QString digits(5000, u'9');
+    QTest::newRow("5,000 digits") << QStringList{"--level", digits} << none << none
+                                  << wrong("--level", 100, "99999999999999999999\u2026");
+    QTest::newRow("a long word") << QStringList{"--off-after=" + QString(300, u'x') + "y"} << none
+                                 << none
+                                 << wrong("--off-after", 1440, "xxxxxxxxxxxxxxxxxxxx\u2026");
     QTest::newRow("--off-after=0")
         << QStringList{"--off-after=0"} << none << none << wrong("--off-after", 1440, "0");
     QTest::newRow("a wrong value before a right one")
@@ -320,6 +335,74 @@ void TestTorchActions::numberOptions()
     QVERIFY(err);
     QCOMPARE(c.print(stdout, err), 2);
     std::fclose(err);
+}
+
+// What a later launch asks for reaches the running copy whole, through the platform data of
+// its hand-over: the level and the time for that run, then the torch as asked; a request with
+// no torch action sets what it gives and leaves the torch as it is. Nothing of it is kept for
+// the next run.
+void TestTorchActions::aLaterLaunchIsHandedOverWhole_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("lit");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("knob");
+    QTest::newRow("--torch --level 25")
+        << QStringList{"--torch", "--level", "25"} << true << 25 << 0 << 0;
+    QTest::newRow("--level 50 alone") << QStringList{"--level", "50"} << false << 50 << 0 << 0;
+    QTest::newRow("--torch --off-after 1")
+        << QStringList{"--torch", "--off-after", "1"} << true << 100 << 1 << 0;
+    QTest::newRow("--off-after 90 alone")
+        << QStringList{"--off-after", "90"} << false << 100 << 90 << 0;
+    QTest::newRow("--sos with both")
+        << QStringList{"--sos", "--off-after", "5", "--level", "033"} << true << 33 << 5 << 7;
+    QTest::newRow("nothing") << QStringList{} << false << 100 << 0 << 0;
+}
+
+void TestTorchActions::aLaterLaunchIsHandedOverWhole()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, lit);
+    QFETCH(int, level);
+    QFETCH(int, minutes);
+    QFETCH(int, knob);
+    const CommandLine later =
+        CommandLine::parse(QStringList{"/usr/bin/lumiko"} + arguments, QStringLiteral("9.9"));
+    QCOMPARE(later.outcome, CommandLine::Outcome::Run);
+    QVariantMap platformData{{QStringLiteral("activation-token"), QStringLiteral("t")}};
+    later.request().addTo(platformData);
+    const LaunchRequest received = LaunchRequest::handedOver(actionName(later.torch), platformData);
+    QCOMPARE(received, later.request());
+    QCOMPARE(received.asksAnything(), !arguments.isEmpty());
+
+    ControllersFixture running;
+    running.controllers.takeLaunch(received);
+    QCOMPARE(running.torch().lit(), lit);
+    QCOMPARE(running.torch().level(), level);
+    QCOMPARE(running.fake.torch->chosenLevel, level);
+    QCOMPARE(running.controllers.autoOff.minutes(), minutes);
+    QCOMPARE(running.torch().blinkPosition(), knob);
+}
+
+// The platform data comes from any program on the session bus: a value out of its range or of
+// another type is left out, the rest of the request taken.
+void TestTorchActions::handedOverValuesAreChecked()
+{
+    const QString level = QStringLiteral("lumiko-level-percent");
+    const QString offAfter = QStringLiteral("lumiko-off-after-minutes");
+    const LaunchRequest none;
+    QCOMPARE(LaunchRequest::handedOver(QString(), {}), none);
+    QCOMPARE(LaunchRequest::handedOver(QStringLiteral("disco"), {{level, 0}}), none);
+    QCOMPARE(LaunchRequest::handedOver(QString(), {{level, 101}, {offAfter, 1441}}), none);
+    QCOMPARE(LaunchRequest::handedOver(QString(), {{level, QStringLiteral("50")}}), none);
+    QCOMPARE(LaunchRequest::handedOver(QString(), {{offAfter, 2.5}}), none);
+    const LaunchRequest both{TorchRequest::Sos, 1, 1440};
+    QCOMPARE(LaunchRequest::handedOver(QStringLiteral("sos"), {{level, 1}, {offAfter, 1440}}),
+             both);
+    const LaunchRequest levelOnly{TorchRequest::Steady, 75, std::nullopt};
+    QCOMPARE(LaunchRequest::handedOver(QStringLiteral("torch"), {{level, 75}, {offAfter, -3}}),
+             levelOnly);
 }
 
 // The help and the errors speak the interface language, Qt's own words in them too (from the

@@ -61,6 +61,11 @@
         <extracomment>A line of its own on the terminal, any length, where Lumiko cannot write the file in which it remembers the user&apos;s choices between runs; %1 is the file&apos;s path.</extracomment>
         <translation>Lumiko не може зберегти свої налаштування в %1.</translation>
     </message>
+    <message>
+        <source>Lumiko cannot save its choices: it finds no home folder for them (HOME is not set).</source>
+        <extracomment>A line of its own on the terminal, any length, where Lumiko has no home folder to keep the file in which it remembers the user&apos;s choices between runs (HOME is unset or empty, and the system knows of no home for the user). HOME is an environment variable: keep it as it is.</extracomment>
+        <translation>Lumiko не може зберегти свої налаштування: не знаходить для них домашньої теки (HOME не задано).</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -153,6 +158,11 @@
         <source>%1 takes a whole number from %2 to %3, not &apos;%4&apos;.</source>
         <extracomment>An error on the terminal, after the program&apos;s name and a colon, where an option&apos;s value is not a whole number in its range. %1 is the option (--level, --off-after: keep it as it is), %2 and %3 the smallest and the largest number it takes, %4 the value given.</extracomment>
         <translation>%1 приймає ціле число від %2 до %3, а не «%4».</translation>
+    </message>
+    <message>
+        <source>Lumiko already runs in this session, but without a session bus --torch, --sos, --level and --off-after cannot be handed over to it.</source>
+        <extracomment>Printed on the terminal by a later launch with options for the copy already running in the desktop session, where there is no session bus to hand them over on (that copy keeps a lock file instead). --torch, --sos, --level and --off-after are options: keep them as they are.</extracomment>
+        <translation>Lumiko вже працює в цьому сеансі, але без шини сеансу йому не можна передати --torch, --sos, --level і --off-after.</translation>
     </message>
 </context>
 <context>

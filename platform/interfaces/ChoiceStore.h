@@ -32,6 +32,9 @@ struct Choices {
 
 static_assert(Choices().isAllowed(), "the defaults are among the steps");
 
+// One of the choices, as the user makes it in the menu: one at a time.
+enum class Choice { TorchLevel, OffAfter };
+
 // Where the choices are kept between runs. A store that cannot be read or written never stops
 // the program: it gives the defaults, and says so once.
 class ChoiceStore {
@@ -40,9 +43,11 @@ public:
     // The choices kept, each one that is missing or not understood as its default. Writes
     // nothing.
     virtual Choices load() = 0;
-    // Keeps choices for the next run; false where they were not kept (choices outside the
-    // steps, or a store that cannot be written or must be left as it is).
-    virtual bool save(const Choices &choices) = 0;
+    // Keeps the one choice the user made for the next run, the others kept as they are now
+    // (another copy of the program may have saved one since this one loaded); false where it
+    // was not kept (a value outside the steps, or a store that cannot be written or must be
+    // left as it is).
+    virtual bool save(Choice choice, int value) = 0;
 };
 
 } // namespace lumiko

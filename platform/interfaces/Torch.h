@@ -61,6 +61,9 @@ public:
     // told when that comes about outside a command.
     virtual bool isUnguarded() const { return false; }
     virtual void setOnUnguarded(std::function<void()> handler) { static_cast<void>(handler); }
+    // Asks the device again whether it has levels (a driver may change its mind while the
+    // program runs); a switch-on asks it too. For a torch that cannot change, nothing.
+    virtual void followLevels() {}
 };
 
 // A device without a torch.

@@ -5,9 +5,11 @@
 # (Ctrl+Q in English, the exit button's action in Polish) switching it off again.
 #
 # With no-led, the machine has no LED: the torch controls are listed, marked unavailable, and
-# the torch button's action does nothing.
+# the torch button's action does nothing. With levels, the LED starts with one brightness
+# (max_brightness 1) and its driver raises it to 255 and lowers it back while Lumiko runs: the
+# sun's description follows at each switch-on.
 #
-# accessibility.sh LUMIKO LANG [no-led]. The fake LED lies on a tmpfs over /sys/class in a mount
+# accessibility.sh LUMIKO LANG [no-led|levels]. The fake LED lies on a tmpfs over /sys/class in a mount
 # namespace of the test's own; where none can be made the test is skipped (status 77).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,6 +17,8 @@ lumiko=$1
 lang=$2
 with_led=true
 [ "${3:-}" = no-led ] && with_led=false
+levels=false
+[ "${3:-}" = levels ] && levels=true
 
 if [ -z "${LUMIKO_IN_NAMESPACE:-}" ]; then
     as_root=()
@@ -42,6 +46,7 @@ trap cleanup EXIT
 # The fake flash LED, where the program's LED backend looks for one.
 if $with_led; then fake_leds; else fake_leds no-led; fi || exit 1
 led=$LED
+if $levels; then echo 1 >"$led/max_brightness"; fi
 
 # A session bus of the test's own, and the accessibility bus beside it.
 bus_address=$(dbus-daemon --session --print-address=1 --fork --print-pid=3 3>"$work/bus.pid") ||
@@ -85,6 +90,24 @@ esac
 start_lumiko env -u LC_ALL -u LC_MESSAGES LANGUAGE="$locale:en" LANG="$locale.UTF-8" "$lumiko" ||
     exit 1
 client tree "$lang" || exit 1
+if $levels; then
+    sun="Torch brightness"
+    one="Unavailable: this torch has one brightness only."
+    client wait "$sun" "$one" || exit 1
+    echo 255 >"$led/max_brightness"
+    client press "$torch" || exit 1
+    brightness_is 255 || exit 1
+    client wait "$sun" "Now: 100 %" || { echo "the sun did not follow a maximum raised to 255"; exit 1; }
+    client press "$torch" || exit 1
+    brightness_is 0 || exit 1
+    echo 1 >"$led/max_brightness"
+    client press "$torch" || exit 1
+    brightness_is 1 || exit 1
+    client wait "$sun" "$one" || { echo "the sun did not follow a maximum lowered to 1"; exit 1; }
+    client press "$torch" || exit 1
+    brightness_is 0 || exit 1
+    echo 255 >"$led/max_brightness"
+fi
 if $with_led; then
     brightness_is 0 || exit 1
     client press "$torch" || exit 1

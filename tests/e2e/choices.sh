@@ -2,9 +2,11 @@
 # The torch's level, the auto-off time and the remembered choices under the real program, on a
 # fake LED class tree (a tmpfs over /sys/class in a private mount namespace, so it needs root):
 # the level written as the LED's own value, the torch out when the time is up, the choices
-# kept in the configuration folder across runs, and a settings file that cannot be read,
-# makes no sense or cannot be written leaving the program at its defaults and the file as it
-# was.
+# kept in the configuration folder across runs (each as the menu made it, never a value of the
+# command line; in a hand-edited file with comments and a byte-order mark, every other line
+# kept; without HOME, in the password database's home; two copies on two displays keeping each
+# other's), and a settings file that cannot be read, makes no sense or cannot be written
+# leaving the program at its defaults and the file as it was.
 #
 # choices.sh BINARY [--test-hooks]: --test-hooks says the binary was built with
 # LUMIKO_TEST_HOOKS, so the auto-off minute is made shorter (LUMIKO_TEST_MINUTE_MS) instead
@@ -125,6 +127,99 @@ for kind in nonsense folder read-only; do
     [ "$lines" = 1 ] || fail "$kind: $lines lines about the file, not 1: $(cat "$work/err")"
     umount "$XDG_CONFIG_HOME" 2>/dev/null
 done
+
+echo "--- a choice kept exactly as it was made"
+# has LINE: whether the settings file holds that line.
+has() { grep -qxF -- "$1" "$CONF"; }
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$(dirname "$CONF")"
+printf '[General]\ntorchLevelPercent=75\n' >"$CONF"
+new_led 255
+# --level 25 is this run's: O saves the auto-off choice alone.
+run --level 25 && key o && quit
+{ has torchLevelPercent=75 && has offAfterMinutes=1 && ! grep -q '=25$' "$CONF"; } ||
+    fail "--level 25 then O: the file holds $(tr '\n' ' ' <"$CONF")"
+# --level 33, off the menu's steps: O is saved all the same.
+run --level 33 && key o && quit
+{ has torchLevelPercent=75 && has offAfterMinutes=5; } ||
+    fail "--level 33 then O: the file holds $(tr '\n' ' ' <"$CONF")"
+# T in a run started with --level 33: the menu's next level, 50.
+run --level 33 && key t && quit
+has torchLevelPercent=50 || fail "--level 33 then T: the file holds $(tr '\n' ' ' <"$CONF")"
+# No usable torch (none at all): O saves its choice, and no key writes a level.
+rm -rf "$LED"
+run && key t && key o && quit
+{ has torchLevelPercent=50 && has offAfterMinutes=15; } ||
+    fail "no torch, T and O: the file holds $(tr '\n' ' ' <"$CONF")"
+new_led 255
+# A file edited by hand, with a byte-order mark and # comments: understood, and every line
+# but the choice's kept as it was.
+printf '\xef\xbb\xbf# my note\n[General]\ntorchLevelPercent=50\n# the end\n' >"$CONF"
+run --torch && wait_led 128 || fail "a file with a mark and comments: LED at $(led), not 128"
+key o
+quit
+printf '\xef\xbb\xbf# my note\n[General]\noffAfterMinutes=1\ntorchLevelPercent=50\n# the end\n' >"$work/want"
+cmp -s "$CONF" "$work/want" || fail "a file with a mark and comments became: $(od -c "$CONF" | head -5)"
+grep -q 'lumiko.conf' "$work/err" && fail "a file with a mark and comments: $(cat "$work/err")"
+# HOME unset and no XDG_CONFIG_HOME: the user's home from the password database (its folder
+# stood in for by a tmpfs here), never a /.config at the root.
+database_home=$(getent passwd "$(id -u)" | cut -d: -f6)
+case "$HOME/ $work/" in
+"$database_home"/*) echo "skipped: the test's own world lies in the database's home $database_home" ;;
+*)
+    if [ -n "$database_home" ] && [ "$database_home" != / ] && mount -t tmpfs tmpfs "$database_home"; then
+        saved_home=$HOME
+        unset HOME XDG_CONFIG_HOME
+        run && key o && quit
+        export HOME=$saved_home XDG_CONFIG_HOME=$work/config
+        [ -e /.config/lumiko ] && fail "HOME unset: /.config/lumiko made at the root"
+        grep -qx 'offAfterMinutes=1' "$database_home/.config/lumiko/lumiko.conf" ||
+            fail "HOME unset: nothing saved in $database_home/.config: $(cat "$work/err")"
+        umount "$database_home"
+    else
+        echo "skipped: no home in the password database to stand in for"
+    fi
+    ;;
+esac
+
+echo "--- two copies on two displays sharing one configuration folder"
+# The first holds the LED, the second (its own session, its own X server) has no torch: T in
+# the first and O in the second are both kept, neither save writing the other's choice from
+# its own memory of the file.
+rm -rf "$XDG_CONFIG_HOME"
+mkdir -p "$(dirname "$CONF")"
+printf '[General]\ntorchLevelPercent=50\noffAfterMinutes=5\n' >"$CONF"
+new_led 255
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 480x720x24 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+second=:$(cat "$work/display")
+mkdir -m 700 "$work/session2"
+other=
+if run; then
+    DISPLAY=$second XDG_RUNTIME_DIR=$work/session2 "$BIN" 2>"$work/err2" &
+    other=$!
+    for _ in $(seq 100); do
+        DISPLAY=$second xdotool search --onlyvisible --pid "$other" --name '^Lumiko$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 0.5
+    key t # 50 -> 75 %, in the first
+    # Keys go to the full-screen window under the pointer: there is no window manager.
+    DISPLAY=$second xdotool key o
+    sleep 0.3
+    quit
+    kill -TERM "$other"
+    wait "$other"
+    { has torchLevelPercent=75 && has offAfterMinutes=15; } ||
+        fail "two copies, T in one and O in the other: the file holds $(tr '\n' ' ' <"$CONF")"
+fi
+[ -n "$other" ] && kill "$other" 2>/dev/null
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
 
 echo "--- the torch out when the time is up"
 rm -rf "$XDG_CONFIG_HOME"

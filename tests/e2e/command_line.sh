@@ -10,8 +10,11 @@
 # to, the program ends with status 1 and one line.
 # The fake LED lives on a tmpfs over /sys/class in a private mount namespace (root needed).
 #
-# command_line.sh BINARY HELPER_DIR
+# command_line.sh BINARY HELPER_DIR [--test-hooks]: --test-hooks says the binary was built with
+# LUMIKO_TEST_HOOKS, so the running copy's auto-off minute can be made short.
 set -uo pipefail
+HOOKS=0
+[ "${3:-}" = --test-hooks ] && HOOKS=1
 here=$(cd "$(dirname "$0")" && pwd)
 
 . "$here/lib.sh"
@@ -107,6 +110,15 @@ for arguments in "--bogus" "-x" "stray" "--torch extra" "--torch --sos" "--keep-
     [ "$SEEN" = 0 ] || fail "'$arguments': a window appeared"
     [ "$(led)" = 255 ] || fail "'$arguments': the LED was touched ($(led))"
 done
+# One rule for numbers: digits alone, leading zeros allowed, the range checked after; a long
+# wrong value is shown by its beginning only.
+run_briefly --level 0000000100 --version
+[ "$RC" = 0 ] || fail "--level 0000000100: status $RC: $ERR"
+run_briefly --level "$(printf '9%.0s' $(seq 5000))"
+[ "$RC" = 2 ] || fail "a 5,000-digit --level: status $RC, not 2"
+first_line=$(head -n 1 <<<"$ERR")
+[ "${#first_line}" -lt 120 ] || fail "a 5,000-digit --level echoed back: ${#first_line} characters"
+grep -q "not '99999999999999999999" <<<"$first_line" || fail "a 5,000-digit --level: said '$first_line'"
 echo "checked: help, version, wrong options"
 
 # --- The torch at the start ---
@@ -227,6 +239,42 @@ kill -0 "$first" 2>/dev/null || fail "the running copy ended"
 stop
 [ "$(led)" = 0 ] || fail "the LED stayed lit after the end"
 echo "checked: --torch and --sos handed to a running copy, with and without a display"
+
+# The rest of a later launch's command line goes with it: --level and --off-after reach the
+# running copy with its action, or alone, and are for that run only (nothing saved). With
+# the test hooks a minute of the copy's auto-off lasts 2 s.
+config=${XDG_CONFIG_HOME:-$HOME/.config}/lumiko/lumiko.conf
+rm -f "$config"
+LUMIKO_TEST_MINUTE_MS=2000 start || fail "a start for the hand-overs: no window"
+first=$PID
+run_briefly --torch --level 25
+[ "$RC" = 0 ] || fail "--torch --level 25 to the running copy: status $RC: $ERR"
+wait_led 64 5 || fail "--torch --level 25 handed over: the LED is at $(led), not 64 (25 %)"
+run_briefly --level 50
+[ "$RC" = 0 ] || fail "--level 50 to the running copy: status $RC: $ERR"
+wait_led 128 5 || fail "--level 50 handed over: the LED is at $(led), not 128 (50 %)"
+no_display --level 075
+RC=$?
+[ "$RC" = 0 ] || fail "--level 075 without a display, to the running copy: status $RC: $(cat "$work/err")"
+wait_led 192 5 || fail "--level 075 handed over without a display: the LED is at $(led), not 192"
+[ -e "$config" ] && fail "a handed-over level was saved: $(cat "$config")"
+# Switched off from outside, then --torch --off-after 1: lit at the level handed over last,
+# and out by itself after its minute.
+echo 0 >"$LED/brightness"
+run_briefly --torch --off-after 1
+[ "$RC" = 0 ] || fail "--torch --off-after 1 to the running copy: status $RC: $ERR"
+PID=$first
+wait_led 192 5 || fail "--torch --off-after 1 handed over: the LED is at $(led), not lit at 75 %"
+if [ "$HOOKS" = 1 ]; then
+    wait_led 0 20 || fail "--torch --off-after 1 handed over: still lit ($(led)) long after its minute of 2 s"
+else
+    echo "no test hooks: the time-up after a real minute is left to e2e_choices"
+fi
+[ -e "$config" ] && fail "a handed-over time was saved: $(cat "$config")"
+kill -0 "$first" 2>/dev/null || fail "the running copy ended"
+PID=$first
+stop
+echo "checked: --level and --off-after handed to a running copy, with and without an action"
 
 # No display and nothing to hand over to, or a display that does not answer: one line on
 # stderr and status 1, never an abort; the LED untouched.

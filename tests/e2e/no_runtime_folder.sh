@@ -2,7 +2,8 @@
 # Two X sessions of one user with no usable XDG_RUNTIME_DIR and no session bus: each display
 # gets its own window, as the instance lock is kept per display in the per-user folder Qt
 # falls back on. A second launch on a display that has one ends with status 0 and says why on
-# stderr; the first ones run on and end cleanly. Run for each way the session's folder can be
+# stderr, or with status 2 and a line where it has options (--torch, --level...) that cannot
+# be handed over without a bus; the first ones run on and end cleanly. Run for each way the session's folder can be
 # unusable: unset, missing (and not to be made), a file, and (as root) another user's.
 #
 # no_runtime_folder.sh BINARY
@@ -73,6 +74,18 @@ scenario() {
         echo "$1: later launch ended with 0 after $((SECONDS - start)) s: $(grep -m 1 'already runs' "$work/err3")"
     fi
     [ -z "$(window_of "$PID" "$first")" ] || fail "$1: later launch showed a window"
+
+    # One with options for the running copy, which cannot reach it without a bus: status 2,
+    # and a line saying so.
+    for arguments in "--torch" "--level 50" "--off-after 5"; do
+        # shellcheck disable=SC2086
+        "$binary" $arguments 2>"$work/err4" &
+        PID=$!
+        wait_exit 10
+        [ "$RC" = 2 ] || fail "$1: later launch with $arguments: status $RC, not 2"
+        grep -q 'cannot be handed over' "$work/err4" ||
+            fail "$1: later launch with $arguments said: $(tr '\n' ' ' <"$work/err4")"
+    done
 
     # The first two run on, and end cleanly.
     for p in "$p1" "$p2"; do

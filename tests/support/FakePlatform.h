@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 namespace lumiko {
 
 // Stand-ins for the platform services, recording what the program asked of them.
@@ -19,6 +21,8 @@ struct FakeTorch final : Torch {
     bool hasFlash() const override { return flash; }
     bool setTorchMode(TorchMode mode) override
     {
+        if (mode == TorchMode::On)
+            followLevels();
         commands.append({clock ? clock->now() : 0, mode, chosenLevel});
         if (!works)
             return false;
@@ -28,6 +32,12 @@ struct FakeTorch final : Torch {
     }
     bool isLit() const override { return lit; }
     bool hasLevels() const override { return flash && levels; }
+    // As the LED torch reads its maximum: at a switch-on, or when asked.
+    void followLevels() override
+    {
+        if (deviceLevels)
+            levels = *deviceLevels;
+    }
     bool setLevel(int percent) override
     {
         if (!hasLevels())
@@ -60,6 +70,9 @@ struct FakeTorch final : Torch {
     bool obeys = true;  // false: commands are taken, yet the LED stays as it is
     bool lit = false;   // what the LED shows
     bool levels = true; // false: the torch keeps no level (a camera's)
+    // Whether the device has levels now, where it changes while the program runs: taken into
+    // levels at the next switch-on or followLevels().
+    std::optional<bool> deviceLevels;
     int chosenLevel = kFullTorchLevel;
     std::optional<std::chrono::steady_clock::time_point> deadline; // the auto-off's, as told
     bool unguarded = false;
