@@ -7,7 +7,7 @@ namespace lumiko {
 Controllers::Controllers(Platform p)
     : platform(std::move(p)),
       translation(chooseLanguage(platform.locale ? platform.locale->uiLanguages() : QStringList())),
-      torch(*platform.torch, platform.createTimer()),
+      torch(*platform.torch, platform.createTimer(), platform.createTimer()),
       light(platform.createTimer(), platform.randomSeed), menu(platform.urlOpener.get()),
       autoOff(platform.createTimer())
 {
@@ -25,19 +25,20 @@ Controllers::Controllers(Platform p)
         QObject::connect(&autoOff, &AutoOffController::minutesChosen, &autoOff, keep);
     }
 
-    // The time up puts the torch out; the screen's part is the window's (MainWindow).
-    QObject::connect(&autoOff, &AutoOffController::timeUp, &torch, &TorchController::switchOff);
+    // The time up puts the torch out, trying again while the LED refuses; the screen's part is
+    // the window's (MainWindow).
+    QObject::connect(&autoOff, &AutoOffController::timeUp, &torch, &TorchController::putOut);
     // What the user does through the controls starts the time again, screen readers' presses
-    // included, which no pointer or key brings. Not a switch-off: the time up makes one.
+    // included, which no pointer or key brings; so does the torch lit, from outside too. Not a
+    // switch-off: the time up makes one.
     const auto restart = [this] { autoOff.restart(); };
     QObject::connect(&torch, &TorchController::litChanged, &autoOff, [this] {
         if (torch.lit())
             autoOff.restart();
     });
-    QObject::connect(&torch, &TorchController::blinkRateChanged, &autoOff, restart);
-    QObject::connect(&torch, &TorchController::levelChanged, &autoOff, restart);
-    QObject::connect(&light, &ScreenLightController::modeChanged, &autoOff, restart);
-    QObject::connect(&menu, &MenuController::shownSet, &autoOff, restart);
+    QObject::connect(&torch, &TorchController::userActed, &autoOff, restart);
+    QObject::connect(&light, &ScreenLightController::userActed, &autoOff, restart);
+    QObject::connect(&menu, &MenuController::userActed, &autoOff, restart);
 }
 
 } // namespace lumiko

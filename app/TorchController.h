@@ -38,10 +38,15 @@ class TorchController : public QObject {
     // The level in percent, and as its cloud shows it ("75 %"), in the interface language.
     Q_PROPERTY(int level READ level NOTIFY levelChanged)
     Q_PROPERTY(QString levelText READ levelText NOTIFY levelChanged)
+    // The light was to be put out (the auto-off time up) and the LED refused (its file
+    // read-only for a moment, a driver busy): tried again until it goes dark, and said so.
+    Q_PROPERTY(bool notPutOut READ notPutOut NOTIFY notPutOutChanged)
 
 public:
-    // blinkTimer: the timer the knob's rates run on.
-    TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer, QObject *parent = nullptr);
+    // blinkTimer: the timer the knob's rates run on; retryTimer: the one a refused putOut()
+    // tries again on.
+    TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer,
+                    std::unique_ptr<Timer> retryTimer, QObject *parent = nullptr);
     ~TorchController() override;
 
     // Sets the LED to the opposite of what it does now, read back first: something else may
@@ -55,6 +60,10 @@ public:
     // The torch dark, whatever it was doing (steady, blinking, SOS), the LED read back first; the
     // knob stays where it is.
     void switchOff();
+    // The light out for good (the auto-off time up): switchOff(), and while the LED refuses,
+    // tried again after 0.25 s, then twice as long each time up to 4 s, until it goes dark or
+    // is gone, blinking held meanwhile. The bulb or a launch switching the torch ends it.
+    void putOut();
     // The next of the levels the menu offers (Choices::kTorchLevelsPercent; from one given on
     // the command line, the next brighter), from full back to the dimmest: the user's choice,
     // announced by levelChosen.
@@ -74,14 +83,24 @@ public:
     bool hasLevels() const;
     int level() const;
     QString levelText() const;
+    bool notPutOut() const { return m_retryMs > 0; }
+
+    // Timing of putOut()'s tries.
+    static constexpr int FirstRetryMs = 250;
+    static constexpr int LongestRetryMs = 4000;
 
     const Timer &blinkTimer() const { return *m_blinkTimer; }
+    const Timer &retryTimer() const { return *m_retryTimer; }
     const BlinkSequencer &blink() const { return m_blink; }
 
 Q_SIGNALS:
     void litChanged();
     void blinkRateChanged();
     void levelChanged();
+    void notPutOutChanged();
+    // The user worked a torch control (the bulb, the knob, the sun), or a launch asked for the
+    // torch: an action, which starts the auto-off time again.
+    void userActed();
     // The user chose a level in the menu, one worth keeping for the next run.
     void levelChosen(int percent);
 
@@ -91,12 +110,17 @@ private:
         // The knob's position, and whether its rate is written over it.
         std::pair<int, bool> rate{0, false};
         int level = 0;
+        bool notPutOut = false;
     };
     void publish();
+    void retryPutOut();
+    void stopPuttingOut();
     friend class PublishOnReturn<TorchController>;
 
     Torch &m_torch;
     std::unique_ptr<Timer> m_blinkTimer;
+    std::unique_ptr<Timer> m_retryTimer;
+    int m_retryMs = 0; // the wait before the next try of putOut(); 0: none pending
     TorchSwitch m_switch;
     BlinkSequencer m_blink;
     bool m_rateLabelInFront = false;

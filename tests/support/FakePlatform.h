@@ -22,6 +22,10 @@ struct FakeTorch final : Torch {
         commands.append({clock ? clock->now() : 0, mode, chosenLevel});
         if (!works)
             return false;
+        if (mode == TorchMode::Off && refuseOff > 0) {
+            --refuseOff;
+            return false;
+        }
         if (obeys)
             lit = mode == TorchMode::On;
         return true;
@@ -41,6 +45,7 @@ struct FakeTorch final : Torch {
     const VirtualClock *clock;
     QList<Command> commands;
     bool works = true;  // false: every command fails and the LED stays as it is
+    int refuseOff = 0;  // so many switch-offs fail (a driver busy), the LED staying as it is
     bool obeys = true;  // false: commands are taken, yet the LED stays as it is
     bool lit = false;   // what the LED shows
     bool levels = true; // false: the torch keeps no level (a camera's)
