@@ -144,18 +144,19 @@ QString AutoOffController::spokenTimeLeft() const
         return {};
     if (m_ranOut)
         //: Heard, not shown: opens the hourglass's description once the light went out by
-        //: itself, %n being the chosen time in minutes (1 to 1440); what follows says what a
-        //: press on it does.
-        return tr("The light went out after %n minute(s). No time is running.", nullptr, m_minutes);
+        //: itself; %1 is the chosen time in minutes (1 to 1440). What follows says what a press
+        //: on it does.
+        return tr("The light went out after %1 min. No time is running.").arg(m_minutes);
     const int tens = int(ceilDiv(m_secondsLeft, kSpokenLastMinuteStep)) * kSpokenLastMinuteStep;
     if (tens < kSecondsInMinute)
-        //: Heard, not shown: the time left before the light goes out, in the last minute, in
-        //: steps of ten seconds (%n: 10 to 50); the hourglass's description puts it before
-        //: "left".
-        return tr("%n second(s)", nullptr, tens);
-    //: Heard, not shown: the time left before the light goes out, in whole minutes rounded up
-    //: (%n: 1 to 1440); the hourglass's description puts it before "left".
-    return tr("%n minute(s)", nullptr, int(ceilDiv(m_secondsLeft, kSecondsInMinute)));
+        //: Heard, not shown: in the hourglass's description, the time left before the light
+        //: goes out in its last minute, in steps of ten seconds (%1: 10 to 50). Written so that
+        //: it reads right for any number.
+        return tr("seconds left: %1").arg(tens);
+    //: Heard, not shown: in the hourglass's description, the time left before the light goes
+    //: out in whole minutes, rounded up (%1: 1 to 1440). Written so that it reads right for
+    //: any number.
+    return tr("minutes left: %1").arg(ceilDiv(m_secondsLeft, kSecondsInMinute));
 }
 
 void AutoOffController::publish()

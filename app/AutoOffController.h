@@ -36,7 +36,7 @@ class AutoOffController : public QObject {
     // The time left as a screen reader hears it in the hourglass's description: whole minutes
     // (rounded up), in the last minute tens of seconds, so that it changes at most once a
     // minute, in the last one every 10 s; once the time is up, that the light went out after
-    // the chosen time, then that no time runs. Empty while the choice is never.
+    // the chosen time and that no time runs. Empty while the choice is never.
     Q_PROPERTY(QString spokenTimeLeft READ spokenTimeLeft NOTIFY spokenTimeLeftChanged)
 
 public:

@@ -381,9 +381,9 @@ Window {
                       ? qsTr("%1 Steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
                             .arg(root.autoOff.spokenTimeLeft)
                       //: Heard, not shown: a screen reader's description of the hourglass; %1 is
-                      //: the chosen time as its cloud shows it ("5 MIN"), %2 the time left in
-                      //: words ("4 minutes", "50 seconds").
-                      : qsTr("Now: %1, %2 left; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
+                      //: the chosen time as its cloud shows it ("5 MIN"), %2 the time left
+                      //: ("minutes left: 4", "seconds left: 50").
+                      : qsTr("Now: %1; %2; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
                             .arg(root.autoOff.choiceText).arg(root.autoOff.spokenTimeLeft)
                 onActivated: root.autoOff.nextChoice()
             }
