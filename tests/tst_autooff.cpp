@@ -2,6 +2,7 @@
 #include "SettingsChoiceStore.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void everyControlStartsTheTimeAgain();
     void screenReadersHearTheTimeNotAClock();
     void theExactTimeOnRequest();
+    void everyPressAndMoveStartsTheTimeAgain();
+    void theWindowSaysTheTimeAndTheTorchNotPutOut();
 };
 
 void TestAutoOff::theTorchGoesOutAtTheChosenTime_data()
@@ -599,6 +602,98 @@ void TestAutoOff::theExactTimeOnRequest()
     QCOMPARE(autoOff.secondsLeftNow(), 198);
     f.fake.clock.stall(10 * kMinuteMs);
     QCOMPARE(autoOff.secondsLeftNow(), 0);
+}
+
+// On the window: a screen reader's press on each button (all but the signpost's, which ends
+// the program), a move of the pointer over the palette, the wheel.
+void TestAutoOff::everyPressAndMoveStartsTheTimeAgain()
+{
+    WindowFixture w;
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    AutoOffController &autoOff = w.main.controllers().autoOff;
+    const auto runDown = [&] {
+        autoOff.setMinutes(5);
+        w.fake.clock.advance(90 * kSecondMs);
+        QVERIFY(autoOff.secondsLeft() < autoOff.minutes() * 60);
+    };
+    int pressed = 0;
+    for (QQuickItem *item : w.window()->findChildren<QQuickItem *>()) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
+        QAccessibleActionInterface *actions = a ? a->actionInterface() : nullptr;
+        if (!actions ||
+            !actions->actionNames().contains(QAccessibleActionInterface::pressAction()) ||
+            item->property("endsProgram").toBool())
+            continue;
+        runDown();
+        const QString where = a->text(QAccessible::Name);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(autoOff.secondsLeft() == autoOff.minutes() * 60, qPrintable(where));
+        w.menu().showMenu();
+        ++pressed;
+    }
+    // The bulb, the knob, the phone, the ghost, the sun, the hourglass, the title, the light.
+    QCOMPARE(pressed, 8);
+
+    // The pointer moved along the palette, no button pressed.
+    QTest::mouseMove(w.window(), QPoint(160, 200)); // enter
+    runDown();
+    const QRectF strip = w.rect("Palette");
+    QTest::mouseMove(w.window(), strip.center().toPoint());
+    QTRY_COMPARE(autoOff.secondsLeft(), autoOff.minutes() * 60);
+    runDown();
+    QTest::mouseMove(w.window(), (strip.center() + QPointF(40, 0)).toPoint());
+    QTRY_COMPARE(autoOff.secondsLeft(), autoOff.minutes() * 60);
+    // The wheel.
+    runDown();
+    const QPointF at(160, 300);
+    QWheelEvent wheel(at, w.window()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.window(), &wheel);
+    QCOMPARE(autoOff.secondsLeft(), autoOff.minutes() * 60);
+}
+
+// What the window says of the time to a screen reader, and of a torch that would not go out.
+void TestAutoOff::theWindowSaysTheTimeAndTheTorchNotPutOut()
+{
+    WindowFixture w;
+    AutoOffController &autoOff = w.main.controllers().autoOff;
+    const auto told = [&](const char *control) {
+        // The click catcher, after the picture.
+        QQuickItem *button = w.item(control)->childItems().value(1);
+        QAccessibleInterface *a = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+        return a ? a->text(QAccessible::Description) : QString();
+    };
+    const QString steps =
+        QStringLiteral("steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.");
+    QCOMPARE(told("Hourglass"), QStringLiteral("Now: never; ") + steps);
+    autoOff.setMinutes(5);
+    w.torch().switchOn(false);
+    QCOMPARE(told("Hourglass"), QStringLiteral("Now: 5 MIN; minutes left: 5; ") + steps);
+    w.fake.clock.advance(kMinuteMs + 59 * kSecondMs);
+    QCOMPARE(told("Hourglass"), QStringLiteral("Now: 5 MIN; minutes left: 4; ") + steps);
+    w.fake.torch->refuseOff = 2;
+    w.fake.clock.advance(3 * kMinuteMs + kSecondMs);
+    QCOMPARE(told("Hourglass"), QStringLiteral("The light went out after 5 min. No time is "
+                                               "running. Steps to the next time: 1, 5, 15, 30 "
+                                               "or 60 minutes, or never."));
+    // The LED refused: the notice shows over the torch's cloud, the menu hidden too, and
+    // the bulb says so.
+    w.menu().hideMenu();
+    QVERIFY(w.torch().notPutOut());
+    QVERIFY(w.item("NotPutOutLabel")->isVisible());
+    QCOMPARE(w.item("NotPutOutLabel")->property("text").toString(),
+             QStringLiteral("CANNOT SWITCH OFF"));
+    const QString notice =
+        QStringLiteral("The torch could not be switched off; Lumiko keeps trying.");
+    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(w.item("NotPutOutLabel"));
+    QVERIFY(label);
+    QCOMPARE(label->text(QAccessible::Name), notice);
+    QCOMPARE(told("Bulb"), notice + QStringLiteral(" Switches the camera's torch on or off."));
+    w.fake.clock.advance(kSecondMs);
+    QVERIFY(!w.torch().notPutOut());
+    QVERIFY(!w.item("NotPutOutLabel")->isVisible());
+    QCOMPARE(told("Bulb"), QStringLiteral("Off. Switches the camera's torch on or off."));
 }
 
 QTEST_MAIN(TestAutoOff)

@@ -69,8 +69,13 @@ struct FakeSleepInhibitor final : SleepInhibitor {
 };
 
 struct FakeBacklight final : Backlight {
-    void setRaised(bool raised) override { raisedNow = raised; }
+    void setRaised(bool raised) override
+    {
+        raises += raised && !raisedNow ? 1 : 0;
+        raisedNow = raised;
+    }
     bool raisedNow = false;
+    int raises = 0; // times it went up
 };
 
 // A platform on a virtual clock. The pointers stay valid while the controllers that took the
