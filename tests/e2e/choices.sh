@@ -165,6 +165,87 @@ else
     echo "skipped: no LED recorder (LUMIKO_LED_RECORDER)"
 fi
 
+# ms_now: sets NOW to the time in ms.
+ms_now() {
+    local t=${EPOCHREALTIME/./}
+    NOW=$((t / 1000))
+}
+# sleep_ms MS
+sleep_ms() { sleep "$(($1 / 1000)).$(printf %03d $(($1 % 1000)))"; }
+# wait_dark SECONDS: polls the LED every 10 ms until it reads 0; sets DARK (ms) or fails.
+wait_dark() {
+    local deadline
+    ms_now
+    deadline=$((NOW + $1 * 1000))
+    DARK=
+    while [ "$NOW" -le "$deadline" ]; do
+        if [ "$(led)" = 0 ]; then
+            DARK=$NOW
+            return 0
+        fi
+        sleep 0.01
+        ms_now
+    done
+    return 1
+}
+
+echo "--- the deadline kept through a stop of the program"
+# Stopped at 30 % of the minute and continued after the deadline: dark at once on the way
+# back, not a minute of ticks later.
+rm -rf "$XDG_CONFIG_HOME"
+new_led 255
+LUMIKO_TEST_MINUTE_MS=$MINUTE_MS run --torch --off-after 1 || exit 1
+wait_led 255 || fail "not lit at the start: $(led)"
+# The time starts again at a key, at a known moment.
+xdotool key shift
+ms_now
+pressed=$NOW
+sleep_ms $((MINUTE_MS * 3 / 10))
+kill -STOP "$PID"
+sleep_ms $((MINUTE_MS * 3 / 2))
+[ "$(led)" = 255 ] || fail "the LED changed while the program was stopped: $(led)"
+ms_now
+continued=$NOW
+kill -CONT "$PID"
+if wait_dark 5; then
+    echo "stopped at 30 % of a minute of $MINUTE_MS ms, continued $((continued - pressed - MINUTE_MS)) ms" \
+        "after the deadline: dark $((DARK - continued)) ms after the continue"
+    [ $((DARK - continued)) -le 500 ] || fail "dark $((DARK - continued)) ms after the continue"
+else
+    fail "still lit 5 s after the continue: $(led)"
+fi
+kill -0 "$PID" 2>/dev/null || fail "ended after the stop"
+quit
+
+echo "--- the switch-off tried again while the LED refuses it"
+# brightness read-only (a read-only bind mount, which stops root too) from before the deadline
+# to after it: still lit while it cannot be written, dark soon after it can.
+new_led 255
+LUMIKO_TEST_MINUTE_MS=$MINUTE_MS run --torch --off-after 1 || exit 1
+wait_led 255 || fail "not lit at the start: $(led)"
+xdotool key shift
+ms_now
+pressed=$NOW
+sleep_ms $((MINUTE_MS * 8 / 10))
+mount --bind "$LED/brightness" "$LED/brightness" && mount -o remount,bind,ro "$LED/brightness" ||
+    fail "no read-only mount"
+sleep_ms $((MINUTE_MS * 5 / 10))
+[ "$(led)" = 255 ] || fail "read-only, yet the LED at $(led)"
+while umount "$LED/brightness" 2>/dev/null; do :; done
+ms_now
+writable=$NOW
+if wait_dark 10; then
+    echo "read-only from 80 % of a minute of $MINUTE_MS ms to $((writable - pressed - MINUTE_MS)) ms" \
+        "after the deadline: dark $((DARK - writable)) ms after it was writable again," \
+        "$((DARK - pressed - MINUTE_MS)) ms after the deadline"
+    # The tries back off to 4 s at most.
+    [ $((DARK - writable)) -le 4500 ] || fail "dark only $((DARK - writable)) ms after writable"
+else
+    fail "still lit 10 s after the LED was writable again: $(led)"
+fi
+kill -0 "$PID" 2>/dev/null || fail "ended while the LED refused"
+quit
+
 if [ ${#FAILED[@]} -gt 0 ]; then
     printf 'FAILED: %s\n' "${FAILED[@]}"
     exit 1
