@@ -672,8 +672,22 @@ void TestAutoOff::theWindowSaysTheTimeAndTheTorchNotPutOut()
     QCOMPARE(told("Hourglass"), QStringLiteral("Now: 5 MIN; minutes left: 5; ") + steps);
     w.fake.clock.advance(kMinuteMs + 59 * kSecondMs);
     QCOMPARE(told("Hourglass"), QStringLiteral("Now: 5 MIN; minutes left: 4; ") + steps);
+    // The exact time on request: a value read off the clock when asked, between ticks too.
+    QAccessibleInterface *reading =
+        QAccessible::queryAccessibleInterface(w.item("TimeLeftReading"));
+    QVERIFY(reading);
+    // A gauge: Qt Quick gives a value to a slider's role only, read-only here.
+    QCOMPARE(reading->role(), QAccessible::Slider);
+    QVERIFY(reading->state().readOnly);
+    QCOMPARE(reading->text(QAccessible::Name), QStringLiteral("Time left"));
+    QVERIFY(reading->valueInterface());
+    QCOMPARE(reading->valueInterface()->currentValue().toDouble(), 181.0);
+    QCOMPARE(reading->valueInterface()->maximumValue().toDouble(), 300.0);
+    w.fake.clock.stall(30500); // no tick: asked all the same
+    QCOMPARE(reading->valueInterface()->currentValue().toDouble(), 151.0);
+    w.fake.clock.advance(0);
     w.fake.torch->refuseOff = 2;
-    w.fake.clock.advance(3 * kMinuteMs + kSecondMs);
+    w.fake.clock.advance(3 * kMinuteMs + kSecondMs - 30500);
     QCOMPARE(told("Hourglass"), QStringLiteral("The light went out after 5 min. No time is "
                                                "running. Steps to the next time: 1, 5, 15, 30 "
                                                "or 60 minutes, or never."));

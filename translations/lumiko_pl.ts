@@ -440,6 +440,11 @@
         <extracomment>Over the cloud under the bulb at the top while the torch could not be switched off when the auto-off time was up (Lumiko keeps trying). About 11 capitals a line on a small cloud, two lines at most; a longer text is drawn smaller.</extracomment>
         <translation>NIE WYŁĄCZA SIĘ</translation>
     </message>
+    <message>
+        <source>Time left</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the time left before the light goes out, under the hourglass; its value is the time in seconds.</extracomment>
+        <translation>Pozostały czas</translation>
+    </message>
 </context>
 <context>
     <name>lumiko::AutoOffController</name>

@@ -403,6 +403,20 @@ Window {
             designX: 8.5; designY: 69; designHeight: 12
             text: root.autoOff.timeLeftText
             PointerCatcher { onActivated: root.autoOff.nextChoice() }
+            // The exact time left for a screen reader that asks: read off the clock then.
+            TimeLeftReading {
+                objectName: "TimeLeftReading"
+                anchors.fill: parent
+                autoOff: root.autoOff
+                visible: root.autoOff.minutes > 0 && !root.autoOff.ranOut
+                // Qt Quick hands a value to assistive technology for a slider's role, not a
+                // progress bar's; read-only, it is a gauge.
+                Accessible.role: Accessible.Slider
+                Accessible.readOnly: true
+                //: Heard, not shown: a screen reader's name for the time left before the light
+                //: goes out, under the hourglass; its value is the time in seconds.
+                Accessible.name: qsTr("Time left")
+            }
         }
 
         Cloud {
