@@ -24,7 +24,8 @@ export XDG_RUNTIME_DIR=$work/session XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 CONF=$XDG_CONFIG_HOME/lumiko/lumiko.conf
 PID=
-trap '[ -n "$PID" ] && kill -9 "$PID" 2>/dev/null; umount "$XDG_CONFIG_HOME" 2>/dev/null; rm -rf "$work"' EXIT
+BUS_PID=
+trap '[ -n "$PID" ] && kill -9 "$PID" 2>/dev/null; [ -n "$BUS_PID" ] && kill "$BUS_PID"; umount "$XDG_CONFIG_HOME" 2>/dev/null; rm -rf "$work"' EXIT
 FAILED=()
 fail() { FAILED+=("$1"); echo "FAIL: $1"; }
 
@@ -245,6 +246,38 @@ else
 fi
 kill -0 "$PID" 2>/dev/null || fail "ended while the LED refused"
 quit
+
+echo "--- a plain launch after the time up starts the time again"
+# time_shown: how many pixels of the time left's blue type lie under the hourglass's choice
+# (the middle of the cloud's lower part, below where the choice is written: the type's dark
+# blue, not the light blue of the cloud's rim).
+time_shown() {
+    local x0 y0 x1 y1
+    read -r x0 y0 < <(design_point 35 72)
+    read -r x1 y1 < <(design_point 80 81)
+    import -window "$WID" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" "$work/time.png" 2>/dev/null
+    convert "$work/time.png" -fx '(b - r > 0.5) ? 1 : 0' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+new_led 255
+# A session bus of its own, which a later launch hands over on.
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/address" 4>"$work/bus-pid"
+BUS_PID=$(cat "$work/bus-pid")
+export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/address")
+LUMIKO_TEST_MINUTE_MS=$MINUTE_MS run --off-after 1 || exit 1
+sleep_ms $((MINUTE_MS * 3 / 2))
+shown=$(time_shown)
+[ "$shown" = 0 ] || fail "the time left still shown after the time up ($shown pixels)"
+# A second launch in the session hands over to this one.
+"$BIN" >/dev/null 2>&1
+sleep 0.5
+shown=$(time_shown)
+echo "the time left under the hourglass: $shown pixels of type after the launch"
+[ "$shown" -gt 0 ] || fail "a plain launch after the time up did not start the time again"
+quit
+kill "$BUS_PID"
+BUS_PID=
+unset DBUS_SESSION_BUS_ADDRESS
 
 if [ ${#FAILED[@]} -gt 0 ]; then
     printf 'FAILED: %s\n' "${FAILED[@]}"
