@@ -9,29 +9,35 @@
 namespace lumiko {
 
 namespace {
-constexpr int kSecondMs = 1000;
+constexpr qint64 kMinuteMs = 60 * 1000;
 constexpr int kSecondsInMinute = 60;
+// In the last minute the spoken time goes by tens of seconds.
+constexpr int kSpokenLastMinuteStep = 10;
 
-// How long one of the time's seconds lasts.
-int secondMs()
+// How long one of the time's minutes lasts.
+qint64 minuteMs()
 {
 #ifdef LUMIKO_TEST_HOOKS
     // A test build only: LUMIKO_TEST_MINUTE_MS makes a minute that many ms, so that a test
-    // sees a time run out without waiting for it. The count itself stays in seconds (of whole
-    // ms: a minute that is no multiple of 60 ms comes out a little shorter).
+    // sees a time run out without waiting for it.
     bool ok = false;
-    const int minuteMs = qEnvironmentVariableIntValue("LUMIKO_TEST_MINUTE_MS", &ok);
-    if (ok && minuteMs >= kSecondsInMinute)
-        return minuteMs / kSecondsInMinute;
+    const int testMinuteMs = qEnvironmentVariableIntValue("LUMIKO_TEST_MINUTE_MS", &ok);
+    if (ok && testMinuteMs >= kSecondsInMinute)
+        return testMinuteMs;
 #endif
-    return kSecondMs;
+    return kMinuteMs;
+}
+
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return (a + b - 1) / b;
 }
 } // namespace
 
 AutoOffController::AutoOffController(std::unique_ptr<Timer> timer, QObject *parent)
-    : QObject(parent), m_timer(std::move(timer))
+    : QObject(parent), m_timer(std::move(timer)), m_minuteMs(minuteMs())
 {
-    m_timer->setInterval(secondMs());
+    m_timer->setInterval(int(m_minuteMs / kSecondsInMinute));
     m_timer->setOnTimeout([this] { tick(); });
 }
 
@@ -59,19 +65,49 @@ void AutoOffController::restart()
     m_secondsLeft = m_minutes * kSecondsInMinute;
     // Stopped first, so the whole first second counts from now.
     m_timer->stop();
-    if (m_minutes > 0)
-        m_timer->start();
+    m_deadlineMs.reset();
+    if (m_minutes == 0)
+        return;
+    m_deadlineMs = m_timer->currentTime() + m_minutes * m_minuteMs;
+    m_timer->setInterval(int(m_minuteMs / kSecondsInMinute));
+    m_timer->start();
 }
 
 void AutoOffController::tick()
 {
     const PublishOnReturn publishing(*this);
-    if (--m_secondsLeft > 0)
+    if (!m_deadlineMs)
         return;
+    // Read off the clock: after a stall the ticks that did not come are not owed.
+    const qint64 left = *m_deadlineMs - m_timer->currentTime();
+    if (left > 0) {
+        m_secondsLeft = int(ceilDiv(left * kSecondsInMinute, m_minuteMs));
+        // The next tick where the time shown changes next, which is the deadline for the last
+        // one: after a stall the ticks come back onto the deadline's grid.
+        const qint64 nextShownMs = (m_secondsLeft - 1) * m_minuteMs / kSecondsInMinute;
+        m_timer->setInterval(int(left - nextShownMs));
+        return;
+    }
     m_secondsLeft = 0;
     m_timer->stop();
+    m_deadlineMs.reset();
     m_ranOut = true;
     Q_EMIT timeUp();
+}
+
+int AutoOffController::secondsLeftNow() const
+{
+    if (!m_deadlineMs)
+        return m_secondsLeft;
+    const qint64 left = std::max<qint64>(0, *m_deadlineMs - m_timer->currentTime());
+    return int(ceilDiv(left * kSecondsInMinute, m_minuteMs));
+}
+
+std::optional<std::chrono::steady_clock::time_point> AutoOffController::deadline() const
+{
+    if (!m_deadlineMs)
+        return std::nullopt;
+    return m_timer->clockOrigin() + std::chrono::milliseconds(*m_deadlineMs);
 }
 
 QString AutoOffController::choiceText() const
@@ -102,6 +138,27 @@ QString AutoOffController::timeLeftText() const
     return QStringLiteral("%1:%2").arg(minutes).arg(seconds, 2, 10, zero);
 }
 
+QString AutoOffController::spokenTimeLeft() const
+{
+    if (m_minutes == 0)
+        return {};
+    if (m_ranOut)
+        //: Heard, not shown: opens the hourglass's description once the light went out by
+        //: itself; %1 is the chosen time in minutes (1 to 1440). What follows says what a press
+        //: on it does.
+        return tr("The light went out after %1 min. No time is running.").arg(m_minutes);
+    const int tens = int(ceilDiv(m_secondsLeft, kSpokenLastMinuteStep)) * kSpokenLastMinuteStep;
+    if (tens < kSecondsInMinute)
+        //: Heard, not shown: in the hourglass's description, the time left before the light
+        //: goes out in its last minute, in steps of ten seconds (%1: 10 to 50). Written so that
+        //: it reads right for any number.
+        return tr("seconds left: %1").arg(tens);
+    //: Heard, not shown: in the hourglass's description, the time left before the light goes
+    //: out in whole minutes, rounded up (%1: 1 to 1440). Written so that it reads right for
+    //: any number.
+    return tr("minutes left: %1").arg(ceilDiv(m_secondsLeft, kSecondsInMinute));
+}
+
 void AutoOffController::publish()
 {
     if (showIfChanged(m_shown.minutes, m_minutes))
@@ -113,6 +170,10 @@ void AutoOffController::publish()
         // The text empties as the time runs out.
         Q_EMIT timeLeftChanged();
     }
+    if (showIfChanged(m_shown.deadlineMs, m_deadlineMs))
+        Q_EMIT deadlineChanged();
+    if (showIfChanged(m_shown.spoken, spokenTimeLeft()))
+        Q_EMIT spokenTimeLeftChanged();
 }
 
 } // namespace lumiko

@@ -7,25 +7,10 @@
 
 namespace lumiko {
 
-namespace {
-
-// When the auto-off time runs out, from its count: the seconds left, each its timer's interval
-// long. Unset while no time runs.
-std::optional<std::chrono::steady_clock::time_point>
-autoOffDeadline(const AutoOffController &autoOff)
-{
-    if (!autoOff.timer().isActive() || autoOff.ranOut())
-        return std::nullopt;
-    return std::chrono::steady_clock::now() +
-           std::chrono::milliseconds(qint64(autoOff.secondsLeft()) * autoOff.timer().interval());
-}
-
-} // namespace
-
 Controllers::Controllers(Platform p)
     : platform(std::move(p)),
       translation(chooseLanguage(platform.locale ? platform.locale->uiLanguages() : QStringList())),
-      torch(*platform.torch, platform.createTimer()),
+      torch(*platform.torch, platform.createTimer(), platform.createTimer()),
       light(platform.createTimer(), platform.randomSeed), menu(platform.urlOpener.get()),
       autoOff(platform.createTimer())
 {
@@ -50,27 +35,25 @@ Controllers::Controllers(Platform p)
             [this](int minutes) { platform.choices->save(Choice::OffAfter, minutes); });
     }
 
-    // The time up puts the torch out; the screen's part is the window's (MainWindow).
-    QObject::connect(&autoOff, &AutoOffController::timeUp, &torch, &TorchController::switchOff);
+    // The time up puts the torch out, trying again while the LED refuses; the screen's part is
+    // the window's (MainWindow).
+    QObject::connect(&autoOff, &AutoOffController::timeUp, &torch, &TorchController::putOut);
     // What the user does through the controls starts the time again, screen readers' presses
-    // included, which no pointer or key brings. Not a switch-off: the time up makes one.
+    // included, which no pointer or key brings; so does the torch lit, from outside too. Not a
+    // switch-off: the time up makes one.
     const auto restart = [this] { autoOff.restart(); };
     QObject::connect(&torch, &TorchController::litChanged, &autoOff, [this] {
         if (torch.lit())
             autoOff.restart();
     });
-    QObject::connect(&torch, &TorchController::blinkRateChanged, &autoOff, restart);
-    QObject::connect(&torch, &TorchController::levelChanged, &autoOff, restart);
-    QObject::connect(&light, &ScreenLightController::modeChanged, &autoOff, restart);
-    QObject::connect(&menu, &MenuController::shownSet, &autoOff, restart);
+    QObject::connect(&torch, &TorchController::userActed, &autoOff, restart);
+    QObject::connect(&light, &ScreenLightController::userActed, &autoOff, restart);
+    QObject::connect(&menu, &MenuController::userActed, &autoOff, restart);
 
     // The auto-off deadline for the torch's guard, which puts the light out then should Lumiko
-    // not (stopped, or stuck on its display): passed whenever the time starts, runs or stops.
-    for (const auto changed :
-         {&AutoOffController::timeLeftChanged, &AutoOffController::ranOutChanged,
-          &AutoOffController::choiceChanged})
-        QObject::connect(&autoOff, changed, &torch,
-                         [this] { torch.setDeadline(autoOffDeadline(autoOff)); });
+    // not (stopped, or stuck on its display).
+    QObject::connect(&autoOff, &AutoOffController::deadlineChanged, &torch,
+                     [this] { torch.setDeadline(autoOff.deadline()); });
 }
 
 void Controllers::takeLaunch(const LaunchRequest &request)

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace lumiko {
 
@@ -47,8 +48,7 @@ MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, QSize size)
     // they are shown, instead of first for an empty window.
     if (size.isValid())
         m_window->contentItem()->setSize(size);
-    QObject::connect(&m_controllers->menu, &MenuController::quitRequested, m_window.get(),
-                     [w = m_window.get()] { w->close(); });
+
     Platform &platform = m_controllers->platform;
     m_screenAsLight = std::make_unique<ScreenAsLight>(
         m_window.get(), std::move(platform.sleepInhibitor), std::move(platform.backlight));
@@ -58,8 +58,23 @@ MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, QSize size)
     AutoOffController &autoOff = m_controllers->autoOff;
     QObject::connect(&autoOff, &AutoOffController::ranOutChanged, m_window.get(),
                      [this] { m_screenAsLight->setResting(m_controllers->autoOff.ranOut()); });
-    new UserActivity(
-        m_window.get(), [&autoOff] { autoOff.restart(); }, m_window.get());
+    // A press on what ends the program (the signpost, whose PointerCatcher says endsProgram)
+    // waits for its release, which ends it rather than waking the screen on the way out.
+    const auto endsAt = [window = m_window.get()](QPointF point) {
+        // QML parents the window's items to the window object itself.
+        const auto items = window->findChildren<QQuickItem *>();
+        return std::any_of(items.begin(), items.end(), [point](const QQuickItem *item) {
+            return item->isVisible() && item->property("endsProgram").toBool() &&
+                   item->contains(item->mapFromScene(point));
+        });
+    };
+    auto *activity = new UserActivity(
+        m_window.get(), [&autoOff] { autoOff.restart(); }, endsAt, m_window.get());
+    QObject::connect(&m_controllers->menu, &MenuController::quitRequested, m_window.get(),
+                     [w = m_window.get(), activity] {
+                         activity->setEnding();
+                         w->close();
+                     });
     // The user back at the window: the time starts again, and the LED is read (nothing polls
     // it meanwhile).
     QObject::connect(m_window.get(), &QWindow::activeChanged, &m_controllers->torch,

@@ -29,6 +29,7 @@ void MenuController::setShown(bool shown)
     const PublishOnReturn publishing(*this);
     m_menuShown = shown;
     Q_EMIT shownSet(shown);
+    Q_EMIT userActed();
 }
 
 void MenuController::publish()
@@ -41,6 +42,7 @@ void MenuController::openWebSite()
 {
     if (m_urlOpener)
         m_urlOpener->open(webSiteAddress());
+    Q_EMIT userActed();
 }
 
 void MenuController::quit()

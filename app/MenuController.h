@@ -42,6 +42,9 @@ Q_SIGNALS:
     void shownSet(bool shown);
     // The window should close, which ends the program.
     void quitRequested();
+    // The user showed or hid the menu or opened the web site: an action, which starts the
+    // auto-off time again (the end of the program is none).
+    void userActed();
 
 private:
     struct Shown {

@@ -54,6 +54,7 @@ void ScreenLightController::nextLightMode()
 {
     const PublishOnReturn publishing(*this);
     m_light.advanceMode();
+    Q_EMIT userActed();
 }
 
 void ScreenLightController::setReducedMotion(bool reduced)
@@ -100,21 +101,24 @@ void ScreenLightController::pick(float mainX, float mainY, float secondX, float 
     const auto inside = [](float x, float y, QSizeF size) {
         return 0 < x && x < size.width() && 0 < y && y < size.height();
     };
-    if (inside(mainX, mainY, stripSize)) {
+    const bool onMain = inside(mainX, mainY, stripSize);
+    if (onMain) {
         m_sampling = true;
         if (const auto c = m_palette.colorAt(mainX, mainY, stripSize))
             m_light.pickMain(*c);
         m_sampling = false;
     }
 
-    if (!m_light.secondPaletteOn())
-        return;
-    if (inside(secondX, secondY, stripSize)) {
+    const bool onSecond = m_light.secondPaletteOn() && inside(secondX, secondY, stripSize);
+    if (onSecond) {
         m_sampling = true;
         if (const auto c = m_palette.colorAt(secondX, secondY, stripSize))
             m_light.pickSecond(*c);
         m_sampling = false;
     }
+    // Picking is the user at work, whether the colour changed or not.
+    if (onMain || onSecond)
+        Q_EMIT userActed();
 }
 
 // --- The effect ---

@@ -97,6 +97,9 @@ Q_SIGNALS:
     void secondPaletteChanged();
     void effectChanged();       // a parameter of the enabled effect
     void activeEffectChanged(); // another effect, or none
+    // The user changed the mode or picked along a strip (the pointer on it, or a key): an
+    // action, which starts the auto-off time again.
+    void userActed();
 
 private:
     // What the window showed after the last handler, in the groups that share a signal.

@@ -9,19 +9,25 @@
 
 namespace lumiko {
 
-TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer, QObject *parent)
-    : QObject(parent), m_torch(torch), m_blinkTimer(std::move(blinkTimer)), m_switch(torch),
-      m_blink(*m_blinkTimer, torch, m_switch)
+TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer,
+                                 std::unique_ptr<Timer> retryTimer, QObject *parent)
+    : QObject(parent), m_torch(torch), m_blinkTimer(std::move(blinkTimer)),
+      m_retryTimer(std::move(retryTimer)), m_switch(torch), m_blink(*m_blinkTimer, torch, m_switch)
 {
     // Stopped, at a second, until the knob is turned to a rate.
     constexpr int kIdleIntervalMs = 1000;
     m_blinkTimer->setInterval(kIdleIntervalMs);
     m_blinkTimer->setOnTimeout([this] {
         const PublishOnReturn publishing(*this);
-        m_blink.tick();
+        // Held while the light is being put out: a blink would light the LED the moment it
+        // takes commands again.
+        if (m_retryMs == 0)
+            m_blink.tick();
     });
-    m_shown = {lit(), std::pair(blinkPosition(), m_rateLabelInFront), level(), unguarded(),
-               hasLevels()};
+    m_retryTimer->setOnTimeout([this] { retryPutOut(); });
+    m_shown = {lit(),       std::pair(blinkPosition(), m_rateLabelInFront),
+               level(),     unguarded(),
+               hasLevels(), false};
     // A guard gone for good between two handlers is shown at once.
     m_torch.setOnUnguarded([this] { const PublishOnReturn publishing(*this); });
 }
@@ -44,8 +50,10 @@ QString TorchController::blinkRateText() const
 void TorchController::toggleTorch()
 {
     const PublishOnReturn publishing(*this);
+    stopPuttingOut();
     m_switch.followLed(m_blink.ledExpectedLit());
     m_switch.click();
+    Q_EMIT userActed();
 }
 
 void TorchController::followLed()
@@ -60,11 +68,13 @@ void TorchController::nextBlinkRate()
     const PublishOnReturn publishing(*this);
     m_blink.turnKnob();
     m_rateLabelInFront = true;
+    Q_EMIT userActed();
 }
 
 void TorchController::switchOn(bool sos)
 {
     const PublishOnReturn publishing(*this);
+    stopPuttingOut();
     const int position = sos ? BlinkSequencer::SosPosition : 0;
     for (int turns = 0; turns < BlinkSequencer::Positions && blinkPosition() != position; ++turns)
         nextBlinkRate();
@@ -73,6 +83,7 @@ void TorchController::switchOn(bool sos)
     m_switch.followLed(m_blink.ledExpectedLit());
     if (!lit())
         m_switch.click();
+    Q_EMIT userActed();
 }
 
 void TorchController::switchOff()
@@ -93,6 +104,38 @@ void TorchController::setDeadline(std::optional<std::chrono::steady_clock::time_
 bool TorchController::unguarded() const
 {
     return m_torch.isUnguarded();
+}
+
+void TorchController::putOut()
+{
+    const PublishOnReturn publishing(*this);
+    stopPuttingOut();
+    switchOff();
+    // Read back by the click: still lit, the LED refused.
+    if (!lit())
+        return;
+    m_retryMs = FirstRetryMs;
+    m_retryTimer->setInterval(m_retryMs);
+    m_retryTimer->start();
+}
+
+void TorchController::retryPutOut()
+{
+    const PublishOnReturn publishing(*this);
+    switchOff();
+    // Gone through, or the LED gone (which reads dark).
+    if (!lit()) {
+        stopPuttingOut();
+        return;
+    }
+    m_retryMs = std::min(m_retryMs * 2, LongestRetryMs);
+    m_retryTimer->setInterval(m_retryMs);
+}
+
+void TorchController::stopPuttingOut()
+{
+    m_retryTimer->stop();
+    m_retryMs = 0;
 }
 
 bool TorchController::hasLevels() const
@@ -119,6 +162,7 @@ void TorchController::nextLevel()
     const auto next = std::upper_bound(levels.begin(), levels.end(), level());
     setLevel(next == levels.end() ? levels.front() : *next);
     Q_EMIT levelChosen(level());
+    Q_EMIT userActed();
 }
 
 void TorchController::setLevel(int percent)
@@ -140,6 +184,8 @@ void TorchController::publish()
     // A switch-on reads the LED's maximum, and so may change it.
     if (showIfChanged(m_shown.hasLevels, hasLevels()))
         Q_EMIT hasLevelsChanged();
+    if (showIfChanged(m_shown.notPutOut, notPutOut()))
+        Q_EMIT notPutOutChanged();
 }
 
 } // namespace lumiko

@@ -44,10 +44,15 @@ class TorchController : public QObject {
     Q_PROPERTY(QString levelText READ levelText NOTIFY levelChanged)
     // Nothing would put the torch out should Lumiko be killed: its guard keeps ending.
     Q_PROPERTY(bool unguarded READ unguarded NOTIFY unguardedChanged)
+    // The light was to be put out (the auto-off time up) and the LED refused (its file
+    // read-only for a moment, a driver busy): tried again until it goes dark, and said so.
+    Q_PROPERTY(bool notPutOut READ notPutOut NOTIFY notPutOutChanged)
 
 public:
-    // blinkTimer: the timer the knob's rates run on.
-    TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer, QObject *parent = nullptr);
+    // blinkTimer: the timer the knob's rates run on; retryTimer: the one a refused putOut()
+    // tries again on.
+    TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer,
+                    std::unique_ptr<Timer> retryTimer, QObject *parent = nullptr);
     ~TorchController() override;
 
     // Sets the LED to the opposite of what it does now, read back first: something else may
@@ -61,6 +66,10 @@ public:
     // The torch dark, whatever it was doing (steady, blinking, SOS), the LED read back first; the
     // knob stays where it is.
     void switchOff();
+    // The light out for good (the auto-off time up): switchOff(), and while the LED refuses,
+    // tried again after 0.25 s, then twice as long each time up to 4 s, until it goes dark or
+    // is gone, blinking held meanwhile. The bulb or a launch switching the torch ends it.
+    void putOut();
     // The next of the levels the menu offers (Choices::kTorchLevelsPercent; from one given on
     // the command line, the next brighter), from full back to the dimmest: the user's choice,
     // announced by levelChosen.
@@ -84,8 +93,14 @@ public:
     int level() const;
     QString levelText() const;
     bool unguarded() const;
+    bool notPutOut() const { return m_retryMs > 0; }
+
+    // Timing of putOut()'s tries.
+    static constexpr int FirstRetryMs = 250;
+    static constexpr int LongestRetryMs = 4000;
 
     const Timer &blinkTimer() const { return *m_blinkTimer; }
+    const Timer &retryTimer() const { return *m_retryTimer; }
     const BlinkSequencer &blink() const { return m_blink; }
 
 Q_SIGNALS:
@@ -94,6 +109,10 @@ Q_SIGNALS:
     void levelChanged();
     void unguardedChanged();
     void hasLevelsChanged();
+    void notPutOutChanged();
+    // The user worked a torch control (the bulb, the knob, the sun), or a launch asked for the
+    // torch: an action, which starts the auto-off time again.
+    void userActed();
     // The user chose a level in the menu, one worth keeping for the next run.
     void levelChosen(int percent);
 
@@ -105,12 +124,17 @@ private:
         int level = 0;
         bool unguarded = false;
         bool hasLevels = false;
+        bool notPutOut = false;
     };
     void publish();
+    void retryPutOut();
+    void stopPuttingOut();
     friend class PublishOnReturn<TorchController>;
 
     Torch &m_torch;
     std::unique_ptr<Timer> m_blinkTimer;
+    std::unique_ptr<Timer> m_retryTimer;
+    int m_retryMs = 0; // the wait before the next try of putOut(); 0: none pending
     TorchSwitch m_switch;
     BlinkSequencer m_blink;
     bool m_rateLabelInFront = false;

@@ -209,10 +209,13 @@ int main(int argc, char *argv[])
             window->setIcon(icon);
         },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    QObject::connect(&instance, &lumiko::SingleInstance::activationRequested, window, [window] {
-        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-        window->raise();
-        window->requestActivate();
-    });
+    // A later launch is the user acting, whether or not the window was in front already.
+    QObject::connect(&instance, &lumiko::SingleInstance::activationRequested, window,
+                     [window, &launched] {
+                         launched.autoOff.restart();
+                         window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+                         window->raise();
+                         window->requestActivate();
+                     });
     return QGuiApplication::exec();
 }

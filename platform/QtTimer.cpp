@@ -48,6 +48,12 @@ qint64 QtTimer::nowNs() const
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+std::chrono::steady_clock::time_point QtTimer::clockOrigin() const
+{
+    // libstdc++'s steady clock is CLOCK_MONOTONIC, the clock read here.
+    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(m_startNs));
+}
+
 qint64 QtTimer::now() const
 {
     return (nowNs() - m_startNs) / 1000000;

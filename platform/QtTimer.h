@@ -18,6 +18,8 @@ public:
     QtTimer();
     ~QtTimer() override;
 
+    std::chrono::steady_clock::time_point clockOrigin() const override;
+
 protected:
     qint64 now() const override;
     void arm(qint64 dueMs) override;

@@ -2,9 +2,12 @@
 #include "SettingsChoiceStore.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <limits>
 
 using namespace lumiko;
 
@@ -36,6 +39,18 @@ private Q_SLOTS:
     void onlyTheMenusChoiceIsSaved_data();
     void onlyTheMenusChoiceIsSaved();
     void theScreenSleepsOnceTimeIsUp();
+    void aStallDoesNotMoveTheDeadline_data();
+    void aStallDoesNotMoveTheDeadline();
+    void theDeadlineIsPublished();
+    void aRefusedSwitchOffIsTriedAgain_data();
+    void aRefusedSwitchOffIsTriedAgain();
+    void aLedGoneEndsTheTries();
+    void theBulbEndsTheTries();
+    void everyControlStartsTheTimeAgain();
+    void screenReadersHearTheTimeNotAClock();
+    void theExactTimeOnRequest();
+    void everyPressAndMoveStartsTheTimeAgain();
+    void theWindowSaysTheTimeAndTheTorchNotPutOut();
 };
 
 void TestAutoOff::theTorchGoesOutAtTheChosenTime_data()
@@ -355,6 +370,423 @@ void TestAutoOff::theScreenSleepsOnceTimeIsUp()
     QVERIFY(!w.fake.backlight->raisedNow);
     QTest::mouseClick(w.window(), Qt::LeftButton, {}, QPoint(160, 300));
     QVERIFY(w.fake.backlight->raisedNow);
+}
+
+void TestAutoOff::aStallDoesNotMoveTheDeadline_data()
+{
+    QTest::addColumn<TorchUse>("use");
+    QTest::addColumn<qint64>("stallFromMs");
+    QTest::addColumn<qint64>("stallMs");
+    QTest::addColumn<qint64>("outAtMs"); // when the switch-off is sent
+    // Stopped at 30 % of the minute, for 50 s: out at once on the way back, 8 s after the
+    // deadline it slept through, not 50 s after it.
+    QTest::newRow("steady, past the deadline")
+        << TorchUse::Steady << qint64(18000) << qint64(50000) << qint64(68000);
+    QTest::newRow("SOS, past the deadline")
+        << TorchUse::Sos << qint64(18000) << qint64(50000) << qint64(68000);
+    // Back before it, off the seconds' grid: out at the deadline itself.
+    QTest::newRow("steady, back before it")
+        << TorchUse::Steady << qint64(10000) << qint64(30500) << qint64(60000);
+    QTest::newRow("blinking, back before it")
+        << TorchUse::Blinking << qint64(10300) << qint64(49000) << qint64(60000);
+    // A stall ending on the deadline to the millisecond.
+    QTest::newRow("steady, back at it")
+        << TorchUse::Steady << qint64(1000) << qint64(59000) << qint64(60000);
+}
+
+// A stall of the program (SIGSTOP, a debugger, a frozen compositor) is the virtual clock
+// jumping with no tick on the way: the deadline stays where it was.
+void TestAutoOff::aStallDoesNotMoveTheDeadline()
+{
+    QFETCH(TorchUse, use);
+    QFETCH(qint64, stallFromMs);
+    QFETCH(qint64, stallMs);
+    QFETCH(qint64, outAtMs);
+    ControllersFixture f;
+    AutoOffController &autoOff = f.controllers.autoOff;
+    autoOff.setMinutes(1);
+    f.torch().switchOn(use == TorchUse::Sos);
+    if (use == TorchUse::Blinking)
+        f.turnKnobTo(3);
+    f.fake.clock.advance(stallFromMs);
+    f.fake.clock.stall(stallMs);
+    f.fake.clock.advance(0); // back: what is overdue comes now
+    if (outAtMs <= f.fake.clock.now()) {
+        QVERIFY(autoOff.ranOut());
+    } else {
+        QVERIFY(!autoOff.ranOut());
+        // The time shown is the deadline's, not a count of the ticks that came.
+        const qint64 left = outAtMs - f.fake.clock.now();
+        QCOMPARE(autoOff.secondsLeft(), int((left + kSecondMs - 1) / kSecondMs));
+        f.fake.clock.advance(outAtMs - f.fake.clock.now() - 1);
+        QVERIFY(!autoOff.ranOut());
+        QVERIFY(f.fake.torch->lit || use != TorchUse::Steady);
+        f.fake.clock.advance(1);
+        QVERIFY(autoOff.ranOut());
+    }
+    QVERIFY(!f.torch().lit());
+    QVERIFY(!f.fake.torch->lit);
+    QCOMPARE(f.fake.torch->commands.last().mode, TorchMode::Off);
+    QCOMPARE(f.fake.torch->commands.last().atMs, outAtMs);
+}
+
+void TestAutoOff::theDeadlineIsPublished()
+{
+    ControllersFixture f;
+    AutoOffController &autoOff = f.controllers.autoOff;
+    QSignalSpy changed(&autoOff, &AutoOffController::deadlineChanged);
+    QVERIFY(!autoOff.deadline());
+    f.fake.clock.advance(7000);
+    autoOff.setMinutes(5);
+    QCOMPARE(changed.size(), 1);
+    // The virtual clock counts from the steady clock's epoch.
+    const auto at = [](qint64 ms) {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms));
+    };
+    QCOMPARE(autoOff.deadline(), at(7000 + 5 * kMinuteMs));
+    // The ticks do not move it.
+    f.fake.clock.advance(2 * kMinuteMs);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(autoOff.deadline(), at(7000 + 5 * kMinuteMs));
+    // An action does.
+    f.menu().hideMenu();
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(autoOff.deadline(), at(7000 + 7 * kMinuteMs));
+    // None once the time is up, nor while none is chosen.
+    f.fake.clock.advance(5 * kMinuteMs);
+    QVERIFY(autoOff.ranOut());
+    QCOMPARE(changed.size(), 3);
+    QVERIFY(!autoOff.deadline());
+    autoOff.restart();
+    QCOMPARE(autoOff.deadline(), at(7000 + 12 * kMinuteMs));
+    autoOff.setMinutes(0);
+    QVERIFY(!autoOff.deadline());
+    QCOMPARE(changed.size(), 5);
+}
+
+void TestAutoOff::aRefusedSwitchOffIsTriedAgain_data()
+{
+    QTest::addColumn<TorchUse>("use");
+    QTest::addColumn<int>("refusals");
+    QTest::addColumn<QList<qint64>>("tries"); // after the deadline, in ms
+    QTest::newRow("once") << TorchUse::Steady << 1 << QList<qint64>{0, 250};
+    QTest::newRow("three times") << TorchUse::Steady << 3 << QList<qint64>{0, 250, 750, 1750};
+    // Doubling up to 4 s, then every 4 s.
+    QTest::newRow("seven times, SOS")
+        << TorchUse::Sos << 7 << QList<qint64>{0, 250, 750, 1750, 3750, 7750, 11750, 15750};
+    QTest::newRow("four times, blinking")
+        << TorchUse::Blinking << 4 << QList<qint64>{0, 250, 750, 1750, 3750};
+}
+
+// The LED refuses to go dark at the time up (its brightness read-only a moment, a driver
+// busy): tried again until it goes, the window saying so meanwhile, no blink lighting it.
+void TestAutoOff::aRefusedSwitchOffIsTriedAgain()
+{
+    QFETCH(TorchUse, use);
+    QFETCH(int, refusals);
+    QFETCH(QList<qint64>, tries);
+    ControllersFixture f;
+    f.controllers.autoOff.setMinutes(1);
+    f.torch().switchOn(use == TorchUse::Sos);
+    if (use == TorchUse::Blinking)
+        f.turnKnobTo(1);
+    // Blinking, the time starts again 0.75 s on, so that it is up in a lit phase (the second
+    // half-period of 0.5 s, or the second dot of an SOS pass).
+    if (use != TorchUse::Steady) {
+        f.fake.clock.advance(750);
+        f.controllers.autoOff.restart();
+    }
+    f.fake.clock.advance(kMinuteMs - 1);
+    QVERIFY(f.fake.torch->lit);
+    QSignalSpy notPutOut(&f.torch(), &TorchController::notPutOutChanged);
+    const qsizetype before = f.fake.torch->commands.size();
+    f.fake.torch->refuseOff = refusals;
+    f.fake.clock.advance(1);
+    QVERIFY(f.controllers.autoOff.ranOut());
+    const qint64 up = f.fake.clock.now();
+    QVERIFY(f.fake.torch->lit);
+    QVERIFY(f.torch().lit()); // the bulb shows the lit LED
+    QVERIFY(f.torch().notPutOut());
+    f.fake.clock.advance(30 * kSecondMs);
+    QVERIFY(!f.fake.torch->lit);
+    QVERIFY(!f.torch().lit());
+    QVERIFY(!f.torch().notPutOut());
+    QCOMPARE(notPutOut.size(), 2);
+    QList<qint64> seen;
+    for (qsizetype i = before; i < f.fake.torch->commands.size(); ++i) {
+        const FakeTorch::Command &c = f.fake.torch->commands[i];
+        if (c.atMs < up)
+            continue;
+        // Nothing but switch-offs after the time up: no blink lit it meanwhile.
+        QCOMPARE(c.mode, TorchMode::Off);
+        seen << c.atMs - up;
+    }
+    QCOMPARE(seen, tries);
+    QVERIFY(!f.torch().retryTimer().isActive());
+    // Dark it stays.
+    const qsizetype sent = f.fake.torch->commands.size();
+    f.fake.clock.advance(kMinuteMs);
+    QCOMPARE(f.fake.torch->commands.size(), sent);
+}
+
+void TestAutoOff::aLedGoneEndsTheTries()
+{
+    ControllersFixture f;
+    f.controllers.autoOff.setMinutes(1);
+    f.torch().switchOn(false);
+    f.fake.torch->works = false;
+    f.fake.clock.advance(kMinuteMs + 10 * kSecondMs);
+    QVERIFY(f.torch().notPutOut());
+    QVERIFY(f.torch().lit());
+    // The driver gone: it reads dark, and there is nothing more to put out.
+    f.fake.torch->lit = false;
+    f.fake.clock.advance(4 * kSecondMs);
+    QVERIFY(!f.torch().notPutOut());
+    QVERIFY(!f.torch().lit());
+    QVERIFY(!f.torch().retryTimer().isActive());
+}
+
+void TestAutoOff::theBulbEndsTheTries()
+{
+    ControllersFixture f;
+    f.controllers.autoOff.setMinutes(1);
+    f.torch().switchOn(false);
+    f.fake.torch->refuseOff = 100;
+    f.fake.clock.advance(kMinuteMs);
+    QVERIFY(f.torch().notPutOut());
+    // The user back: a touch starts the time, the tries go on.
+    f.controllers.autoOff.restart();
+    f.fake.clock.advance(2 * kSecondMs);
+    QVERIFY(f.torch().notPutOut());
+    // The bulb is the user's say: its click is the switch-off now, and the tries end.
+    f.fake.torch->refuseOff = 0;
+    f.torch().toggleTorch();
+    QVERIFY(!f.torch().notPutOut());
+    QVERIFY(!f.fake.torch->lit);
+    QVERIFY(!f.torch().retryTimer().isActive());
+    // A launch asking for the torch lights it, no try putting it out.
+    f.fake.torch->refuseOff = 100;
+    f.fake.clock.advance(kMinuteMs);
+    f.torch().switchOn(false);
+    f.fake.clock.advance(kMinuteMs - kSecondMs);
+    QVERIFY(f.fake.torch->lit);
+    QVERIFY(!f.torch().notPutOut());
+}
+
+// Every handler the user reaches (a click, a key, a screen reader's press, a pick along a
+// strip) starts the time again; the end of the program does not.
+void TestAutoOff::everyControlStartsTheTimeAgain()
+{
+    struct Action {
+        const char *name;
+        std::function<void(Controllers &)> act;
+    };
+    const QSizeF strip(320, 34);
+    const QList<Action> actions{
+        {"the bulb on", [](Controllers &c) { c.torch.toggleTorch(); }},
+        {"the bulb off",
+         [](Controllers &c) {
+             c.torch.toggleTorch();
+             c.autoOff.setMinutes(5);
+             c.torch.toggleTorch();
+         }},
+        {"the knob", [](Controllers &c) { c.torch.nextBlinkRate(); }},
+        {"the sun", [](Controllers &c) { c.torch.nextLevel(); }},
+        {"the phone", [](Controllers &c) { c.light.nextLightMode(); }},
+        {"the ghost", [](Controllers &c) { c.menu.hideMenu(); }},
+        {"the light", [](Controllers &c) { c.menu.showMenu(); }},
+        {"the menu key", [](Controllers &c) { c.menu.toggleMenu(); }},
+        {"the title", [](Controllers &c) { c.menu.openWebSite(); }},
+        {"a launch", [](Controllers &c) { c.torch.switchOn(true); }},
+        {"a move over the strip",
+         [strip](Controllers &c) {
+             c.light.pickAt({100, 17}, {-1, -1}, strip);
+         }},
+        {"an arrow key", [strip](Controllers &c) { c.light.stepAlongPalette(false, 1, strip); }},
+    };
+    for (const Action &a : actions) {
+        ControllersFixture f;
+        f.controllers.autoOff.setMinutes(5);
+        f.fake.clock.advance(3 * kMinuteMs);
+        a.act(f.controllers);
+        QVERIFY2(f.controllers.autoOff.timeLeftText() == QStringLiteral("5:00"), a.name);
+    }
+    // Not a move over the light away from the strips, nor the end.
+    ControllersFixture f;
+    f.controllers.autoOff.setMinutes(5);
+    f.fake.clock.advance(3 * kMinuteMs);
+    f.light().pickAt({100, -200}, {100, -160}, strip);
+    f.menu().quit();
+    QCOMPARE(f.controllers.autoOff.timeLeftText(), QStringLiteral("2:00"));
+}
+
+// The hourglass's description says the time in words that change at most once a minute, in
+// the last minute every 10 s; the time up is said once, and then that no time runs.
+void TestAutoOff::screenReadersHearTheTimeNotAClock()
+{
+    ControllersFixture f;
+    AutoOffController &autoOff = f.controllers.autoOff;
+    QCOMPARE(autoOff.spokenTimeLeft(), QString());
+    QList<qint64> changedAt;
+    QStringList heard;
+    QObject::connect(&autoOff, &AutoOffController::spokenTimeLeftChanged, &autoOff, [&] {
+        changedAt << f.fake.clock.now();
+        heard << autoOff.spokenTimeLeft();
+    });
+    autoOff.setMinutes(60);
+    QCOMPARE(autoOff.spokenTimeLeft(), QStringLiteral("minutes left: 60"));
+    f.fake.clock.advance(kSecondMs);
+    QCOMPARE(autoOff.spokenTimeLeft(), QStringLiteral("minutes left: 60"));
+    f.fake.clock.advance(kMinuteMs - kSecondMs);
+    QCOMPARE(autoOff.spokenTimeLeft(), QStringLiteral("minutes left: 59"));
+    f.fake.clock.advance(58 * kMinuteMs);
+    QCOMPARE(autoOff.spokenTimeLeft(), QStringLiteral("minutes left: 1"));
+    f.fake.clock.advance(10 * kSecondMs);
+    QCOMPARE(autoOff.spokenTimeLeft(), QStringLiteral("seconds left: 50"));
+    f.fake.clock.advance(49 * kSecondMs);
+    QCOMPARE(autoOff.spokenTimeLeft(), QStringLiteral("seconds left: 10"));
+    f.fake.clock.advance(kSecondMs);
+    QCOMPARE(autoOff.spokenTimeLeft(),
+             QStringLiteral("The light went out after 60 min. No time is running."));
+    f.fake.clock.advance(30 * kMinuteMs);
+    // 59 changes a minute apart, 5 in the last minute, 1 at the time up: never closer than
+    // a minute but in the last one, and then none.
+    QCOMPARE(changedAt.size(), 1 + 59 + 5 + 1);
+    for (qsizetype i = 1; i < changedAt.size(); ++i) {
+        const qint64 gap = changedAt[i] - changedAt[i - 1];
+        const bool lastMinute = changedAt[i] > 59 * kMinuteMs;
+        QVERIFY2(gap >= (lastMinute ? 10 * kSecondMs : kMinuteMs), qPrintable(heard[i]));
+    }
+    QCOMPARE(heard.count(QStringLiteral("The light went out after 60 min. No time is running.")),
+             1);
+    autoOff.setMinutes(1);
+    QCOMPARE(autoOff.spokenTimeLeft(), QStringLiteral("minutes left: 1"));
+    f.fake.clock.advance(kMinuteMs);
+    QCOMPARE(autoOff.spokenTimeLeft(),
+             QStringLiteral("The light went out after 1 min. No time is running."));
+    autoOff.setMinutes(0);
+    QCOMPARE(autoOff.spokenTimeLeft(), QString());
+}
+
+void TestAutoOff::theExactTimeOnRequest()
+{
+    ControllersFixture f;
+    AutoOffController &autoOff = f.controllers.autoOff;
+    autoOff.setMinutes(5);
+    f.fake.clock.advance(2500);
+    QCOMPARE(autoOff.secondsLeftNow(), 298);
+    // Stalled: no tick has come, the clock tells it all the same.
+    f.fake.clock.stall(100 * kSecondMs);
+    QCOMPARE(autoOff.secondsLeft(), 298);
+    QCOMPARE(autoOff.secondsLeftNow(), 198);
+    f.fake.clock.stall(10 * kMinuteMs);
+    QCOMPARE(autoOff.secondsLeftNow(), 0);
+}
+
+// On the window: a screen reader's press on each button (all but the signpost's, which ends
+// the program), a move of the pointer over the palette, the wheel.
+void TestAutoOff::everyPressAndMoveStartsTheTimeAgain()
+{
+    WindowFixture w;
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    AutoOffController &autoOff = w.main.controllers().autoOff;
+    const auto runDown = [&] {
+        autoOff.setMinutes(5);
+        w.fake.clock.advance(90 * kSecondMs);
+        QVERIFY(autoOff.secondsLeft() < autoOff.minutes() * 60);
+    };
+    int pressed = 0;
+    for (QQuickItem *item : w.window()->findChildren<QQuickItem *>()) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
+        QAccessibleActionInterface *actions = a ? a->actionInterface() : nullptr;
+        if (!actions ||
+            !actions->actionNames().contains(QAccessibleActionInterface::pressAction()) ||
+            item->property("endsProgram").toBool())
+            continue;
+        runDown();
+        const QString where = a->text(QAccessible::Name);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY2(autoOff.secondsLeft() == autoOff.minutes() * 60, qPrintable(where));
+        w.menu().showMenu();
+        ++pressed;
+    }
+    // The bulb, the knob, the phone, the ghost, the sun, the hourglass, the title, the light.
+    QCOMPARE(pressed, 8);
+
+    // The pointer moved along the palette, no button pressed.
+    QTest::mouseMove(w.window(), QPoint(160, 200)); // enter
+    runDown();
+    const QRectF strip = w.rect("Palette");
+    QTest::mouseMove(w.window(), strip.center().toPoint());
+    QTRY_COMPARE(autoOff.secondsLeft(), autoOff.minutes() * 60);
+    runDown();
+    QTest::mouseMove(w.window(), (strip.center() + QPointF(40, 0)).toPoint());
+    QTRY_COMPARE(autoOff.secondsLeft(), autoOff.minutes() * 60);
+    // The wheel.
+    runDown();
+    const QPointF at(160, 300);
+    QWheelEvent wheel(at, w.window()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.window(), &wheel);
+    QCOMPARE(autoOff.secondsLeft(), autoOff.minutes() * 60);
+}
+
+// What the window says of the time to a screen reader, and of a torch that would not go out.
+void TestAutoOff::theWindowSaysTheTimeAndTheTorchNotPutOut()
+{
+    WindowFixture w;
+    AutoOffController &autoOff = w.main.controllers().autoOff;
+    const auto told = [&](const char *control) {
+        // The click catcher, after the picture.
+        QQuickItem *button = w.item(control)->childItems().value(1);
+        QAccessibleInterface *a = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+        return a ? a->text(QAccessible::Description) : QString();
+    };
+    const QString steps =
+        QStringLiteral("steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.");
+    QCOMPARE(told("Hourglass"), QStringLiteral("Now: never; ") + steps);
+    autoOff.setMinutes(5);
+    w.torch().switchOn(false);
+    QCOMPARE(told("Hourglass"), QStringLiteral("Now: 5 MIN; minutes left: 5; ") + steps);
+    w.fake.clock.advance(kMinuteMs + 59 * kSecondMs);
+    QCOMPARE(told("Hourglass"), QStringLiteral("Now: 5 MIN; minutes left: 4; ") + steps);
+    // The exact time on request: a value read off the clock when asked, between ticks too.
+    QAccessibleInterface *reading =
+        QAccessible::queryAccessibleInterface(w.item("TimeLeftReading"));
+    QVERIFY(reading);
+    // A gauge: Qt Quick gives a value to a slider's role only, read-only here.
+    QCOMPARE(reading->role(), QAccessible::Slider);
+    QVERIFY(reading->state().readOnly);
+    QCOMPARE(reading->text(QAccessible::Name), QStringLiteral("Time left"));
+    QVERIFY(reading->valueInterface());
+    QCOMPARE(reading->valueInterface()->currentValue().toDouble(), 181.0);
+    QCOMPARE(reading->valueInterface()->maximumValue().toDouble(), 300.0);
+    w.fake.clock.stall(30500); // no tick: asked all the same
+    QCOMPARE(reading->valueInterface()->currentValue().toDouble(), 151.0);
+    w.fake.clock.advance(0);
+    w.fake.torch->refuseOff = 2;
+    w.fake.clock.advance(3 * kMinuteMs + kSecondMs - 30500);
+    QCOMPARE(told("Hourglass"), QStringLiteral("The light went out after 5 min. No time is "
+                                               "running. Steps to the next time: 1, 5, 15, 30 "
+                                               "or 60 minutes, or never."));
+    // The LED refused: the notice shows over the torch's cloud, the menu hidden too, and
+    // the bulb says so.
+    w.menu().hideMenu();
+    QVERIFY(w.torch().notPutOut());
+    QVERIFY(w.item("NotPutOutLabel")->isVisible());
+    QCOMPARE(w.item("NotPutOutLabel")->property("text").toString(),
+             QStringLiteral("CANNOT SWITCH OFF"));
+    const QString notice =
+        QStringLiteral("The torch could not be switched off; Lumiko keeps trying.");
+    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(w.item("NotPutOutLabel"));
+    QVERIFY(label);
+    QCOMPARE(label->text(QAccessible::Name), notice);
+    QCOMPARE(told("Bulb"), notice + QStringLiteral(" Switches the camera's torch on or off."));
+    w.fake.clock.advance(kSecondMs);
+    QVERIFY(!w.torch().notPutOut());
+    QVERIFY(!w.item("NotPutOutLabel")->isVisible());
+    QCOMPARE(told("Bulb"), QStringLiteral("Off. Switches the camera's torch on or off."));
 }
 
 QTEST_MAIN(TestAutoOff)

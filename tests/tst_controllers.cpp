@@ -452,19 +452,23 @@ void TestControllers::theTorchKnowsTheAutoOffDeadline()
     ControllersFixture f;
     AutoOffController &autoOff = f.controllers.autoOff;
     QVERIFY(!f.fake.torch->deadline);
+    // The virtual clock's time points count from the steady clock's origin.
     const auto secondsToDeadline = [&] {
-        return duration_cast<milliseconds>(*f.fake.torch->deadline - steady_clock::now()).count() /
+        return double(duration_cast<milliseconds>(*f.fake.torch->deadline -
+                                                  f.controllers.autoOff.timer().clockOrigin())
+                          .count() -
+                      f.fake.clock.now()) /
                1000.0;
     };
     autoOff.setMinutes(5);
     QVERIFY(f.fake.torch->deadline);
-    QVERIFY(qAbs(secondsToDeadline() - 300) < 2);
+    QCOMPARE(secondsToDeadline(), 300.0);
     f.fake.clock.advance(60'000);
-    QVERIFY(qAbs(secondsToDeadline() - 240) < 2);
+    QCOMPARE(secondsToDeadline(), 240.0);
     // Started again by what the user does.
     f.torch().toggleTorch();
     f.fake.clock.advance(1000);
-    QVERIFY(qAbs(secondsToDeadline() - 299) < 2);
+    QCOMPARE(secondsToDeadline(), 299.0);
     f.fake.clock.advance(299'000);
     QVERIFY(autoOff.ranOut());
     QVERIFY(!f.fake.torch->deadline);

@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 #include "WindowPixels.h"
 
+#include <QJSValue>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(LumikoPlugin)
 
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void keysDoWhatTheirControlsDo();
     void fullScreenKeys();
     void arrowKeysPickAlongTheStrips();
+    void everyKeyStartsTheTimeAgain();
+    void theKeyThatEndsWakesNothing();
 };
 
 void TestKeys::keysDoWhatTheirControlsDo_data()
@@ -166,6 +170,166 @@ void TestKeys::arrowKeysPickAlongTheStrips()
     w.menu().hideMenu();
     press(Qt::Key_Right, 10);
     QCOMPARE(w.light().bottomColor().rgba(), mainColor);
+}
+
+namespace {
+struct Binding {
+    QString action;
+    QStringList keys;
+    bool ends = false;
+};
+
+// The key table the window binds (ui/KeyBindings.qml), as the window has it.
+QList<Binding> keyTable(const WindowFixture &w)
+{
+    QList<Binding> table;
+    const QQuickItem *bindings = w.item("KeyBindings");
+    if (!bindings)
+        return table;
+    QVariant rows = bindings->property("bindings");
+    if (rows.canConvert<QJSValue>())
+        rows = rows.value<QJSValue>().toVariant();
+    for (const QVariant &row : rows.toList()) {
+        const QVariantMap map = row.toMap();
+        table.append({map.value(QStringLiteral("action")).toString(),
+                      map.value(QStringLiteral("keys")).toStringList(),
+                      map.value(QStringLiteral("ends")).toBool()});
+    }
+    return table;
+}
+
+void press(QQuickWindow *window, const QString &keys)
+{
+    const QKeySequence sequence(keys);
+    for (int i = 0; i < sequence.count(); ++i)
+        QTest::keyClick(window, sequence[i].key(), sequence[i].keyboardModifiers());
+}
+} // namespace
+
+// Each key of the table is the user acting: the auto-off time starts again. The keys come from
+// the table itself, and the window's shortcuts are those of the table and no others, so a key
+// added is tested with the rest.
+void TestKeys::everyKeyStartsTheTimeAgain()
+{
+    WindowFixture w;
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    const QList<Binding> table = keyTable(w);
+    QVERIFY(table.size() >= 14);
+    // Every shortcut in the window is one of the table's rows.
+    QStringList bound;
+    // Through the items' tree: a Repeater's items are the window's by their place only.
+    QList<const QObject *> shortcuts;
+    const std::function<void(const QQuickItem *)> collect = [&](const QQuickItem *item) {
+        for (const QObject *o : item->children()) {
+            if (o->inherits("QQuickShortcut"))
+                shortcuts << o;
+        }
+        for (const QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    collect(w.window()->contentItem());
+    for (const QObject *o : std::as_const(shortcuts)) {
+        QStringList keys;
+        for (const QVariant &k : o->property("sequences").toList())
+            keys << k.value<QKeySequence>().toString();
+        bound << keys.join(u'|');
+    }
+    QStringList listed;
+    for (const Binding &b : table) {
+        QStringList keys;
+        for (const QString &k : b.keys)
+            keys << QKeySequence(k).toString();
+        listed << keys.join(u'|');
+    }
+    bound.sort();
+    listed.sort();
+    QCOMPARE(bound, listed);
+
+    AutoOffController &autoOff = w.main.controllers().autoOff;
+    int tested = 0;
+    for (const Binding &b : table) {
+        if (b.ends)
+            continue; // theKeyThatEndsWakesNothing
+        for (const QString &key : b.keys) {
+            autoOff.setMinutes(5);
+            // A key that only works in full screen gets it.
+            if (b.action == u"leaveFullScreen") {
+                w.window()->showFullScreen();
+                QTRY_COMPARE(w.window()->visibility(), QWindow::FullScreen);
+            }
+            w.fake.clock.advance(90 * 1000);
+            const QString where = b.action + u' ' + key;
+            QVERIFY2(autoOff.secondsLeft() < autoOff.minutes() * 60, qPrintable(where));
+            press(w.window(), key);
+            QVERIFY2(autoOff.secondsLeft() == autoOff.minutes() * 60, qPrintable(where));
+            // Once the time is up too: the key wakes the screen light.
+            w.fake.clock.advance(qint64(autoOff.minutes()) * 60 * 1000);
+            QVERIFY2(autoOff.ranOut() || autoOff.minutes() == 0, qPrintable(where));
+            press(w.window(), key);
+            QVERIFY2(!autoOff.ranOut(), qPrintable(where));
+            ++tested;
+            w.window()->showNormal();
+            QTRY_COMPARE(w.window()->visibility(), QWindow::Windowed);
+        }
+    }
+    // Every key but the one that ends was pressed: 14 today.
+    qsizetype keys = 0;
+    for (const Binding &b : table)
+        keys += b.ends ? 0 : b.keys.size();
+    QCOMPARE(tested, keys);
+    QVERIFY(tested >= 14);
+}
+
+// The time up, the screen light resting: Ctrl+Q ends Lumiko without raising the backlight on
+// the way (its Ctrl is no action of its own), and a click on the signpost does the same.
+void TestKeys::theKeyThatEndsWakesNothing()
+{
+    for (const bool byKey : {true, false}) {
+        WindowFixture w;
+        w.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(w.window()));
+        AutoOffController &autoOff = w.main.controllers().autoOff;
+        autoOff.setMinutes(1);
+        w.fake.clock.advance(60 * 1000);
+        QVERIFY(autoOff.ranOut());
+        QVERIFY(!w.fake.backlight->raisedNow);
+        const int raises = w.fake.backlight->raises;
+        QSignalSpy quitRequests(&w.menu(), &MenuController::quitRequested);
+        if (byKey) {
+            for (const Binding &b : keyTable(w)) {
+                if (b.ends)
+                    press(w.window(), b.keys.value(0));
+            }
+        } else {
+            const QPoint exit = w.rect("ExitSign").center().toPoint();
+            QTest::mousePress(w.window(), Qt::LeftButton, {}, exit);
+            QVERIFY(autoOff.ranOut());
+            QTest::mouseRelease(w.window(), Qt::LeftButton, {}, exit);
+        }
+        QCOMPARE(quitRequests.size(), 1);
+        QVERIFY(autoOff.ranOut());
+        QCOMPARE(w.fake.backlight->raises, raises);
+        QTRY_VERIFY(!w.window()->isVisible());
+        QCOMPARE(w.fake.backlight->raises, raises);
+    }
+    // A press on the signpost let go elsewhere ends nothing: it was a press, and wakes.
+    WindowFixture w;
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    AutoOffController &autoOff = w.main.controllers().autoOff;
+    autoOff.setMinutes(1);
+    w.fake.clock.advance(60 * 1000);
+    QVERIFY(autoOff.ranOut());
+    QTest::mousePress(w.window(), Qt::LeftButton, {}, w.rect("ExitSign").center().toPoint());
+    QTest::mouseRelease(w.window(), Qt::LeftButton, {}, QPoint(160, 300));
+    QVERIFY(!autoOff.ranOut());
+    QVERIFY(w.fake.backlight->raisedNow);
+    // And Ctrl alone, let go, is a key like any other.
+    w.fake.clock.advance(60 * 1000);
+    QVERIFY(autoOff.ranOut());
+    QTest::keyClick(w.window(), Qt::Key_Control);
+    QVERIFY(!autoOff.ranOut());
 }
 
 QTEST_MAIN(TestKeys)

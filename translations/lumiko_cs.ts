@@ -431,9 +431,29 @@
         <translation>Nyní: nikdy; přepne na další čas: 1, 5, 15, 30 nebo 60 minut, nebo nikdy.</translation>
     </message>
     <message>
-        <source>Now: %1, %2 left; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.</source>
-        <extracomment>Heard, not shown: a screen reader&apos;s description of the hourglass; %1 is the chosen time as its cloud shows it (&quot;5 MIN&quot;), %2 the time left (minutes and seconds, &quot;4:59&quot;).</extracomment>
-        <translation>Nyní: %1, zbývá %2; přepne na další čas: 1, 5, 15, 30 nebo 60 minut, nebo nikdy.</translation>
+        <source>The torch could not be switched off; Lumiko keeps trying.</source>
+        <extracomment>Heard, not shown: opens the bulb&apos;s description, and is the name of the notice on the screen, while the torch could not be put out when the auto-off time was up (the LED&apos;s driver refused); Lumiko tries again until it goes out.</extracomment>
+        <translation>Svítilnu se nepodařilo vypnout; Lumiko to zkouší dál.</translation>
+    </message>
+    <message>
+        <source>%1 Steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the hourglass once the time is up; %1 says that the light went out and that no time runs.</extracomment>
+        <translation>%1 Přepne na další čas: 1, 5, 15, 30 nebo 60 minut, nebo nikdy.</translation>
+    </message>
+    <message>
+        <source>Now: %1; %2; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the hourglass; %1 is the chosen time as its cloud shows it (&quot;5 MIN&quot;), %2 the time left (&quot;minutes left: 4&quot;, &quot;seconds left: 50&quot;).</extracomment>
+        <translation>Nyní: %1; %2; přepne na další čas: 1, 5, 15, 30 nebo 60 minut, nebo nikdy.</translation>
+    </message>
+    <message>
+        <source>CANNOT SWITCH OFF</source>
+        <extracomment>Over the cloud under the bulb at the top while the torch could not be switched off when the auto-off time was up (Lumiko keeps trying). About 11 capitals a line on a small cloud, two lines at most; a longer text is drawn smaller.</extracomment>
+        <translation>NELZE VYPNOUT</translation>
+    </message>
+    <message>
+        <source>Time left</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the time left before the light goes out, under the hourglass; its value is the time in seconds.</extracomment>
+        <translation>Zbývající čas</translation>
     </message>
     <message>
         <source>Unguarded: should Lumiko be killed, the torch stays as it is.</source>
@@ -457,6 +477,21 @@
         <source>%1 MIN</source>
         <extracomment>On the cloud under the hourglass at the top left: the light goes out by itself %1 minutes (1 to 1440) after the last action. Keep it short: a number and a unit.</extracomment>
         <translation>%1 MIN</translation>
+    </message>
+    <message>
+        <source>The light went out after %1 min. No time is running.</source>
+        <extracomment>Heard, not shown: opens the hourglass&apos;s description once the light went out by itself; %1 is the chosen time in minutes (1 to 1440). What follows says what a press on it does.</extracomment>
+        <translation>Světlo zhaslo po %1 min. Neběží žádný čas.</translation>
+    </message>
+    <message>
+        <source>seconds left: %1</source>
+        <extracomment>Heard, not shown: in the hourglass&apos;s description, the time left before the light goes out in its last minute, in steps of ten seconds (%1: 10 to 50). Written so that it reads right for any number.</extracomment>
+        <translation>zbývá sekund: %1</translation>
+    </message>
+    <message>
+        <source>minutes left: %1</source>
+        <extracomment>Heard, not shown: in the hourglass&apos;s description, the time left before the light goes out in whole minutes, rounded up (%1: 1 to 1440). Written so that it reads right for any number.</extracomment>
+        <translation>zbývá minut: %1</translation>
     </message>
 </context>
 <context>

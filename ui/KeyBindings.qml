@@ -1,10 +1,13 @@
 import QtQuick
 import Lumiko
 
-// The keys: each calls the handler its on-screen control calls, so a key and a click behave
-// and publish alike. Full screen is the window's own affair.
+// The keys, in one table that the window binds and the tests read: each calls the handler its
+// on-screen control calls, so a key and a click behave and publish alike. Full screen is the
+// window's own affair. Every key but the one that ends the program is the user acting: the
+// auto-off time starts again (a key a shortcut takes never reaches the window's own watch).
 Item {
     id: keys
+    objectName: "KeyBindings"
 
     required property TorchController torch
     required property ScreenLightController light
@@ -14,85 +17,79 @@ Item {
     // The main palette strip: both strips have its size.
     required property Item paletteStrip
 
+    // action: what the key does (act() below); keys: as QKeySequence writes them; repeats:
+    // whether a held key repeats it; ends: the key ends the program.
+    readonly property var bindings: [
+        // The torch, as the bulb.
+        { action: "torch", keys: ["Space"] },
+        // The next blink rate, as the knob.
+        { action: "blinkRate", keys: ["B"] },
+        // The torch's next level, as the sun.
+        { action: "level", keys: ["T"] },
+        // The next auto-off time, as the hourglass.
+        { action: "autoOff", keys: ["O"] },
+        // The next light mode, as the phone.
+        { action: "lightMode", keys: ["L"] },
+        // Hides the menu as the ghost does, and brings it back as a press on the light does.
+        { action: "menu", keys: ["H", "Menu"] },
+        // Along the main strip, as the pointer moved along it; with Shift, the second strip.
+        { action: "mainLeft", keys: ["Left"], repeats: true },
+        { action: "mainRight", keys: ["Right"], repeats: true },
+        { action: "secondLeft", keys: ["Shift+Left"], repeats: true },
+        { action: "secondRight", keys: ["Shift+Right"], repeats: true },
+        // The maker's web site, as the title.
+        { action: "webSite", keys: ["F1"] },
+        // The end of the program, as the signpost.
+        { action: "quit", keys: ["Ctrl+Q"], ends: true },
+        { action: "fullScreen", keys: ["F11"] },
+        // Leaves full screen; in a window it is no key of Lumiko's.
+        { action: "leaveFullScreen", keys: ["Esc"] }
+    ]
+
     function stripSize(): size {
         return Qt.size(paletteStrip.width, paletteStrip.height)
     }
 
-    // The torch, as the bulb.
-    Shortcut {
-        sequence: "Space"
-        autoRepeat: false
-        onActivated: keys.torch.toggleTorch()
+    function act(action: string) {
+        switch (action) {
+        case "torch": torch.toggleTorch(); break
+        case "blinkRate": torch.nextBlinkRate(); break
+        case "level": torch.nextLevel(); break
+        case "autoOff": autoOff.nextChoice(); break
+        case "lightMode": light.nextLightMode(); break
+        case "menu": menu.toggleMenu(); break
+        case "mainLeft": light.stepAlongPalette(false, -1, stripSize()); break
+        case "mainRight": light.stepAlongPalette(false, 1, stripSize()); break
+        case "secondLeft": light.stepAlongPalette(true, -1, stripSize()); break
+        case "secondRight": light.stepAlongPalette(true, 1, stripSize()); break
+        case "webSite": menu.openWebSite(); break
+        case "quit": menu.quit(); break
+        case "fullScreen":
+            window.visibility = window.visibility === Window.FullScreen ? Window.Windowed
+                                                                         : Window.FullScreen
+            break
+        case "leaveFullScreen": window.visibility = Window.Windowed; break
+        }
     }
-    // The next blink rate, as the knob.
-    Shortcut {
-        sequence: "B"
-        autoRepeat: false
-        onActivated: keys.torch.nextBlinkRate()
-    }
-    // The torch's next level, as the sun.
-    Shortcut {
-        sequence: "T"
-        autoRepeat: false
-        onActivated: keys.torch.nextLevel()
-    }
-    // The next auto-off time, as the hourglass.
-    Shortcut {
-        sequence: "O"
-        autoRepeat: false
-        onActivated: keys.autoOff.nextChoice()
-    }
-    // The next light mode, as the phone.
-    Shortcut {
-        sequence: "L"
-        autoRepeat: false
-        onActivated: keys.light.nextLightMode()
-    }
-    // Hides the menu as the ghost does, and brings it back as a press on the light does.
-    Shortcut {
-        sequences: ["H", "Menu"]
-        autoRepeat: false
-        onActivated: keys.menu.toggleMenu()
-    }
-    // Along the main strip, as the pointer moved along it; with Shift, the second strip.
-    Shortcut {
-        sequence: "Left"
-        onActivated: keys.light.stepAlongPalette(false, -1, keys.stripSize())
-    }
-    Shortcut {
-        sequence: "Right"
-        onActivated: keys.light.stepAlongPalette(false, 1, keys.stripSize())
-    }
-    Shortcut {
-        sequence: "Shift+Left"
-        onActivated: keys.light.stepAlongPalette(true, -1, keys.stripSize())
-    }
-    Shortcut {
-        sequence: "Shift+Right"
-        onActivated: keys.light.stepAlongPalette(true, 1, keys.stripSize())
-    }
-    // The maker's web site, as the title.
-    Shortcut {
-        sequence: "F1"
-        autoRepeat: false
-        onActivated: keys.menu.openWebSite()
-    }
-    // The end of the program, as the signpost.
-    Shortcut {
-        sequence: "Ctrl+Q"
-        autoRepeat: false
-        onActivated: keys.menu.quit()
-    }
-    Shortcut {
-        sequence: "F11"
-        autoRepeat: false
-        onActivated: keys.window.visibility = keys.window.visibility === Window.FullScreen
-                     ? Window.Windowed : Window.FullScreen
-    }
-    Shortcut {
-        sequence: "Esc"
-        autoRepeat: false
-        enabled: keys.window.visibility === Window.FullScreen
-        onActivated: keys.window.visibility = Window.Windowed
+
+    // One shortcut a row, each in an item of its own (a Repeater makes items), which puts it
+    // in the window.
+    Repeater {
+        model: keys.bindings
+        delegate: Item {
+            id: binding
+            required property var modelData
+            Shortcut {
+                sequences: binding.modelData.keys
+                autoRepeat: binding.modelData.repeats === true
+                enabled: binding.modelData.action !== "leaveFullScreen"
+                         || keys.window.visibility === Window.FullScreen
+                onActivated: {
+                    if (binding.modelData.ends !== true)
+                        keys.autoOff.restart()
+                    keys.act(binding.modelData.action)
+                }
+            }
+        }
     }
 }

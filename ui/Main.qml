@@ -18,6 +18,10 @@ Window {
     //: Heard, not shown: a screen reader's description of the torch's bulb and blink knob where
     //: the device has no torch LED; on the knob, the knob's own description follows it.
     readonly property string noTorchText: qsTr("Unavailable: this device has no torch.")
+    //: Heard, not shown: opens the bulb's description, and is the name of the notice on the
+    //: screen, while the torch could not be put out when the auto-off time was up (the LED's
+    //: driver refused); Lumiko tries again until it goes out.
+    readonly property string notPutOutText: qsTr("The torch could not be switched off; Lumiko keeps trying.")
 
     title: "Lumiko"
     color: light.fillColor
@@ -146,7 +150,7 @@ Window {
                         //: Heard, not shown: a screen reader's description of the torch's bulb;
                         //: %1 is the torch's state now, "On." or "Off.".
                         ? qsTr("%1 Switches the camera's torch on or off.")
-                              .arg(root.torch.lit
+                              .arg(root.torch.notPutOut ? root.notPutOutText : root.torch.lit
                                    //: Heard, not shown: the torch's state, lit, as a short sentence
                                    //: that opens the bulb's description.
                                    ? qsTr("On.")
@@ -269,6 +273,7 @@ Window {
                 accessibleName: qsTr("Exit")
                 //: Heard, not shown: a screen reader's description of the exit sign.
                 accessibleDescription: qsTr("Switches the torch off and ends Lumiko.")
+                endsProgram: true
                 onActivated: root.menu.quit()
             }
         }
@@ -382,15 +387,22 @@ Window {
                 //: Heard, not shown: a screen reader's name for the hourglass at the top left, the
                 //: button that sets after how long the light goes out by itself.
                 accessibleName: qsTr("Auto-off")
+                // The time left as it is heard: at most once a minute a change, in the last one
+                // every 10 s, not the cloud's every second.
                 accessibleDescription: root.autoOff.minutes === 0
                     //: Heard, not shown: a screen reader's description of the hourglass while the
                     //: light stays on until switched off.
                     ? qsTr("Now: never; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
-                    //: Heard, not shown: a screen reader's description of the hourglass; %1 is the
-                    //: chosen time as its cloud shows it ("5 MIN"), %2 the time left (minutes and
-                    //: seconds, "4:59").
-                    : qsTr("Now: %1, %2 left; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
-                          .arg(root.autoOff.choiceText).arg(root.autoOff.timeLeftText || "0:00")
+                    : root.autoOff.ranOut
+                      //: Heard, not shown: a screen reader's description of the hourglass once the
+                      //: time is up; %1 says that the light went out and that no time runs.
+                      ? qsTr("%1 Steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
+                            .arg(root.autoOff.spokenTimeLeft)
+                      //: Heard, not shown: a screen reader's description of the hourglass; %1 is
+                      //: the chosen time as its cloud shows it ("5 MIN"), %2 the time left
+                      //: ("minutes left: 4", "seconds left: 50").
+                      : qsTr("Now: %1; %2; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
+                            .arg(root.autoOff.choiceText).arg(root.autoOff.spokenTimeLeft)
                 onActivated: root.autoOff.nextChoice()
             }
         }
@@ -409,6 +421,20 @@ Window {
             designX: 8.5; designY: 69; designHeight: 12
             text: root.autoOff.timeLeftText
             PointerCatcher { onActivated: root.autoOff.nextChoice() }
+            // The exact time left for a screen reader that asks: read off the clock then.
+            TimeLeftReading {
+                objectName: "TimeLeftReading"
+                anchors.fill: parent
+                autoOff: root.autoOff
+                visible: root.autoOff.minutes > 0 && !root.autoOff.ranOut
+                // Qt Quick hands a value to assistive technology for a slider's role, not a
+                // progress bar's; read-only, it is a gauge.
+                Accessible.role: Accessible.Slider
+                Accessible.readOnly: true
+                //: Heard, not shown: a screen reader's name for the time left before the light
+                //: goes out, under the hourglass; its value is the time in seconds.
+                Accessible.name: qsTr("Time left")
+            }
         }
 
         Cloud {
@@ -450,5 +476,27 @@ Window {
             //: are the keyboard's arrow keys: name them as keyboards in your language label them.
             Accessible.description: qsTr("A colour strip: the pointer moved along it, or the Left and Right arrow keys, pick the colour of the light.")
         }
+    }
+
+    // The torch could not be put out at the time up: said over the torch's cloud, with the
+    // menu hidden too, until the LED goes dark.
+    Cloud {
+        objectName: "NotPutOutCloud"
+        designX: 112.5; designY: 40; designWidth: 98
+        visible: root.torch.notPutOut
+        PointerCatcher {}
+    }
+
+    DesignText {
+        objectName: "NotPutOutLabel"
+        designX: 112.5; designY: 53; designHeight: 24
+        visible: root.torch.notPutOut
+        color: "#c0300d"
+        //: Over the cloud under the bulb at the top while the torch could not be switched off
+        //: when the auto-off time was up (Lumiko keeps trying). About 11 capitals a line on a
+        //: small cloud, two lines at most; a longer text is drawn smaller.
+        text: qsTr("CANNOT SWITCH OFF")
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.notPutOutText
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 
 namespace lumiko {
@@ -27,6 +28,15 @@ public:
     void start();
     void stop();
     bool isActive() const { return m_active; }
+
+    // Milliseconds on the backend's monotonic clock as the timer counts them: inside a tick,
+    // the tick's due time (a tick a little late is on time, as its period is), else now. A
+    // deadline reckoned from it lies on the same grid as the ticks.
+    qint64 currentTime() const { return periodBase(); }
+    // Where the clock's milliseconds count from on the steady clock (CLOCK_MONOTONIC on
+    // Linux), for a time handed to another process; a clock of its own (a test's) counts from
+    // the steady clock's epoch.
+    virtual std::chrono::steady_clock::time_point clockOrigin() const { return {}; }
 
 protected:
     // Milliseconds on the backend's monotonic clock.

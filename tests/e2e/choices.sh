@@ -26,7 +26,8 @@ export XDG_RUNTIME_DIR=$work/session XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 CONF=$XDG_CONFIG_HOME/lumiko/lumiko.conf
 PID=
-trap '[ -n "$PID" ] && kill -9 "$PID" 2>/dev/null; umount "$XDG_CONFIG_HOME" 2>/dev/null; rm -rf "$work"' EXIT
+BUS_PID=
+trap '[ -n "$PID" ] && kill -9 "$PID" 2>/dev/null; [ -n "$BUS_PID" ] && kill "$BUS_PID"; umount "$XDG_CONFIG_HOME" 2>/dev/null; rm -rf "$work"' EXIT
 FAILED=()
 fail() { FAILED+=("$1"); echo "FAIL: $1"; }
 
@@ -259,6 +260,147 @@ if [ -x "${LUMIKO_LED_RECORDER:-}" ]; then
 else
     echo "skipped: no LED recorder (LUMIKO_LED_RECORDER)"
 fi
+
+# ms_now: sets NOW to the time in ms.
+ms_now() {
+    local t=${EPOCHREALTIME/./}
+    NOW=$((t / 1000))
+}
+# sleep_ms MS
+sleep_ms() { sleep "$(($1 / 1000)).$(printf %03d $(($1 % 1000)))"; }
+# wait_dark SECONDS: polls the LED every 10 ms until it reads 0; sets DARK (ms) or fails.
+wait_dark() {
+    local deadline
+    ms_now
+    deadline=$((NOW + $1 * 1000))
+    DARK=
+    while [ "$NOW" -le "$deadline" ]; do
+        if [ "$(led)" = 0 ]; then
+            DARK=$NOW
+            return 0
+        fi
+        sleep 0.01
+        ms_now
+    done
+    return 1
+}
+
+echo "--- the deadline kept through a stop of the program"
+# Stopped at 30 % of the minute: its light guard, which knows the deadline, puts the light out
+# then; continued, the program lives on with the light out.
+rm -rf "$XDG_CONFIG_HOME"
+new_led 255
+LUMIKO_TEST_MINUTE_MS=$MINUTE_MS run --torch --off-after 1 || exit 1
+wait_led 255 || fail "not lit at the start: $(led)"
+# The time starts again at a key, at a known moment.
+xdotool key shift
+ms_now
+pressed=$NOW
+sleep_ms $((MINUTE_MS * 3 / 10))
+kill -STOP "$PID"
+if wait_dark 5; then
+    echo "stopped at 30 % of a minute of $MINUTE_MS ms: dark $((DARK - pressed - MINUTE_MS)) ms" \
+        "after the deadline, by its guard"
+    [ $((DARK - pressed - MINUTE_MS)) -ge -50 ] || fail "dark before the deadline, at $((DARK - pressed)) ms"
+    [ $((DARK - pressed - MINUTE_MS)) -le 1000 ] || fail "dark $((DARK - pressed - MINUTE_MS)) ms after the deadline"
+else
+    fail "still lit 5 s after the deadline while stopped: $(led)"
+fi
+kill -CONT "$PID"
+sleep 1
+[ "$(led)" = 0 ] || fail "lit again after the continue: $(led)"
+kill -0 "$PID" 2>/dev/null || fail "ended after the stop"
+quit
+
+echo "--- the deadline kept by the program itself through a stop of it and its guard"
+# Both stopped at 30 % of the minute and continued after the deadline: dark at once on the
+# way back, not a minute of ticks later.
+new_led 255
+LUMIKO_TEST_MINUTE_MS=$MINUTE_MS run --torch --off-after 1 || exit 1
+wait_led 255 || fail "not lit at the start: $(led)"
+guard=$(pgrep -P "$PID" -f lumiko-light-guard | head -n 1)
+[ -n "$guard" ] || fail "no light guard"
+xdotool key shift
+ms_now
+pressed=$NOW
+sleep_ms $((MINUTE_MS * 3 / 10))
+kill -STOP "$PID" $guard
+sleep_ms $((MINUTE_MS * 3 / 2))
+[ "$(led)" = 255 ] || fail "the LED changed while the program and its guard were stopped: $(led)"
+ms_now
+continued=$NOW
+kill -CONT "$PID"
+if wait_dark 5; then
+    echo "stopped at 30 % of a minute of $MINUTE_MS ms, continued $((continued - pressed - MINUTE_MS)) ms" \
+        "after the deadline: dark $((DARK - continued)) ms after the continue"
+    [ $((DARK - continued)) -le 500 ] || fail "dark $((DARK - continued)) ms after the continue"
+else
+    fail "still lit 5 s after the continue: $(led)"
+fi
+kill -CONT $guard 2>/dev/null
+kill -0 "$PID" 2>/dev/null || fail "ended after the stop"
+quit
+
+echo "--- the switch-off tried again while the LED refuses it"
+# brightness read-only (a read-only bind mount, which stops root too) from before the deadline
+# to after it: still lit while it cannot be written, dark soon after it can.
+new_led 255
+LUMIKO_TEST_MINUTE_MS=$MINUTE_MS run --torch --off-after 1 || exit 1
+wait_led 255 || fail "not lit at the start: $(led)"
+xdotool key shift
+ms_now
+pressed=$NOW
+sleep_ms $((MINUTE_MS * 8 / 10))
+mount --bind "$LED/brightness" "$LED/brightness" && mount -o remount,bind,ro "$LED/brightness" ||
+    fail "no read-only mount"
+sleep_ms $((MINUTE_MS * 5 / 10))
+[ "$(led)" = 255 ] || fail "read-only, yet the LED at $(led)"
+while umount "$LED/brightness" 2>/dev/null; do :; done
+ms_now
+writable=$NOW
+if wait_dark 10; then
+    echo "read-only from 80 % of a minute of $MINUTE_MS ms to $((writable - pressed - MINUTE_MS)) ms" \
+        "after the deadline: dark $((DARK - writable)) ms after it was writable again," \
+        "$((DARK - pressed - MINUTE_MS)) ms after the deadline"
+    # The tries back off to 4 s at most.
+    [ $((DARK - writable)) -le 4500 ] || fail "dark only $((DARK - writable)) ms after writable"
+else
+    fail "still lit 10 s after the LED was writable again: $(led)"
+fi
+kill -0 "$PID" 2>/dev/null || fail "ended while the LED refused"
+quit
+
+echo "--- a plain launch after the time up starts the time again"
+# time_shown: how many pixels of the time left's blue type lie under the hourglass's choice
+# (the middle of the cloud's lower part, below where the choice is written: the type's dark
+# blue, not the light blue of the cloud's rim).
+time_shown() {
+    local x0 y0 x1 y1
+    read -r x0 y0 < <(design_point 35 72)
+    read -r x1 y1 < <(design_point 80 81)
+    import -window "$WID" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" "$work/time.png" 2>/dev/null
+    convert "$work/time.png" -fx '(b - r > 0.5) ? 1 : 0' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+new_led 255
+# A session bus of its own, which a later launch hands over on.
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/address" 4>"$work/bus-pid"
+BUS_PID=$(cat "$work/bus-pid")
+export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/address")
+LUMIKO_TEST_MINUTE_MS=$MINUTE_MS run --off-after 1 || exit 1
+sleep_ms $((MINUTE_MS * 3 / 2))
+shown=$(time_shown)
+[ "$shown" = 0 ] || fail "the time left still shown after the time up ($shown pixels)"
+# A second launch in the session hands over to this one.
+"$BIN" >/dev/null 2>&1
+sleep 0.5
+shown=$(time_shown)
+echo "the time left under the hourglass: $shown pixels of type after the launch"
+[ "$shown" -gt 0 ] || fail "a plain launch after the time up did not start the time again"
+quit
+kill "$BUS_PID"
+BUS_PID=
+unset DBUS_SESSION_BUS_ADDRESS
 
 if [ ${#FAILED[@]} -gt 0 ]; then
     printf 'FAILED: %s\n' "${FAILED[@]}"

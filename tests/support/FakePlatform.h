@@ -26,6 +26,10 @@ struct FakeTorch final : Torch {
         commands.append({clock ? clock->now() : 0, mode, chosenLevel});
         if (!works)
             return false;
+        if (mode == TorchMode::Off && refuseOff > 0) {
+            --refuseOff;
+            return false;
+        }
         if (obeys)
             lit = mode == TorchMode::On;
         return true;
@@ -67,6 +71,7 @@ struct FakeTorch final : Torch {
     const VirtualClock *clock;
     QList<Command> commands;
     bool works = true;  // false: every command fails and the LED stays as it is
+    int refuseOff = 0;  // so many switch-offs fail (a driver busy), the LED staying as it is
     bool obeys = true;  // false: commands are taken, yet the LED stays as it is
     bool lit = false;   // what the LED shows
     bool levels = true; // false: the torch keeps no level (a camera's)
@@ -96,8 +101,13 @@ struct FakeSleepInhibitor final : SleepInhibitor {
 };
 
 struct FakeBacklight final : Backlight {
-    void setRaised(bool raised) override { raisedNow = raised; }
+    void setRaised(bool raised) override
+    {
+        raises += raised && !raisedNow ? 1 : 0;
+        raisedNow = raised;
+    }
     bool raisedNow = false;
+    int raises = 0; // times it went up
 };
 
 // A platform on a virtual clock. The pointers stay valid while the controllers that took the
