@@ -1,9 +1,6 @@
 #include "Controllers.h"
 
 #include "Language.h"
-#include "Timer.h"
-
-#include <chrono>
 
 namespace lumiko {
 

@@ -187,12 +187,12 @@ int main(int argc, char *argv[])
     launched.takeLaunch(commandLine.request());
     lumiko::MainWindow mainWindow(std::move(controllers), screen->geometry().size());
     // The desktop entry's actions, and what a later launch asks for (--torch, --sos, --level,
-    // --off-after). A hand-over is the user acting too: the auto-off time starts again.
+    // --off-after). A hand-over is the user acting too: the activation that follows every
+    // request starts the auto-off time again.
     QObject::connect(&instance, &lumiko::SingleInstance::launchRequested, &launched.torch,
                      [&launched](const QString &action, const QVariantMap &platformData) {
                          launched.takeLaunch(
                              lumiko::LaunchRequest::handedOver(action, platformData));
-                         launched.autoOff.restart();
                      });
     QQuickWindow *window = mainWindow.window();
     // Cover the screen even where no window manager honours the full-screen request.
