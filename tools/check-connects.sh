@@ -10,10 +10,12 @@ build="$(cd "${1:-$root/build}" && pwd)"
 db="$build/compile_commands.json"
 [ -f "$db" ] || { echo "check-connects: no $db"; exit 1; }
 
+# The program's own folders, those of the program and of its guard.
+folders="interfaces|torch|light|translations|controllers|window|start|backends|lightsout"
 # CMake writes one "file": line per compile command.
 mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$db" | sort -u |
-    grep -E "^$root/(app|light|torch|phrases|platform)/" || true)
-[ ${#files[@]} -gt 0 ] || { echo "check-connects: no app/ light/ torch/ phrases/ platform/ sources in $db"; exit 1; }
+    grep -E "^$root/($folders)/" || true)
+[ ${#files[@]} -gt 0 ] || { echo "check-connects: no sources of ${folders//|/, } in $db"; exit 1; }
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

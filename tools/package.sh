@@ -76,7 +76,7 @@ echo "appstreamcli validate --pedantic --no-net usr/share/metainfo/*.metainfo.xm
 appstreamcli validate --pedantic --no-net "$contents"/usr/share/metainfo/*.metainfo.xml
 echo "the manual page's FILES against the package's files"
 zcat "$contents"/usr/share/man/man1/lumiko.1.gz >"$out/lumiko.1"
-"$repo/tests/man_files.sh" "$out/lumiko.1" "$contents"
+"$repo/tests/texts/man_files.sh" "$out/lumiko.1" "$contents"
 rm -rf "$contents" "$out/lumiko.1"
 
 changes="$out/${source_name}_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes"

@@ -10,7 +10,8 @@ list(TRANSFORM LUMIKO_TS_FILES APPEND .ts)
 # elsewhere brings no text of its own, and is not one. The folders are globbed again at each
 # build; a file that gains its first text is taken up at the next configure (the test
 # translated_sources tells when one is missing).
-set(LUMIKO_TRANSLATED_FOLDERS app light torch platform ui translations)
+set(LUMIKO_TRANSLATED_FOLDERS interfaces torch light controllers window start backends lightsout ui
+    translations)
 set(LUMIKO_MARKING_CALL
     "(^|[^A-Za-z0-9_])((qsTr|qsTrId|qtTrId|tr|qsTranslate|QT_TR[A-Z_]*NOOP[A-Z0-9_]*)[ \t]*\\(|translate[ \t]*\\([ \t]*\"[^\"]*\"[ \t]*,[ \t]*\")")
 set(LUMIKO_COMMENT_LINE "^[ \t]*(//|/\\*|\\*)")
@@ -34,7 +35,7 @@ foreach(source IN LISTS lumiko_candidates)
     endif()
 endforeach()
 set(LUMIKO_LUPDATE_OPTIONS -no-obsolete -locations none)
-qt_add_translations(lumiko_app
+qt_add_translations(lumiko_window
     TS_FILES ${LUMIKO_TS_FILES}
     RESOURCE_PREFIX /i18n
     SOURCES ${LUMIKO_TRANSLATED_SOURCES}

@@ -7,7 +7,7 @@ file(GLOB lumiko_effect_shaders RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_D
     ${CMAKE_CURRENT_SOURCE_DIR}/ui/effects/*.frag)
 list(SORT lumiko_effect_shaders)
 
-qt_add_shaders(lumiko_app "lumiko_effects"
+qt_add_shaders(lumiko_window "lumiko_effects"
     BATCHABLE
     PRECOMPILE
     OPTIMIZED

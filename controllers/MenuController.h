@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace lumiko {
 
@@ -14,8 +13,6 @@ class UrlOpener;
 // the signpost that ends the program. Its handlers publish as Publishing.h says.
 class MenuController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The menu is created by the program")
 
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 

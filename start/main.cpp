@@ -9,6 +9,7 @@
 #include "SessionBusProbe.h"
 #include "SingleInstance.h"
 #include "StandardStreams.h"
+#include "SystemPlatform.h"
 #include "ThreadProbe.h"
 #include "Translation.h"
 #include "WindowSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AutoOffController.h"
-#include "CommandLine.h"
+#include "LaunchRequest.h"
 #include "MenuController.h"
 #include "Platform.h"
 #include "ScreenLightController.h"

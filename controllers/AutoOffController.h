@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -22,8 +21,6 @@ class Timer;
 // the light). Its handlers publish as Publishing.h says.
 class AutoOffController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The auto-off time is created by the program")
 
     // The chosen time in minutes; 0: never.
     Q_PROPERTY(int minutes READ minutes NOTIFY choiceChanged)

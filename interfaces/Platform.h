@@ -33,7 +33,4 @@ struct Platform {
     std::uint32_t randomSeed = 0; // seeds the random colours once per run
 };
 
-// The real services of this machine. Needs a QGuiApplication.
-Platform makeSystemPlatform();
-
 } // namespace lumiko

@@ -2,36 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include "LaunchRequest.h"
+
 #include <QVariantMap>
 
 #include <cstdio>
 #include <optional>
 
 namespace lumiko {
-
-// What a launch asks of the torch.
-enum class TorchRequest { None, Steady, Sos };
-
-// What a launch asks for, at its own start or handed over to the copy already running: the
-// torch lit, and the level and auto-off time for that run (never kept for the next one).
-struct LaunchRequest {
-    TorchRequest torch = TorchRequest::None;
-    std::optional<int> torchLevelPercent;
-    std::optional<int> offAfterMinutes;
-
-    // Whether it asks more than for the window to come forward.
-    bool asksAnything() const
-    {
-        return torch != TorchRequest::None || torchLevelPercent || offAfterMinutes;
-    }
-    // The level and the time in the platform data of org.freedesktop.Application's Activate
-    // and ActivateAction, under keys of Lumiko's own, which other programs leave out; the
-    // torch request goes as the desktop action's name (actionName()).
-    void addTo(QVariantMap &platformData) const;
-    // A request handed over: a value outside its range, or of another type, is left out.
-    static LaunchRequest handedOver(const QString &action, const QVariantMap &platformData);
-    bool operator==(const LaunchRequest &) const = default;
-};
 
 // Lumiko's command line, read before the window system is opened, so --help and --version
 // work in a terminal without a display, and a mistyped option opens no window and leaves the
@@ -48,10 +26,10 @@ struct CommandLine {
     // --off-after: the minutes after which the light goes out, for this run; unset where the
     // option is not given.
     std::optional<int> offAfterMinutes;
-    static constexpr int kTorchLevelMinPercent = 1;
-    static constexpr int kTorchLevelMaxPercent = 100;
-    static constexpr int kOffAfterMinMinutes = 1;
-    static constexpr int kOffAfterMaxMinutes = 24 * 60;
+    static constexpr int kTorchLevelMinPercent = LaunchRequest::kTorchLevelMinPercent;
+    static constexpr int kTorchLevelMaxPercent = LaunchRequest::kTorchLevelMaxPercent;
+    static constexpr int kOffAfterMinMinutes = LaunchRequest::kOffAfterMinMinutes;
+    static constexpr int kOffAfterMaxMinutes = LaunchRequest::kOffAfterMaxMinutes;
     // For Help and Version the text to print on standard output; for Error the message and
     // the usage, for standard error.
     QString text;
@@ -71,9 +49,5 @@ struct CommandLine {
     // a line on err, and 1.
     int print(std::FILE *out, std::FILE *err) const;
 };
-
-// The name of the desktop action for a torch request ("torch", "sos"), and back.
-QString actionName(TorchRequest request);
-TorchRequest torchRequestFromAction(const QString &action);
 
 } // namespace lumiko

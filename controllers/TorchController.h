@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -21,8 +20,6 @@ class Torch;
 // Its handlers publish as Publishing.h says.
 class TorchController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The torch is created by the program")
 
     // Whether the device has a torch at all; its controls are drawn unavailable without one.
     Q_PROPERTY(bool available READ available CONSTANT)

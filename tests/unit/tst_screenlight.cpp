@@ -590,7 +590,7 @@ void TestScreenLight::effectValuesStayFinite()
 }
 
 namespace {
-const QString kSources = QStringLiteral(QT_TESTCASE_SOURCEDIR "/..");
+const QString kSources = QStringLiteral(LUMIKO_SOURCE_DIR);
 
 QString readSource(const QString &path)
 {

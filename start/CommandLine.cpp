@@ -32,8 +32,6 @@ void acceptQtOptions(QCommandLineParser &parser)
     }
 }
 
-const QString kLevelKey = QStringLiteral("lumiko-level-percent");
-const QString kOffAfterKey = QStringLiteral("lumiko-off-after-minutes");
 
 } // namespace
 
@@ -210,49 +208,5 @@ int CommandLine::print(std::FILE *out, std::FILE *err) const
     return 1;
 }
 
-QString actionName(TorchRequest request)
-{
-    switch (request) {
-    case TorchRequest::None:
-        break;
-    case TorchRequest::Steady:
-        return QStringLiteral("torch");
-    case TorchRequest::Sos:
-        return QStringLiteral("sos");
-    }
-    return {};
-}
-
-void LaunchRequest::addTo(QVariantMap &platformData) const
-{
-    if (torchLevelPercent)
-        platformData.insert(kLevelKey, *torchLevelPercent);
-    if (offAfterMinutes)
-        platformData.insert(kOffAfterKey, *offAfterMinutes);
-}
-
-LaunchRequest LaunchRequest::handedOver(const QString &action, const QVariantMap &platformData)
-{
-    const auto numberAt = [&platformData](const QString &key, int min,
-                                          int max) -> std::optional<int> {
-        const QVariant value = platformData.value(key);
-        if (value.typeId() != QMetaType::Int || value.toInt() < min || value.toInt() > max)
-            return std::nullopt;
-        return value.toInt();
-    };
-    return {
-        torchRequestFromAction(action),
-        numberAt(kLevelKey, CommandLine::kTorchLevelMinPercent, CommandLine::kTorchLevelMaxPercent),
-        numberAt(kOffAfterKey, CommandLine::kOffAfterMinMinutes, CommandLine::kOffAfterMaxMinutes)};
-}
-
-TorchRequest torchRequestFromAction(const QString &action)
-{
-    if (action == QLatin1String("torch"))
-        return TorchRequest::Steady;
-    if (action == QLatin1String("sos"))
-        return TorchRequest::Sos;
-    return TorchRequest::None;
-}
 
 } // namespace lumiko

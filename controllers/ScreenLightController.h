@@ -11,7 +11,6 @@
 #include <QString>
 #include <QUrl>
 #include <QVector4D>
-#include <QtQml/qqmlregistration.h>
 #include <array>
 #include <memory>
 
@@ -23,8 +22,6 @@ class Timer;
 // strips, the effect drawn over the surface. Its handlers publish as Publishing.h says.
 class ScreenLightController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The screen light is created by the program")
 
     // The light mode's name, in the interface language.
     Q_PROPERTY(QString modeName READ modeName NOTIFY modeChanged)

@@ -1,10 +1,10 @@
 #include "ScreenLightController.h"
 
-#include "Artwork.h"
 #include "Publishing.h"
 #include "Timer.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 
 #include <cmath>
 #include <limits>
@@ -23,12 +23,19 @@ float coordinate(qreal v)
                ? float(v)
                : std::numeric_limits<float>::quiet_NaN();
 }
+// Read as PNG: a reader left to guess the format asks every image plugin installed first.
+QImage readPalette()
+{
+    QImageReader reader(kPaletteArtwork, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 } // namespace
 
 ScreenLightController::ScreenLightController(std::unique_ptr<Timer> effectTimer, std::uint32_t seed,
                                              QObject *parent)
     : QObject(parent), m_effectTimer(std::move(effectTimer)), m_light(*m_effectTimer, seed),
-      m_palette(readPicture(kPaletteArtwork))
+      m_palette(readPalette())
 {
     // Not started at its rest interval: in plain light the tick changes nothing, and a light left
     // on for hours should not wake the phone 16 times a second for it. The first mode change starts
