@@ -1,13 +1,13 @@
 #pragma once
 
 #include "BlinkSequencer.h"
+#include "BootClock.h"
 #include "Publishing.h"
 #include "TorchSwitch.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -81,7 +81,7 @@ public:
     void followLed();
     // When the light is to go out by itself (unset: never), for the torch's guard, which puts
     // it out then should Lumiko not.
-    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
+    void setDeadline(std::optional<BootClock::time_point> deadline);
 
     bool available() const;
     bool lit() const { return m_switch.isOn(); }

@@ -439,10 +439,8 @@ void TestAutoOff::theDeadlineIsPublished()
     f.fake.clock.advance(7000);
     autoOff.setMinutes(5);
     QCOMPARE(changed.size(), 1);
-    // The virtual clock counts from the steady clock's epoch.
-    const auto at = [](qint64 ms) {
-        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms));
-    };
+    // The virtual boot clock counts from the boot clock's epoch.
+    const auto at = [](qint64 ms) { return BootClock::time_point(std::chrono::milliseconds(ms)); };
     QCOMPARE(autoOff.deadline(), at(7000 + 5 * kMinuteMs));
     // The ticks do not move it.
     f.fake.clock.advance(2 * kMinuteMs);

@@ -1372,13 +1372,12 @@ void TestLedTorch::aStoppedGuardStallsNothing()
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
 
 // How long after `from` the LED read 0, polled every 5 ms for up to `limitMs`; -1: not by then.
-qint64 msUntilDark(const LedTree &tree, SteadyClock::time_point from, int limitMs)
+qint64 msUntilDark(const LedTree &tree, BootClock::time_point from, int limitMs)
 {
     for (;;) {
-        const auto now = SteadyClock::now();
+        const auto now = BootClock::now();
         if (tree.brightness(QStringLiteral("white:flash")) == "0")
             return std::chrono::duration_cast<std::chrono::milliseconds>(now - from).count();
         if (now - from > std::chrono::milliseconds(limitMs))
@@ -1416,7 +1415,7 @@ void TestLedTorch::guardPutsTheLedOutAtTheDeadline()
         // Lit by something else meanwhile: not the guard's to put out.
         tree.write(QStringLiteral("white:flash/brightness"), "255\n");
     }
-    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(300);
+    const auto deadline = BootClock::now() + std::chrono::milliseconds(300);
     torch.setDeadline(deadline);
     if (takenBack)
         torch.setDeadline(std::nullopt);
@@ -1454,16 +1453,16 @@ void TestLedTorch::aStoppedProgramsLedGoesOutAtTheDeadline()
         LinuxLedTorch torch(options);
         if (!torch.setTorchMode(TorchMode::On))
             ::_exit(1);
-        // steady_clock is the same monotonic clock in every process of the machine.
-        const SteadyClock::time_point deadline =
-            SteadyClock::now() + std::chrono::milliseconds(300);
+        // The boot clock reads the same in every process of the machine.
+        const BootClock::time_point deadline =
+            BootClock::now() + std::chrono::milliseconds(300);
         torch.setDeadline(deadline);
         [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &deadline, sizeof deadline);
         ::raise(SIGSTOP);
         ::_exit(1);
     }
     ::close(pipeFds[1]);
-    SteadyClock::time_point deadline;
+    BootClock::time_point deadline;
     const ssize_t got = ::read(pipeFds[0], &deadline, sizeof deadline);
     ::close(pipeFds[0]);
     QCOMPARE(got, ssize_t(sizeof deadline));
@@ -1500,12 +1499,12 @@ void TestLedTorch::guardFollowsTheDeadline()
     options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
     LinuxLedTorch torch(options);
     QVERIFY(torch.setTorchMode(TorchMode::Off));
-    torch.setDeadline(SteadyClock::now() + std::chrono::milliseconds(firstMs));
+    torch.setDeadline(BootClock::now() + std::chrono::milliseconds(firstMs));
     // The first passes while dark: nothing to put out.
     if (firstMs < 100)
         QTest::qWait(firstMs + 300);
     QVERIFY(torch.setTorchMode(TorchMode::On));
-    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(thenMs);
+    const auto deadline = BootClock::now() + std::chrono::milliseconds(thenMs);
     torch.setDeadline(deadline);
     if (firstMs < thenMs && firstMs >= 100) {
         // Past the first, the LED stays lit.
@@ -1531,7 +1530,7 @@ void TestLedTorch::aLedLitElsewhereAfterTheDeadlineStays()
             guard.setProgram(QStringLiteral(LUMIKO_LIGHT_GUARD), arguments);
             guard.arm();
             tree.write(QStringLiteral("white:flash/brightness"), "255\n");
-            const auto deadline = SteadyClock::now() + std::chrono::milliseconds(100);
+            const auto deadline = BootClock::now() + std::chrono::milliseconds(100);
             guard.setDeadline(deadline);
             QVERIFY(msUntilDark(tree, deadline, 1500) >= 0);
             guard.setDeadline(std::nullopt);
