@@ -3,6 +3,7 @@
 #include "LightGuard.h"
 #include "LinuxLedTorch.h"
 #include "PrivateBus.h"
+#include "TimeNamespace.h"
 #include "TorchSwitch.h"
 #include "VirtualClock.h"
 
@@ -336,6 +337,7 @@ private Q_SLOTS:
     void guardFollowsTheDeadline_data();
     void guardFollowsTheDeadline();
     void aLedLitElsewhereAfterTheDeadlineStays();
+    void theDeadlineIsOnTheBootClock();
     void guardsEndedWhileDarkCostNothing();
 
 private:
@@ -1372,7 +1374,6 @@ void TestLedTorch::aStoppedGuardStallsNothing()
 
 namespace {
 
-
 // How long after `from` the LED read 0, polled every 5 ms for up to `limitMs`; -1: not by then.
 qint64 msUntilDark(const LedTree &tree, BootClock::time_point from, int limitMs)
 {
@@ -1454,8 +1455,7 @@ void TestLedTorch::aStoppedProgramsLedGoesOutAtTheDeadline()
         if (!torch.setTorchMode(TorchMode::On))
             ::_exit(1);
         // The boot clock reads the same in every process of the machine.
-        const BootClock::time_point deadline =
-            BootClock::now() + std::chrono::milliseconds(300);
+        const BootClock::time_point deadline = BootClock::now() + std::chrono::milliseconds(300);
         torch.setDeadline(deadline);
         [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &deadline, sizeof deadline);
         ::raise(SIGSTOP);
@@ -1546,6 +1546,41 @@ void TestLedTorch::aLedLitElsewhereAfterTheDeadlineStays()
             QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
         }
     }
+}
+
+// As after an hour asleep: in a time namespace whose boot clock is an hour ahead of the
+// monotonic one, a deadline a second ahead on the boot clock is kept by the guard within the
+// second, the program doing nothing meanwhile. A guard that read or waited on the monotonic
+// clock would keep the LED lit for an hour more.
+void TestLedTorch::theDeadlineIsOnTheBootClock()
+{
+    if (!timens::inside()) {
+        const int status = timens::runAgainInside("theDeadlineIsOnTheBootClock", 3600);
+        if (status == timens::kCannot)
+            QSKIP("no time namespace can be made here");
+        QCOMPARE(status, 0);
+        return;
+    }
+    QVERIFY2(timens::bootAheadMs() >= 3600 * 1000 - 50, "the boot clock was not moved");
+    QVERIFY(qAbs(std::chrono::duration_cast<std::chrono::milliseconds>(
+                     BootClock::now().time_since_epoch())
+                     .count() -
+                 timens::readMs(CLOCK_BOOTTIME)) < 50);
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    LinuxLedTorch torch(options);
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    // A deadline far off first: the one a second ahead comes forward, as a restart brings it.
+    torch.setDeadline(BootClock::now() + std::chrono::hours(2));
+    QTest::qWait(100);
+    const auto deadline = BootClock::now() + std::chrono::seconds(1);
+    torch.setDeadline(deadline);
+    const qint64 dark = msUntilDark(tree, deadline, 2000);
+    QVERIFY2(dark >= 0, "still lit 2 s after the deadline");
+    QVERIFY2(dark <= 500, qPrintable(QStringLiteral("dark %1 ms after the deadline").arg(dark)));
+    qInfo("dark %lld ms after a deadline on the boot clock, an hour ahead", dark);
 }
 
 // Guards killed while the LED is dark do not use up the replacements: twenty-five of them,

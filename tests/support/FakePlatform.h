@@ -51,10 +51,7 @@ struct FakeTorch final : Torch {
         return works || !lit;
     }
     int level() const override { return chosenLevel; }
-    void setDeadline(std::optional<BootClock::time_point> at) override
-    {
-        deadline = at;
-    }
+    void setDeadline(std::optional<BootClock::time_point> at) override { deadline = at; }
     bool isUnguarded() const override { return unguarded; }
     void setOnUnguarded(std::function<void()> handler) override
     {
