@@ -63,7 +63,7 @@ public:
     int level() const override { return m_level; }
 
     // The guard's to keep, should this process not: nothing to keep without a LED.
-    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) override
+    void setDeadline(std::optional<BootClock::time_point> deadline) override
     {
         if (m_route != Route::None)
             m_guard.setDeadline(deadline);

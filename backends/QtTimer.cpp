@@ -9,11 +9,12 @@
 
 namespace lumiko {
 
-QtTimer::QtTimer()
+QtTimer::QtTimer(TimerClock clock)
+    : m_clock(clock), m_clockId(clock == TimerClock::Boot ? BootClock::id : CLOCK_MONOTONIC)
 {
     m_startNs = nowNs();
 #ifdef Q_OS_LINUX
-    m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    m_fd = timerfd_create(m_clockId, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_fd >= 0) {
         m_fdNotifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
         QObject::connect(
@@ -44,14 +45,15 @@ QtTimer::~QtTimer()
 qint64 QtTimer::nowNs() const
 {
     timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(m_clockId, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-std::chrono::steady_clock::time_point QtTimer::clockOrigin() const
+std::optional<BootClock::time_point> QtTimer::bootClockOrigin() const
 {
-    // libstdc++'s steady clock is CLOCK_MONOTONIC, the clock read here.
-    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(m_startNs));
+    if (m_clock != TimerClock::Boot)
+        return std::nullopt;
+    return BootClock::time_point(std::chrono::nanoseconds(m_startNs));
 }
 
 qint64 QtTimer::now() const

@@ -50,7 +50,7 @@ std::unique_ptr<Torch> makeTorch()
 Platform makeSystemPlatform()
 {
     Platform p;
-    p.createTimer = [] { return std::make_unique<QtTimer>(); };
+    p.createTimer = [](TimerClock clock) { return std::make_unique<QtTimer>(clock); };
     p.torch = makeTorch();
     p.locale = std::make_unique<QtLocaleService>();
     p.urlOpener = std::make_unique<QtUrlOpener>();

@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     }
 
     Platform platform;
-    platform.createTimer = [] { return std::make_unique<QtTimer>(); };
+    platform.createTimer = [](TimerClock clock) { return std::make_unique<QtTimer>(clock); };
     Controllers controllers(std::move(platform));
     ScreenLightController &light = controllers.light;
 

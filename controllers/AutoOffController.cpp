@@ -37,6 +37,8 @@ qint64 ceilDiv(qint64 a, qint64 b)
 AutoOffController::AutoOffController(std::unique_ptr<Timer> timer, QObject *parent)
     : QObject(parent), m_timer(std::move(timer)), m_minuteMs(minuteMs())
 {
+    Q_ASSERT_X(m_timer->bootClockOrigin(), "AutoOffController",
+               "the time must count while the machine sleeps");
     m_timer->setInterval(int(m_minuteMs / kSecondsInMinute));
     m_timer->setOnTimeout([this] { tick(); });
 }
@@ -103,11 +105,12 @@ int AutoOffController::secondsLeftNow() const
     return int(ceilDiv(left * kSecondsInMinute, m_minuteMs));
 }
 
-std::optional<std::chrono::steady_clock::time_point> AutoOffController::deadline() const
+std::optional<BootClock::time_point> AutoOffController::deadline() const
 {
-    if (!m_deadlineMs)
+    const std::optional<BootClock::time_point> origin = m_timer->bootClockOrigin();
+    if (!m_deadlineMs || !origin)
         return std::nullopt;
-    return m_timer->clockOrigin() + std::chrono::milliseconds(*m_deadlineMs);
+    return *origin + std::chrono::milliseconds(*m_deadlineMs);
 }
 
 QString AutoOffController::choiceText() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BootClock.h"
 #include "Publishing.h"
 
 #include <QObject>
@@ -13,10 +14,11 @@ namespace lumiko {
 class Timer;
 
 // The time after which Lumiko's light goes out by itself: a torch forgotten in a pocket drains
-// the phone and heats its LED. A deadline on the timer's monotonic clock, so a stall of the
-// program (stopped, held in a debugger, a busy machine) never moves it: the light goes out at
-// the first moment the program runs at or after it. A suspend in between neither ends it
-// early nor skips it. The timer ticks once a second for the time shown, which is worked out
+// the phone and heats its LED. A deadline on the timer's boot clock, so neither a stall of the
+// program (stopped, held in a debugger, a busy machine) nor a suspend moves it: the time
+// counts while the machine sleeps, and the light goes out at the first moment the program runs
+// at or after it (at the resume, for a time that ran out in the sleep: nothing wakes the
+// machine for it). The timer ticks once a second for the time shown, which is worked out
 // from the deadline. Any action of the user starts the time again (and, once it has run out,
 // the light). Its handlers publish as Publishing.h says.
 class AutoOffController : public QObject {
@@ -40,7 +42,7 @@ public:
     // The longest time the command line takes: a day.
     static constexpr int MaxMinutes = 24 * 60;
 
-    // timer: ticks once a second while a time runs.
+    // timer: on the boot clock (TimerClock::Boot); ticks once a second while a time runs.
     explicit AutoOffController(std::unique_ptr<Timer> timer, QObject *parent = nullptr);
     ~AutoOffController() override;
 
@@ -62,10 +64,10 @@ public:
     QString timeLeftText() const;
     bool ranOut() const { return m_ranOut; }
     QString spokenTimeLeft() const;
-    // When the light goes out while nothing is done: on the steady clock (CLOCK_MONOTONIC on
-    // Linux, as another process reads it), or none while no time runs (never chosen, or the
-    // time up). Announced by deadlineChanged.
-    std::optional<std::chrono::steady_clock::time_point> deadline() const;
+    // When the light goes out while nothing is done, on the boot clock as another process
+    // reads it; none while no time runs (never chosen, or the time up). Announced by
+    // deadlineChanged.
+    std::optional<BootClock::time_point> deadline() const;
 
     const Timer &timer() const { return *m_timer; }
 

@@ -7,9 +7,12 @@ namespace lumiko {
 Controllers::Controllers(Platform p)
     : platform(std::move(p)),
       translation(chooseLanguage(platform.locale ? platform.locale->uiLanguages() : QStringList())),
-      torch(*platform.torch, platform.createTimer(), platform.createTimer()),
-      light(platform.createTimer(), platform.randomSeed), menu(platform.urlOpener.get()),
-      autoOff(platform.createTimer())
+      // Blinks, retries and effects go on after a resume from where they were; the auto-off
+      // time counts the sleep.
+      torch(*platform.torch, platform.createTimer(TimerClock::Monotonic),
+            platform.createTimer(TimerClock::Monotonic)),
+      light(platform.createTimer(TimerClock::Monotonic), platform.randomSeed),
+      menu(platform.urlOpener.get()), autoOff(platform.createTimer(TimerClock::Boot))
 {
     // The palette strips are part of the menu: they pick only while it is shown.
     QObject::connect(&menu, &MenuController::shownSet, &light,

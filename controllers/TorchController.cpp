@@ -96,7 +96,7 @@ void TorchController::switchOff()
         m_switch.click();
 }
 
-void TorchController::setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+void TorchController::setDeadline(std::optional<BootClock::time_point> deadline)
 {
     m_torch.setDeadline(deadline);
 }

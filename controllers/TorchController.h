@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlinkSequencer.h"
+#include "BootClock.h"
 #include "Publishing.h"
 #include "TorchSwitch.h"
 
@@ -78,7 +79,7 @@ public:
     void followLed();
     // When the light is to go out by itself (unset: never), for the torch's guard, which puts
     // it out then should Lumiko not.
-    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
+    void setDeadline(std::optional<BootClock::time_point> deadline);
 
     bool available() const;
     bool lit() const { return m_switch.isOn(); }

@@ -18,7 +18,8 @@ namespace lumiko {
 // The outside services the window's logic uses. A null locale service or URL opener means
 // the platform offers none; the torch is never null (NoTorch stands for none).
 struct Platform {
-    std::function<std::unique_ptr<Timer>()> createTimer;
+    // A timer on the clock asked for; never null.
+    std::function<std::unique_ptr<Timer>(TimerClock)> createTimer;
     std::unique_ptr<Torch> torch = std::make_unique<NoTorch>();
     std::unique_ptr<LocaleService> locale;
     std::unique_ptr<UrlOpener> urlOpener;

@@ -1,10 +1,22 @@
 #pragma once
 
+#include "BootClock.h"
+
 #include <QtGlobal>
-#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace lumiko {
+
+// The clock a timer counts on.
+enum class TimerClock {
+    // Stands still while the machine sleeps: a blink or an effect goes on after a resume from
+    // where it was, with no jump.
+    Monotonic,
+    // BootClock, which counts the sleep too: for a time that must pass as the user lives it
+    // (the auto-off's), over at the resume when it ran out in the sleep.
+    Boot,
+};
 
 // A periodic timer with the rules the sequencers rely on:
 //  - a different interval on a running timer restarts its period from that moment;
@@ -29,17 +41,18 @@ public:
     void stop();
     bool isActive() const { return m_active; }
 
-    // Milliseconds on the backend's monotonic clock as the timer counts them: inside a tick,
-    // the tick's due time (a tick a little late is on time, as its period is), else now. A
-    // deadline reckoned from it lies on the same grid as the ticks.
+    // Milliseconds on the timer's clock as the timer counts them: inside a tick, the tick's
+    // due time (a tick a little late is on time, as its period is), else now. A deadline
+    // reckoned from it lies on the same grid as the ticks.
     qint64 currentTime() const { return periodBase(); }
-    // Where the clock's milliseconds count from on the steady clock (CLOCK_MONOTONIC on
-    // Linux), for a time handed to another process; a clock of its own (a test's) counts from
-    // the steady clock's epoch.
-    virtual std::chrono::steady_clock::time_point clockOrigin() const { return {}; }
+    // Where the milliseconds of a timer on the boot clock count from on it, for a time handed
+    // to another process; a clock of its own (a test's) counts from the boot clock's epoch.
+    // None for a timer on the monotonic clock: its times cannot be told on the boot clock,
+    // which parts from it at every suspend.
+    virtual std::optional<BootClock::time_point> bootClockOrigin() const = 0;
 
 protected:
-    // Milliseconds on the backend's monotonic clock.
+    // Milliseconds on the timer's clock; only the differences count.
     virtual qint64 now() const = 0;
     // Ask for expired() at (or as soon as possible after) the absolute time dueMs.
     virtual void arm(qint64 dueMs) = 0;

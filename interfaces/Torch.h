@@ -1,7 +1,8 @@
 #pragma once
 
+#include "BootClock.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,9 +52,10 @@ public:
     // The level chosen; full until one is, and always on a torch that keeps none.
     virtual int level() const = 0;
 
-    // When the light is to go out by itself (unset: never). A torch with a guard of its own
-    // puts the light out then even if this program cannot; others need not know.
-    virtual void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+    // When the light is to go out by itself (unset: never), on the boot clock. A torch with a
+    // guard of its own puts the light out then even if this program cannot; others need not
+    // know.
+    virtual void setDeadline(std::optional<BootClock::time_point> deadline)
     {
         static_cast<void>(deadline);
     }

@@ -174,17 +174,17 @@ void LightGuard::arm(quint32 before, quint32 set)
     ensureRunning();
 }
 
-void LightGuard::setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+void LightGuard::setDeadline(std::optional<BootClock::time_point> deadline)
 {
     if (!makePage())
         return;
-    // steady_clock is CLOCK_MONOTONIC, the guard's clock.
-    const auto ns = [](std::chrono::steady_clock::time_point at) {
+    // The boot clock is the guard's too: the same time in both processes.
+    const auto ns = [](BootClock::time_point at) {
         return std::uint64_t(std::max<std::int64_t>(
             1,
             std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count()));
     };
-    const std::uint64_t now = ns(std::chrono::steady_clock::now());
+    const std::uint64_t now = ns(BootClock::now());
     const std::uint64_t next = deadline ? ns(*deadline) : 0;
     const std::uint64_t before = m_page->deadlineNs.exchange(next, std::memory_order_acq_rel);
     // The guard sleeps until the deadline it read last: one brought forward, or one after a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BootClock.h"
+
 #include <QDBusConnection>
 #include <QString>
 #include <QStringList>
@@ -64,7 +66,7 @@ public:
 
     // When the light is to go out by itself (unset: never): past it the guard puts an armed
     // light out, even while this process runs.
-    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
+    void setDeadline(std::optional<BootClock::time_point> deadline);
 
     // No guard can run any more (none installed, none starts, or too many ended): the light
     // is left as it is should this process be killed.

@@ -18,11 +18,11 @@ struct LightGuardPage {
     // not carried out yet, or carried out); any other level is the user's.
     std::atomic<std::uint32_t> before{0};
     std::atomic<std::uint32_t> set{0};
-    // When the light is to go out by itself (the auto-off time), in nanoseconds on
-    // CLOCK_MONOTONIC; 0: never. Past it, a light still armed is the guard's to put out, even
-    // while Lumiko runs: a Lumiko that cannot run (stopped, or stuck on its display) must not
-    // keep it on. A deadline brought forward comes with a byte on the socket, which wakes the
-    // guard to read it; one put back is read when the earlier one comes.
+    // When the light is to go out by itself (the auto-off time), in nanoseconds on the boot
+    // clock (BootClock, which counts a suspend); 0: never. Past it, a light still armed is the
+    // guard's to put out, even while Lumiko runs: a Lumiko that cannot run (stopped, or stuck
+    // on its display) must not keep it on. A deadline brought forward comes with a byte on the
+    // socket, which wakes the guard to read it; one put back is read when the earlier one comes.
     std::atomic<std::uint64_t> deadlineNs{0};
 };
 static_assert(std::atomic<std::uint32_t>::is_always_lock_free &&

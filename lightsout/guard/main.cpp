@@ -7,12 +7,14 @@
 // is held until the end, so no other program takes the LED before the guard switched it off.
 // The page may also hold the auto-off deadline: a LED still armed past it is switched off
 // then, Lumiko running or not (stopped, or stuck on a display that does not answer), and the
-// guard goes on guarding.
+// guard goes on guarding. The deadline is on the boot clock, which counts a suspend: one that
+// passed while the machine slept comes at the resume (the guard does not wake the machine).
 //
 //   lumiko-light-guard led-file LED-FOLDER
 //   lumiko-light-guard led-logind LED-NAME BUS-ADDRESS|system
 //   lumiko-light-guard backlight BACKLIGHT-FOLDER BUS-ADDRESS|system
 
+#include "BootClock.h"
 #include "DeviceAttribute.h"
 #include "LightGuardPage.h"
 #include "LogindSession.h"
@@ -33,6 +35,7 @@
 #include <optional>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
 namespace {
@@ -46,11 +49,18 @@ constexpr int kBacklightTimeoutMs = 3000;
 // Past the deadline, Lumiko has this long to put the light out itself before the guard does.
 constexpr std::uint64_t kDeadlineGraceNs = 200'000'000;
 
-std::uint64_t monotonicNs()
+std::uint64_t bootNs()
 {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::uint64_t(now.tv_sec) * 1'000'000'000U + std::uint64_t(now.tv_nsec);
+    return std::uint64_t(lumiko::BootClock::now().time_since_epoch().count());
+}
+
+// Sets the alarm to ring at `dueNs` on the boot clock; 0: never.
+void setAlarm(int alarm, std::uint64_t dueNs)
+{
+    itimerspec when{};
+    when.it_value.tv_sec = time_t(dueNs / 1'000'000'000U);
+    when.it_value.tv_nsec = long(dueNs % 1'000'000'000U);
+    ::timerfd_settime(alarm, TFD_TIMER_ABSTIME, &when, nullptr);
 }
 
 // The application D-Bus needs, made once, when first needed: at the end, or at a deadline.
@@ -159,29 +169,42 @@ int main(int argc, char **argv)
     };
     // The arming whose LED the guard put out at its deadline: nothing more to do for it.
     std::uint32_t outAtDeadline = 0;
+    // Rings at the deadline on the boot clock. poll()'s own time-out stands still while the
+    // machine sleeps, and would leave a LED lit for as long as the sleep lasted after the
+    // resume; the time-out serves only where there is no such alarm.
+    const int alarm = backlight ? -1 : ::timerfd_create(lumiko::BootClock::id, TFD_CLOEXEC);
     // The socket's end is Lumiko's end; a byte on it says the deadline came forward.
     char bytes[64];
     for (;;) {
         int timeoutMs = -1;
+        std::uint64_t alarmNs = 0;
         const std::uint64_t deadline = page.deadlineNs.load(std::memory_order_acquire);
         if (!backlight && deadline != 0) {
             const std::uint64_t due = deadline + kDeadlineGraceNs;
-            const std::uint64_t now = monotonicNs();
+            const std::uint64_t now = bootNs();
             const std::uint32_t armed = page.armed.load(std::memory_order_acquire);
             if (now >= due) {
                 if (armed != 0 && armed != outAtDeadline) {
                     switchOffLed();
                     outAtDeadline = armed;
                 }
+            } else if (alarm >= 0) {
+                alarmNs = due;
             } else {
                 // Rounded up: woken before it, the guard would only sleep again.
                 timeoutMs = int(std::min<std::uint64_t>((due - now + 999'999) / 1'000'000,
                                                         std::uint64_t(INT32_MAX)));
             }
         }
-        pollfd socketEnd{STDIN_FILENO, POLLIN, 0};
-        const int ready = ::poll(&socketEnd, 1, timeoutMs);
+        if (alarm >= 0)
+            setAlarm(alarm, alarmNs);
+        pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {alarm, POLLIN, 0}};
+        const int ready = ::poll(waits, alarm >= 0 ? 2 : 1, timeoutMs);
         if (ready == 0 || (ready < 0 && errno == EINTR))
+            continue;
+        // The alarm rang: the deadline is read again at the top. Setting it anew there takes
+        // back the ring, so there is nothing to read from it.
+        if (ready > 0 && waits[0].revents == 0)
             continue;
         const ssize_t count = ready < 0 ? -1 : ::read(STDIN_FILENO, bytes, sizeof bytes);
         if (count < 0 && errno == EINTR)

@@ -383,11 +383,11 @@ case_app_cgroup_killed_manager_refuses() { unmoved_guard_case refusing; }
 
 # --- The auto-off time, whatever the program can do ---
 
-# `--torch --off-after 1` on an X server of the case's own, stopped (SIGSTOP) right after the
-# LED lit: the program hangs on its display, its own auto-off never comes, and the light guard
-# puts the LED out at the deadline. A build with the test hooks runs the minute in 3 s; one
-# without is skipped.
-case_display_stopped_at_deadline() {
+# display_stopped_case [LAUNCHER...]: `--torch --off-after 1` (through LAUNCHER) on an X
+# server of the case's own, stopped (SIGSTOP) right after the LED lit: the program hangs on
+# its display, its own auto-off never comes, and the light guard puts the LED out at the
+# deadline. A build with the test hooks runs the minute in 3 s; one without is skipped.
+display_stopped_case() {
     if [ "${LUMIKO_TEST_HOOKS:-0}" != 1 ]; then
         echo "skipped: needs the test hooks' short minute"
         exit 77
@@ -405,7 +405,7 @@ case_display_stopped_at_deadline() {
     : >"$work/err"
     now_ms
     started=$NOW
-    LUMIKO_TEST_MINUTE_MS=3000 "$BIN" --torch --off-after 1 2>>"$work/err" &
+    LUMIKO_TEST_MINUTE_MS=3000 "$@" "$BIN" --torch --off-after 1 2>>"$work/err" &
     PID=$!
     PIDS+=("$PID")
     for _ in $(seq 3000); do
@@ -436,6 +436,7 @@ case_display_stopped_at_deadline() {
         done
         check "$(ok kill -0 "$PID")" "the program did not wait for its display"
         if [ -z "$dark" ]; then
+            now_ms
             FAILED+=("LED still lit $((NOW - lit)) ms after it lit")
         else
             local after=$((dark - lit - 3000))
@@ -450,6 +451,22 @@ case_display_stopped_at_deadline() {
     kill "$server" 2>/dev/null
     wait "$server" 2>/dev/null
     export DISPLAY=$saved
+}
+case_display_stopped_at_deadline() { display_stopped_case; }
+# The same in a time namespace whose boot clock is an hour ahead of the monotonic one, as after
+# an hour asleep: the program and its guard agree on the deadline on the boot clock. A program
+# that reckoned it on the monotonic clock would hand the guard one an hour past (dark at
+# once); a guard that read the monotonic clock would keep the LED lit for the hour.
+case_display_stopped_at_deadline_boot_ahead() {
+    local uptime
+    read -r uptime _ </proc/uptime
+    local ahead
+    ahead=$(unshare --time --boottime 3600 cat /proc/uptime 2>/dev/null) || ahead=
+    if [ -z "$ahead" ] || [ "${ahead%%.*}" -lt $((${uptime%%.*} + 3599)) ]; then
+        echo "skipped: no time namespace can be made here"
+        exit 77
+    fi
+    display_stopped_case unshare --time --boottime 3600
 }
 
 # --- The backlight's guard ---

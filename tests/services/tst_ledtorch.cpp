@@ -3,6 +3,7 @@
 #include "LightGuard.h"
 #include "LinuxLedTorch.h"
 #include "PrivateBus.h"
+#include "TimeNamespace.h"
 #include "TorchSwitch.h"
 #include "VirtualClock.h"
 
@@ -336,6 +337,7 @@ private Q_SLOTS:
     void guardFollowsTheDeadline_data();
     void guardFollowsTheDeadline();
     void aLedLitElsewhereAfterTheDeadlineStays();
+    void theDeadlineIsOnTheBootClock();
     void guardsEndedWhileDarkCostNothing();
 
 private:
@@ -1372,13 +1374,11 @@ void TestLedTorch::aStoppedGuardStallsNothing()
 
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 // How long after `from` the LED read 0, polled every 5 ms for up to `limitMs`; -1: not by then.
-qint64 msUntilDark(const LedTree &tree, SteadyClock::time_point from, int limitMs)
+qint64 msUntilDark(const LedTree &tree, BootClock::time_point from, int limitMs)
 {
     for (;;) {
-        const auto now = SteadyClock::now();
+        const auto now = BootClock::now();
         if (tree.brightness(QStringLiteral("white:flash")) == "0")
             return std::chrono::duration_cast<std::chrono::milliseconds>(now - from).count();
         if (now - from > std::chrono::milliseconds(limitMs))
@@ -1416,7 +1416,7 @@ void TestLedTorch::guardPutsTheLedOutAtTheDeadline()
         // Lit by something else meanwhile: not the guard's to put out.
         tree.write(QStringLiteral("white:flash/brightness"), "255\n");
     }
-    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(300);
+    const auto deadline = BootClock::now() + std::chrono::milliseconds(300);
     torch.setDeadline(deadline);
     if (takenBack)
         torch.setDeadline(std::nullopt);
@@ -1454,16 +1454,15 @@ void TestLedTorch::aStoppedProgramsLedGoesOutAtTheDeadline()
         LinuxLedTorch torch(options);
         if (!torch.setTorchMode(TorchMode::On))
             ::_exit(1);
-        // steady_clock is the same monotonic clock in every process of the machine.
-        const SteadyClock::time_point deadline =
-            SteadyClock::now() + std::chrono::milliseconds(300);
+        // The boot clock reads the same in every process of the machine.
+        const BootClock::time_point deadline = BootClock::now() + std::chrono::milliseconds(300);
         torch.setDeadline(deadline);
         [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &deadline, sizeof deadline);
         ::raise(SIGSTOP);
         ::_exit(1);
     }
     ::close(pipeFds[1]);
-    SteadyClock::time_point deadline;
+    BootClock::time_point deadline;
     const ssize_t got = ::read(pipeFds[0], &deadline, sizeof deadline);
     ::close(pipeFds[0]);
     QCOMPARE(got, ssize_t(sizeof deadline));
@@ -1500,12 +1499,12 @@ void TestLedTorch::guardFollowsTheDeadline()
     options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
     LinuxLedTorch torch(options);
     QVERIFY(torch.setTorchMode(TorchMode::Off));
-    torch.setDeadline(SteadyClock::now() + std::chrono::milliseconds(firstMs));
+    torch.setDeadline(BootClock::now() + std::chrono::milliseconds(firstMs));
     // The first passes while dark: nothing to put out.
     if (firstMs < 100)
         QTest::qWait(firstMs + 300);
     QVERIFY(torch.setTorchMode(TorchMode::On));
-    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(thenMs);
+    const auto deadline = BootClock::now() + std::chrono::milliseconds(thenMs);
     torch.setDeadline(deadline);
     if (firstMs < thenMs && firstMs >= 100) {
         // Past the first, the LED stays lit.
@@ -1531,7 +1530,7 @@ void TestLedTorch::aLedLitElsewhereAfterTheDeadlineStays()
             guard.setProgram(QStringLiteral(LUMIKO_LIGHT_GUARD), arguments);
             guard.arm();
             tree.write(QStringLiteral("white:flash/brightness"), "255\n");
-            const auto deadline = SteadyClock::now() + std::chrono::milliseconds(100);
+            const auto deadline = BootClock::now() + std::chrono::milliseconds(100);
             guard.setDeadline(deadline);
             QVERIFY(msUntilDark(tree, deadline, 1500) >= 0);
             guard.setDeadline(std::nullopt);
@@ -1547,6 +1546,41 @@ void TestLedTorch::aLedLitElsewhereAfterTheDeadlineStays()
             QCOMPARE(tree.brightness(QStringLiteral("white:flash")), QByteArray("255"));
         }
     }
+}
+
+// As after an hour asleep: in a time namespace whose boot clock is an hour ahead of the
+// monotonic one, a deadline a second ahead on the boot clock is kept by the guard within the
+// second, the program doing nothing meanwhile. A guard that read or waited on the monotonic
+// clock would keep the LED lit for an hour more.
+void TestLedTorch::theDeadlineIsOnTheBootClock()
+{
+    if (!timens::inside()) {
+        const int status = timens::runAgainInside("theDeadlineIsOnTheBootClock", 3600);
+        if (status == timens::kCannot)
+            QSKIP("no time namespace can be made here");
+        QCOMPARE(status, 0);
+        return;
+    }
+    QVERIFY2(timens::bootAheadMs() >= 3600 * 1000 - 50, "the boot clock was not moved");
+    QVERIFY(qAbs(std::chrono::duration_cast<std::chrono::milliseconds>(
+                     BootClock::now().time_since_epoch())
+                     .count() -
+                 timens::readMs(CLOCK_BOOTTIME)) < 50);
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"));
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
+    LinuxLedTorch torch(options);
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    // A deadline far off first: the one a second ahead comes forward, as a restart brings it.
+    torch.setDeadline(BootClock::now() + std::chrono::hours(2));
+    QTest::qWait(100);
+    const auto deadline = BootClock::now() + std::chrono::seconds(1);
+    torch.setDeadline(deadline);
+    const qint64 dark = msUntilDark(tree, deadline, 2000);
+    QVERIFY2(dark >= 0, "still lit 2 s after the deadline");
+    QVERIFY2(dark <= 500, qPrintable(QStringLiteral("dark %1 ms after the deadline").arg(dark)));
+    qInfo("dark %lld ms after a deadline on the boot clock, an hour ahead", dark);
 }
 
 // Guards killed while the LED is dark do not use up the replacements: twenty-five of them,

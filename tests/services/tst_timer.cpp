@@ -1,8 +1,11 @@
 #include "QtTimer.h"
+#include "TimeNamespace.h"
 #include "VirtualClock.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <chrono>
 
 using namespace lumiko;
 
@@ -17,7 +20,10 @@ private Q_SLOTS:
     void stopCancelsPendingTicks();
     void changeInsideATickCountsFromItsDueTime();
     void aStallGivesOneLateTickNotABurst();
+    void theSleepCountsOnlyOnTheBootClock();
     void realTimerDoesNotDrift();
+    void realTimersReadTheirOwnClock();
+    void realBootTimerIsOnTheBootClock();
 };
 
 namespace {
@@ -104,6 +110,34 @@ void TestTimer::aStallGivesOneLateTickNotABurst()
     QCOMPARE(r.ticks, (QList<qint64>{100, 1150, 1250, 1350}));
 }
 
+// The machine asleep past a due time: a timer on the boot clock ticks once at the resume, then
+// goes on from there; one on the monotonic clock does not see the sleep at all.
+void TestTimer::theSleepCountsOnlyOnTheBootClock()
+{
+    VirtualClock clock;
+    QList<qint64> bootTicks, monotonicTicks; // on the monotonic clock, as the program lives them
+    const std::unique_ptr<Timer> boot = clock.createTimer(TimerClock::Boot);
+    const std::unique_ptr<Timer> monotonic = clock.createTimer(TimerClock::Monotonic);
+    for (const auto &[timer, ticks] :
+         {std::pair{boot.get(), &bootTicks}, std::pair{monotonic.get(), &monotonicTicks}}) {
+        timer->setInterval(100);
+        timer->setOnTimeout([&clock, ticks = ticks] { ticks->append(clock.now()); });
+        timer->start();
+    }
+    clock.advance(150);
+    clock.sleep(1050);
+    QCOMPARE(clock.bootNow(), qint64(1200));
+    clock.advance(0); // the resume
+    QCOMPARE(bootTicks, (QList<qint64>{100, 150}));
+    QCOMPARE(monotonicTicks, (QList<qint64>{100}));
+    clock.advance(200);
+    QCOMPARE(bootTicks, (QList<qint64>{100, 150, 250, 350}));
+    QCOMPARE(monotonicTicks, (QList<qint64>{100, 200, 300}));
+    // Only the boot timer's time can be told to another process.
+    QCOMPARE(boot->bootClockOrigin(), BootClock::time_point());
+    QVERIFY(!monotonic->bootClockOrigin());
+}
+
 // The Qt backend schedules from due times: a handler that is late by a few ms each time
 // does not push later ticks back.
 void TestTimer::realTimerDoesNotDrift()
@@ -123,6 +157,68 @@ void TestTimer::realTimerDoesNotDrift()
     // 25 ticks are due at 1000 ms; a timer re-armed after each slow tick would be ~625 ms late.
     // The margin leaves room for a loaded machine (or a sanitizer build) delaying the last one.
     QVERIFY2(ticks.at(24) < 1000 + 200, qPrintable(QString::number(ticks.at(24))));
+}
+
+namespace {
+qint64 msOf(BootClock::time_point at)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+}
+
+// Ticks `timer` three times 100 ms apart; the time that took, in ms, or -1 where they did not
+// come within 3 s.
+qint64 msForThreeTicks(Timer &timer)
+{
+    int ticks = 0;
+    timer.setInterval(100);
+    timer.setOnTimeout([&ticks] { ++ticks; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    timer.start();
+    const bool came = QTest::qWaitFor([&ticks] { return ticks >= 3; }, 3000);
+    timer.stop();
+    return came ? elapsed.elapsed() : -1;
+}
+} // namespace
+
+// A Qt timer counts on the clock it was made for, and tells the boot clock's time points only
+// on that clock.
+void TestTimer::realTimersReadTheirOwnClock()
+{
+    QtTimer boot(TimerClock::Boot);
+    QtTimer monotonic(TimerClock::Monotonic);
+    QVERIFY(boot.bootClockOrigin());
+    QVERIFY(!monotonic.bootClockOrigin());
+    const qint64 bootMs = msOf(*boot.bootClockOrigin()) + boot.currentTime();
+    QVERIFY2(qAbs(bootMs - timens::readMs(CLOCK_BOOTTIME)) < 50,
+             qPrintable(QString::number(bootMs)));
+    QVERIFY(qAbs(msOf(BootClock::now()) - timens::readMs(CLOCK_BOOTTIME)) < 50);
+    for (Timer *timer : {static_cast<Timer *>(&boot), static_cast<Timer *>(&monotonic)}) {
+        const qint64 ms = msForThreeTicks(*timer);
+        QVERIFY2(ms >= 290 && ms < 2000, qPrintable(QString::number(ms)));
+    }
+}
+
+// As after an hour asleep: in a time namespace whose boot clock is an hour ahead of the
+// monotonic one, the boot timer's times are the boot clock's, and its alarm (a timerfd on that
+// clock) rings on time. One that read, or waited on, the monotonic clock would be an hour off.
+void TestTimer::realBootTimerIsOnTheBootClock()
+{
+    if (!timens::inside()) {
+        const int status = timens::runAgainInside("realBootTimerIsOnTheBootClock", 3600);
+        if (status == timens::kCannot)
+            QSKIP("no time namespace can be made here");
+        QCOMPARE(status, 0);
+        return;
+    }
+    QVERIFY2(timens::bootAheadMs() >= 3600 * 1000 - 50, "the boot clock was not moved");
+    realTimersReadTheirOwnClock();
+    if (QTest::currentTestFailed())
+        return;
+    // Inside the hour that the monotonic clock lags.
+    QtTimer boot(TimerClock::Boot);
+    const qint64 bootMs = msOf(*boot.bootClockOrigin()) + boot.currentTime();
+    QVERIFY(bootMs - timens::readMs(CLOCK_MONOTONIC) >= 3600 * 1000 - 50);
 }
 
 QTEST_GUILESS_MAIN(TestTimer)

@@ -51,10 +51,7 @@ struct FakeTorch final : Torch {
         return works || !lit;
     }
     int level() const override { return chosenLevel; }
-    void setDeadline(std::optional<std::chrono::steady_clock::time_point> at) override
-    {
-        deadline = at;
-    }
+    void setDeadline(std::optional<BootClock::time_point> at) override { deadline = at; }
     bool isUnguarded() const override { return unguarded; }
     void setOnUnguarded(std::function<void()> handler) override
     {
@@ -79,7 +76,7 @@ struct FakeTorch final : Torch {
     // levels at the next switch-on or followLevels().
     std::optional<bool> deviceLevels;
     int chosenLevel = kFullTorchLevel;
-    std::optional<std::chrono::steady_clock::time_point> deadline; // the auto-off's, as told
+    std::optional<BootClock::time_point> deadline; // the auto-off's, as told
     bool unguarded = false;
     std::function<void()> onUnguarded;
 };
@@ -125,7 +122,7 @@ struct FakePlatform {
                   std::uint32_t seed = 1)
     {
         Platform p;
-        p.createTimer = [this] { return clock.createTimer(); };
+        p.createTimer = [this](TimerClock on) { return clock.createTimer(on); };
         auto t = std::make_unique<FakeTorch>(flash, &clock);
         torch = t.get();
         p.torch = std::move(t);

@@ -452,12 +452,12 @@ void TestControllers::theTorchKnowsTheAutoOffDeadline()
     ControllersFixture f;
     AutoOffController &autoOff = f.controllers.autoOff;
     QVERIFY(!f.fake.torch->deadline);
-    // The virtual clock's time points count from the steady clock's origin.
+    // The virtual clock's time points count from the boot clock's origin.
     const auto secondsToDeadline = [&] {
         return double(duration_cast<milliseconds>(*f.fake.torch->deadline -
-                                                  f.controllers.autoOff.timer().clockOrigin())
+                                                  *f.controllers.autoOff.timer().bootClockOrigin())
                           .count() -
-                      f.fake.clock.now()) /
+                      f.fake.clock.bootNow()) /
                1000.0;
     };
     autoOff.setMinutes(5);

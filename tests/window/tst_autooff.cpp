@@ -41,6 +41,8 @@ private Q_SLOTS:
     void theScreenSleepsOnceTimeIsUp();
     void aStallDoesNotMoveTheDeadline_data();
     void aStallDoesNotMoveTheDeadline();
+    void theTimeCountsWhileTheMachineSleeps_data();
+    void theTimeCountsWhileTheMachineSleeps();
     void theDeadlineIsPublished();
     void aRefusedSwitchOffIsTriedAgain_data();
     void aRefusedSwitchOffIsTriedAgain();
@@ -430,6 +432,74 @@ void TestAutoOff::aStallDoesNotMoveTheDeadline()
     QCOMPARE(f.fake.torch->commands.last().atMs, outAtMs);
 }
 
+void TestAutoOff::theTimeCountsWhileTheMachineSleeps_data()
+{
+    QTest::addColumn<TorchUse>("use");
+    QTest::addColumn<qint64>("sleepFromMs");
+    QTest::addColumn<qint64>("sleepMs");
+    // When the switch-off is sent, on the monotonic clock (which the sleep does not move).
+    QTest::addColumn<qint64>("outAtMs");
+    // An hour asleep at 20 s of one minute: out at the resume, not 40 s after it.
+    QTest::newRow("steady, past the deadline")
+        << TorchUse::Steady << qint64(20000) << qint64(3600 * 1000) << qint64(20000);
+    QTest::newRow("SOS, past the deadline")
+        << TorchUse::Sos << qint64(20000) << qint64(3600 * 1000) << qint64(20000);
+    QTest::newRow("blinking, past the deadline")
+        << TorchUse::Blinking << qint64(20300) << qint64(3600 * 1000) << qint64(20300);
+    // Woken before it: the time slept counts, so out 60 s after the start on the boot clock.
+    QTest::newRow("steady, back before it")
+        << TorchUse::Steady << qint64(10000) << qint64(30500) << qint64(29500);
+    QTest::newRow("blinking, back before it")
+        << TorchUse::Blinking << qint64(10300) << qint64(45000) << qint64(15000);
+    QTest::newRow("steady, back at it")
+        << TorchUse::Steady << qint64(1000) << qint64(59000) << qint64(1000);
+}
+
+// A suspend moves only the boot clock, with no tick on the way: the auto-off time counts it,
+// and is over at the resume where it ran out in the sleep. Nothing woke the machine for it.
+void TestAutoOff::theTimeCountsWhileTheMachineSleeps()
+{
+    QFETCH(TorchUse, use);
+    QFETCH(qint64, sleepFromMs);
+    QFETCH(qint64, sleepMs);
+    QFETCH(qint64, outAtMs);
+    ControllersFixture f;
+    AutoOffController &autoOff = f.controllers.autoOff;
+    autoOff.setMinutes(1);
+    f.torch().switchOn(use == TorchUse::Sos);
+    if (use == TorchUse::Blinking)
+        f.turnKnobTo(3);
+    f.fake.clock.advance(sleepFromMs);
+    const std::optional<BootClock::time_point> told = f.fake.torch->deadline;
+    QCOMPARE(told, BootClock::time_point(std::chrono::milliseconds(kMinuteMs)));
+    const qsizetype commandsBefore = f.fake.torch->commands.size();
+    f.fake.clock.sleep(sleepMs);
+    // Asleep, nothing runs.
+    QCOMPARE(f.fake.torch->commands.size(), commandsBefore);
+    f.fake.clock.advance(0); // the resume
+    if (outAtMs == sleepFromMs) {
+        QVERIFY(autoOff.ranOut());
+        QVERIFY(!f.fake.torch->deadline);
+        // Only the switch-off: no burst of the blinks the sleep held back.
+        QCOMPARE(f.fake.torch->commands.size(), commandsBefore + 1);
+    } else {
+        QVERIFY(!autoOff.ranOut());
+        // The deadline stayed where it was, and the time shown is read off it.
+        QCOMPARE(f.fake.torch->deadline, told);
+        const qint64 left = kMinuteMs - f.fake.clock.bootNow();
+        QCOMPARE(autoOff.secondsLeft(), int((left + kSecondMs - 1) / kSecondMs));
+        f.fake.clock.advance(outAtMs - f.fake.clock.now() - 1);
+        QVERIFY(!autoOff.ranOut());
+        QVERIFY(f.fake.torch->lit || use != TorchUse::Steady);
+        f.fake.clock.advance(1);
+        QVERIFY(autoOff.ranOut());
+    }
+    QVERIFY(!f.torch().lit());
+    QVERIFY(!f.fake.torch->lit);
+    QCOMPARE(f.fake.torch->commands.last().mode, TorchMode::Off);
+    QCOMPARE(f.fake.torch->commands.last().atMs, outAtMs);
+}
+
 void TestAutoOff::theDeadlineIsPublished()
 {
     ControllersFixture f;
@@ -439,10 +509,8 @@ void TestAutoOff::theDeadlineIsPublished()
     f.fake.clock.advance(7000);
     autoOff.setMinutes(5);
     QCOMPARE(changed.size(), 1);
-    // The virtual clock counts from the steady clock's epoch.
-    const auto at = [](qint64 ms) {
-        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms));
-    };
+    // The virtual boot clock counts from the boot clock's epoch.
+    const auto at = [](qint64 ms) { return BootClock::time_point(std::chrono::milliseconds(ms)); };
     QCOMPARE(autoOff.deadline(), at(7000 + 5 * kMinuteMs));
     // The ticks do not move it.
     f.fake.clock.advance(2 * kMinuteMs);
