@@ -19,7 +19,7 @@ namespace lumiko {
 // An effect's place in the catalogue's list of effects (Effects, light/LightCatalogue.h).
 enum class EffectId : std::uint8_t {};
 
-// The most parameters an effect has (the wrap's four control points and four ends).
+// The most parameters an effect has (stretching's four control points and four ends).
 inline constexpr int MaxParameters = 8;
 
 struct ParameterDescription {
@@ -85,7 +85,7 @@ struct EffectDescription {
     PackedValues (*values)(const EffectFrame &) = nullptr;
     std::array<ParameterDescription, MaxParameters> parameters{};
     int parameterCount = 0;
-    // How many leading parameters the tick moves together (the wrap moves its four control
+    // How many leading parameters the tick moves together (stretching moves its four control
     // points); the rest are fixed settings.
     int animatedCount = 1;
     // Whether the effect leaves parts of the surface clear, so the window's fill shows there
@@ -105,7 +105,7 @@ constexpr EffectDescription effect(const char *shader, PackedValues (*values)(co
     return entry;
 }
 
-// An effect that leaves parts of the surface clear (the transitions, the wrap, the turn).
+// An effect that leaves parts of the surface clear (the transitions, stretching, flipping).
 constexpr EffectDescription clearing(EffectDescription entry)
 {
     entry.leavesClear = true;

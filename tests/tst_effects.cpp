@@ -110,11 +110,11 @@ Settings settingsFor(const EffectDescription &effect)
 {
     namespace E = effects;
     const std::pair<const EffectDescription *, Settings> chosen[] = {
-        {&E::swirl::description, {25, -60}},   {&E::wrap::description, {0.4f, 0.9f}},
-        {&E::bands::description, {20, 90}},    {&E::ripple::description, {30, 80}},
-        {&E::wave::description, {20, 60}},     {&E::bandedswirl::description, {5, 14}},
-        {&E::pinch::description, {6, 16}},     {&E::tiler::description, {2, 7}},
-        {&E::saturate::description, {25, 75}}, {&E::affine::description, {30, 75}},
+        {&E::spiral::description, {25, -60}}, {&E::stretching::description, {0.4f, 0.9f}},
+        {&E::blinds::description, {20, 90}},  {&E::bass::description, {30, 80}},
+        {&E::lake::description, {20, 60}},    {&E::swir::description, {5, 14}},
+        {&E::pulse::description, {6, 16}},    {&E::belts::description, {2, 7}},
+        {&E::fade::description, {25, 75}},    {&E::flipping::description, {30, 75}},
     };
     for (const auto &[described, settings] : chosen) {
         if (described == &effect)
@@ -170,7 +170,7 @@ void TestEffects::fadeChangesAnEvenLightWithinASecond()
     // Into the mode afresh, as a click brings it.
     do
         light.nextLightMode();
-    while (light.light().currentMode().effect != &effects::saturate::description);
+    while (light.light().currentMode().effect != &effects::fade::description);
     setLight(colour, colour, colour);
     const QImage start = grab();
     m_fake.clock.advance(1000);
@@ -258,7 +258,7 @@ void TestEffects::plainSurfaceIsTheGradientWithNoEffect()
 void TestEffects::switchingTheEffectOffDrawsPlainAgain()
 {
     const QImage plain = grab();
-    setEffect(effectId(effects::ripple::description), 60);
+    setEffect(effectId(effects::bass::description), 60);
     QVERIFY(effectItem()->isVisible());
     QVERIFY(shareDiffering(plain, grab()) >= kVisibleShare);
 
@@ -364,14 +364,14 @@ void TestEffects::uncoveredPartsShowTheFill_data()
     QTest::addColumn<float>("value");
     QTest::addColumn<QPoint>("clear");
     QTest::addColumn<QPoint>("covered");
-    // Wrap at rest: the right edge bows in to a quarter of the width at mid-height.
-    QTest::newRow("wrap") << int(effectId(effects::wrap::description)) << 0.0f << QPoint(240, 240)
-                          << QPoint(40, 240);
-    // A quarter turn of a tall surface leaves the top and bottom bands uncovered.
-    QTest::newRow("affine") << int(effectId(effects::affine::description)) << 90.0f
-                            << QPoint(160, 20) << QPoint(160, 240);
-    QTest::newRow("affine 45") << int(effectId(effects::affine::description)) << 45.0f
-                               << QPoint(4, 4) << QPoint(160, 240);
+    // Stretching at rest: the right edge bows in to a quarter of the width at mid-height.
+    QTest::newRow("stretching") << int(effectId(effects::stretching::description)) << 0.0f
+                                << QPoint(240, 240) << QPoint(40, 240);
+    // A quarter turn of a tall surface leaves the top and bottom strips uncovered.
+    QTest::newRow("flipping") << int(effectId(effects::flipping::description)) << 90.0f
+                              << QPoint(160, 20) << QPoint(160, 240);
+    QTest::newRow("flipping 45") << int(effectId(effects::flipping::description)) << 45.0f
+                                 << QPoint(4, 4) << QPoint(160, 240);
 }
 
 void TestEffects::uncoveredPartsShowTheFill()
