@@ -134,7 +134,7 @@ inline constexpr auto LightModes = [] {
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller):
         //: ripples run out from the middle while the light dries up in puddles from the edges
         //: inwards, then comes back.
-        animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::water::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::wave::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
         //: wave sweeps across from the left and washes the light away, then brings it back.
         animate(QT_TRANSLATE_NOOP("LightMode", "DRILLING"), E::drilling::description, 100),
@@ -168,6 +168,20 @@ constexpr bool animatesAnEffect(const LightMode &mode)
 }
 
 namespace catalogue_detail {
+// Whether an effect's name is its mode's in lower case: each effect is named after the mode
+// that draws it, in its header, its shader and the tests alike.
+constexpr bool namedAfter(std::string_view effect, std::string_view mode)
+{
+    if (effect.size() != mode.size())
+        return false;
+    for (std::size_t i = 0; i < mode.size(); ++i) {
+        const char c = mode[i] >= 'A' && mode[i] <= 'Z' ? char(mode[i] - 'A' + 'a') : mode[i];
+        if (effect[i] != c)
+            return false;
+    }
+    return true;
+}
+
 // Whether the mode at `index` is the first to animate its effect.
 constexpr bool firstWithItsEffect(std::size_t index)
 {
@@ -221,8 +235,9 @@ inline constexpr EffectId effectId(const EffectDescription &effect)
     return EffectId(i);
 }
 
-// Every effect's parameters fit, each mode's effect animates its own range, and
-// no mode flashes the whole screen faster than the calm rate where less animation is asked.
+// Every effect's parameters fit, each mode's effect animates its own range and is named
+// after it, and no mode flashes the whole screen faster than the calm rate where less animation is
+// asked.
 inline constexpr bool catalogueIsConsistent()
 {
     for (const EffectDescription *e : Effects) {
@@ -231,6 +246,8 @@ inline constexpr bool catalogueIsConsistent()
     }
     for (const LightMode &m : LightModes) {
         if (animatesAnEffect(m) && !(m.effect->parameters[0].max >= m.top))
+            return false;
+        if (animatesAnEffect(m) && !catalogue_detail::namedAfter(m.effect->shader, m.name))
             return false;
         // Whole-screen colour changes stay within the calm rate where it is asked for.
         const bool flashes = m.rule == TickRule::Disco || m.rule == TickRule::TwoColorBlink;

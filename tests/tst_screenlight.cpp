@@ -182,7 +182,7 @@ void TestScreenLight::modeTable_data()
         {"DIVING", "diving"},
         {"FADE", "fade"},
         {"TWIST", "twist"},
-        {"WAVE", "water"},
+        {"WAVE", "wave"},
         {"DRILLING", "drilling"},
         {"FLIPPING", "flipping"},
         {"STRETCHING", "stretching"},

@@ -3,8 +3,8 @@
 #include "EffectDescription.h"
 
 // Wave: ripples run out from the middle while the light dries up in puddles.
-// Drawn by ui/effects/water.frag, which reads Values under the same names.
-namespace lumiko::effects::water {
+// Drawn by ui/effects/wave.frag, which reads Values under the same names.
+namespace lumiko::effects::wave {
 
 struct Values {
     Spot spot; // the point's offset from the middle in pixels
@@ -45,6 +45,6 @@ inline Values values(const EffectFrame &f)
 
 inline constexpr EffectDescription description =
     catalogue_detail::clearing(catalogue_detail::effect(
-        "water", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
+        "wave", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
-} // namespace lumiko::effects::water
+} // namespace lumiko::effects::wave

@@ -1,10 +1,10 @@
 #version 440
-// Water: ripples run out from the middle while the light dries up in puddles, from the
+// Wave: ripples run out from the middle while the light dries up in puddles, from the
 // edges inwards. A wet dark rim marks each puddle's shore.
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
-// The values light/effects/Water.h works out once a frame, under its names; the first of
+// The values light/effects/Wave.h works out once a frame, under its names; the first of
 // them, its Spot, arrives as spot.
 #define ringTurnsPerPixel valueB.x
 #define phaseTurns        valueB.y
