@@ -80,6 +80,11 @@ inline Spot offsetFrom(const EffectFrame &frame, float x, float y, float aspect 
     return {{frame.width / aspect, frame.height}, {-x / aspect, -y}};
 }
 
+// Whether an effect is a transition: one whose first parameter, Progress (0..100), takes the
+// light away until, at 100, only the window's fill shows; or one that changes the light and
+// keeps it.
+enum class EffectKind : std::uint8_t { Steady, Transition };
+
 struct EffectDescription {
     const char *shader = nullptr; // ui/effects/<shader>.frag, and the effect's name
     PackedValues (*values)(const EffectFrame &) = nullptr;
@@ -91,6 +96,7 @@ struct EffectDescription {
     // Whether the effect leaves parts of the surface clear, so the window's fill shows there
     // and the shader's output has to be blended.
     bool leavesClear = false;
+    EffectKind kind = EffectKind::Steady;
 };
 
 namespace catalogue_detail {
@@ -98,18 +104,25 @@ constexpr EffectDescription effect(const char *shader, PackedValues (*values)(co
                                    std::initializer_list<ParameterDescription> parameters,
                                    int animated = 1)
 {
-    EffectDescription entry{shader, values, {}, int(parameters.size()), animated, false};
+    EffectDescription entry{shader, values, {}, int(parameters.size()), animated};
     std::size_t i = 0;
     for (const ParameterDescription &p : parameters)
         entry.parameters[i++] = p;
     return entry;
 }
 
-// An effect that leaves parts of the surface clear (the transitions, stretching, flipping).
+// An effect that leaves parts of the surface clear (stretching, flipping, the transitions).
 constexpr EffectDescription clearing(EffectDescription entry)
 {
     entry.leavesClear = true;
     return entry;
+}
+
+// A transition, which Progress, its first parameter, takes away to the clear surface.
+constexpr EffectDescription transition(EffectDescription entry)
+{
+    entry.kind = EffectKind::Transition;
+    return clearing(entry);
 }
 
 // Centre of the centred distortions, in pixels from the surface's top-left corner.

@@ -235,13 +235,18 @@ inline constexpr EffectId effectId(const EffectDescription &effect)
     return EffectId(i);
 }
 
-// Every effect's parameters fit, each mode's effect animates its own range and is named
-// after it, and no mode flashes the whole screen faster than the calm rate where less animation is
-// asked.
+// Every effect's parameters fit, each transition runs 0 to 100, each mode's effect animates its own
+// range and is named after it, and no mode flashes the whole screen faster than the calm rate where
+// less animation is asked.
 inline constexpr bool catalogueIsConsistent()
 {
     for (const EffectDescription *e : Effects) {
         if (e->parameterCount < e->animatedCount || e->parameterCount > MaxParameters)
+            return false;
+        // A transition's progress runs from the full light to none, and shows the fill.
+        const ParameterDescription &first = e->parameters[0];
+        if (e->kind == EffectKind::Transition &&
+            !(e->leavesClear && first.min == 0 && first.max == 100 && first.initial == 0))
             return false;
     }
     for (const LightMode &m : LightModes) {

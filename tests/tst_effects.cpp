@@ -32,6 +32,8 @@ private Q_SLOTS:
     void eachEffectVisiblyChangesTheLight();
     void finishedTransitionShowsTheFill_data();
     void finishedTransitionShowsTheFill();
+    void steadyEffectNeverLeavesOnlyTheFill_data();
+    void steadyEffectNeverLeavesOnlyTheFill();
     void uncoveredPartsShowTheFill_data();
     void uncoveredPartsShowTheFill();
     void fadeChangesAnEvenLightWithinASecond_data();
@@ -332,9 +334,9 @@ void TestEffects::eachEffectVisiblyChangesTheLight()
 void TestEffects::finishedTransitionShowsTheFill_data()
 {
     QTest::addColumn<int>("index");
-    // The transitions: the effects whose parameter is a progress towards an empty target.
+    // The transitions, as their descriptions say: their progress runs towards an empty target.
     for (const EffectDescription *e : Effects) {
-        if (qstrcmp(e->parameters[0].name, "Progress") == 0)
+        if (e->kind == EffectKind::Transition)
             QTest::newRow(e->shader) << int(effectId(*e));
     }
 }
@@ -356,6 +358,37 @@ void TestEffects::finishedTransitionShowsTheFill()
     setEffect(EffectId(index), 50);
     const QImage half = grab();
     QVERIFY(shareDiffering(shot, half) >= 0.2);
+}
+
+void TestEffects::steadyEffectNeverLeavesOnlyTheFill_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<float>("value");
+    for (const EffectDescription *e : Effects) {
+        if (e->kind == EffectKind::Transition)
+            continue;
+        const Settings v = settingsFor(*e);
+        const ParameterDescription &p = e->parameters[0];
+        for (float value : {p.min, v.low, v.high, p.max})
+            QTest::addRow("%s at %g", e->shader, double(value)) << int(effectId(*e)) << value;
+    }
+}
+
+// An effect that is no transition keeps the light: wherever its parameter goes, much of the
+// window still shows it rather than the fill.
+void TestEffects::steadyEffectNeverLeavesOnlyTheFill()
+{
+    QFETCH(int, index);
+    QFETCH(float, value);
+    setLight(kRed, kBlue, kGreen);
+    setEffect(EffectId(index), value);
+    const QImage shot = grab();
+    QImage fill(shot.size(), shot.format());
+    fill.fill(kGreen);
+    const double share = shareDiffering(shot, fill);
+    QVERIFY2(
+        share >= 0.2,
+        qPrintable(QStringLiteral("only %1% of the surface is lit").arg(share * 100, 0, 'f', 2)));
 }
 
 void TestEffects::uncoveredPartsShowTheFill_data()

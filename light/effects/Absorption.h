@@ -29,7 +29,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectDescription description =
-    catalogue_detail::clearing(catalogue_detail::effect(
+    catalogue_detail::transition(catalogue_detail::effect(
         "absorption", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::absorption

@@ -45,7 +45,7 @@ inline Values values(const EffectFrame &f)
     return v;
 }
 
-inline constexpr EffectDescription description = catalogue_detail::clearing(
+inline constexpr EffectDescription description = catalogue_detail::transition(
     catalogue_detail::effect("deformation", &packed<values>,
                              {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 

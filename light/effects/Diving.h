@@ -56,7 +56,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectDescription description =
-    catalogue_detail::clearing(catalogue_detail::effect(
+    catalogue_detail::transition(catalogue_detail::effect(
         "diving", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::diving

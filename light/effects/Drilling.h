@@ -32,7 +32,7 @@ inline Values values(const EffectFrame &f)
             0.7f * f.shortSide()};
 }
 
-inline constexpr EffectDescription description = catalogue_detail::clearing(
+inline constexpr EffectDescription description = catalogue_detail::transition(
     catalogue_detail::effect("drilling", &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::drilling

@@ -27,7 +27,7 @@ inline Values values(const EffectFrame &f)
             fading * 1.45f - 0.45f};
 }
 
-inline constexpr EffectDescription description = catalogue_detail::clearing(
+inline constexpr EffectDescription description = catalogue_detail::transition(
     catalogue_detail::effect("fade", &packed<values>, {catalogue_detail::Progress}));
 
 } // namespace lumiko::effects::fade

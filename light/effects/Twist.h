@@ -34,7 +34,7 @@ inline Values values(const EffectFrame &f)
 }
 
 inline constexpr EffectDescription description =
-    catalogue_detail::clearing(catalogue_detail::effect(
+    catalogue_detail::transition(catalogue_detail::effect(
         "twist", &packed<values>, {catalogue_detail::Progress, {"Strength", -50, 50, 10}}));
 
 } // namespace lumiko::effects::twist
