@@ -2,12 +2,12 @@
 
 #include "EffectDescription.h"
 
-// Blinds: bright horizontal bands, like light through blinds.
+// Blinds: bright horizontal slats, like light through blinds.
 // Drawn by ui/effects/blinds.frag, which reads Values under the same names.
 namespace lumiko::effects::blinds {
 
 struct Values {
-    float bands;     // bands down the surface
+    float slats;     // slats down the surface
     float gapLight;  // the light's factor between the slats
     float slatLight; // what a slat adds to it
 };
@@ -15,9 +15,9 @@ struct Values {
 inline Values values(const EffectFrame &f)
 {
     using namespace effect_math;
-    const float bands = std::max(f.parameters[0], 0.f) * 0.2f;
-    const float amount = f.parameters[1] * std::min(bands, 1.f);
-    return {bands, 1.f - amount, 3.f * amount};
+    const float slats = std::max(f.parameters[0], 0.f) * 0.2f;
+    const float amount = f.parameters[1] * std::min(slats, 1.f);
+    return {slats, 1.f - amount, 3.f * amount};
 }
 
 inline constexpr EffectDescription description = catalogue_detail::effect(

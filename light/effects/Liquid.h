@@ -8,10 +8,10 @@ namespace lumiko::effects::liquid {
 
 struct Values {
     QVector2D surfaceSize; // in pixels
-    float edgeTurns;       // the edge's wave in turns per coordinate
+    float edgeTurns;       // the edge's swell in turns per coordinate
     float edgePhase;       // and its phase
     float edgeOffset;      // the edge's offset in pixels
-    float edgeDepth;       // the edge's wave depth in pixels
+    float edgeDepth;       // the edge's swell depth in pixels
     float columns;         // drip columns across
     float seed;
     float longestDrip; // in pixels
@@ -23,13 +23,13 @@ inline Values values(const EffectFrame &f)
     const float progress = f.progress();
     const float seed = f.parameters[1] * 113.f;
     const float level = f.height * (-0.2f + 1.22f * progress);
-    const float wave = f.height * 0.08f * progress * 0.5f;
+    const float swell = f.height * 0.08f * progress * 0.5f;
     Values v{};
     v.surfaceSize = {f.width, f.height};
     v.edgeTurns = f.width / 41.f * Turn;
     v.edgePhase = seed * Turn;
-    v.edgeOffset = -level - wave;
-    v.edgeDepth = -wave;
+    v.edgeOffset = -level - swell;
+    v.edgeDepth = -swell;
     v.columns = f.width / 46.f;
     v.seed = seed;
     v.longestDrip = progress * 0.5f * f.height;

@@ -20,16 +20,16 @@ struct Values {
 inline Values values(const EffectFrame &f)
 {
     using namespace effect_math;
-    const float bands = std::max(f.parameters[0], 0.f);
+    const float rings = std::max(f.parameters[0], 0.f);
     const float aspect = std::max(f.parameters[2], 0.05f);
     const float reach = f.reach();
     Values v{};
     v.spot = offsetFrom(f, f.parameters[3], f.parameters[4], aspect);
-    v.ringTurnsPerPixel = 1.6f * bands / reach * Turn;
+    v.ringTurnsPerPixel = 1.6f * rings / reach * Turn;
     v.twist = 0.012f * f.parameters[1];
     v.fadeRate = 0.35f / reach;
     v.centreY = f.parameters[4] / f.height;
-    v.spokeShading = 0.22f * std::min(bands * 0.5f, 1.f);
+    v.spokeShading = 0.22f * std::min(rings * 0.5f, 1.f);
     v.spokeRate = 10.f / reach;
     v.overHeight = 1.f / f.height;
     return v;
@@ -37,7 +37,7 @@ inline Values values(const EffectFrame &f)
 
 inline constexpr EffectDescription description =
     catalogue_detail::effect("swir", &packed<values>,
-                             {{"Bands", 0, 20, 0},
+                             {{"Rings", 0, 20, 0},
                               {"Strength", -100, 100, 70},
                               catalogue_detail::WideAspect,
                               catalogue_detail::CentreX,

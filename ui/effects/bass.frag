@@ -19,12 +19,12 @@ void main()
     // One division gives the fade over the length: fade = len * over.
     float over = 1.0 / (len * (1.0 + fadeRate * len));
 
-    vec2 wave = fastSinCosTurns(len * ringTurnsPerPixel + phaseTurns);
+    vec2 ring = fastSinCosTurns(len * ringTurnsPerPixel + phaseTurns);
     // The surface varies down the screen only.
-    vec4 color = surface(vec2(0.0, qt_TexCoord0.y + d.y * wave.x * over * push));
+    vec4 color = surface(vec2(0.0, qt_TexCoord0.y + d.y * ring.x * over * push));
 
     // Amplitude is at most 1, so the factor stays above 0.74: only the top needs a clamp.
-    float light = ringLight * wave.y * len * over;
+    float light = ringLight * ring.y * len * over;
     color.rgb = min(color.rgb * (1.0 + light), color.a);
     fragColor = color * opacity;
 }

@@ -1,11 +1,11 @@
 #version 440
-// Bright horizontal bands, like light through blinds: more of them as the density rises,
+// Blinds: bright horizontal slats, like light through blinds: more of them as the density rises,
 // each a bright slat with a dimmer gap. Density 0 leaves the light plain.
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
 // The values light/effects/Blinds.h works out once a frame, under its names.
-#define bands     valueA.x
+#define slats     valueA.x
 #define gapLight  valueA.y
 #define slatLight valueA.z
 
@@ -13,11 +13,11 @@ void main()
 {
     vec2 uv = qt_TexCoord0;
 
-    // A raised cosine per band, from a parabola on the band's phase (cheaper than cos).
-    float t = fract(bands * uv.y) - 0.5;
-    float wave = 1.0 - 4.0 * t * t;
-    wave *= wave;
-    float slat = wave * wave * wave;
+    // A raised cosine per slat, from a parabola on its phase (cheaper than cos).
+    float t = fract(slats * uv.y) - 0.5;
+    float arch = 1.0 - 4.0 * t * t;
+    arch *= arch;
+    float slat = arch * arch * arch;
     float k = gapLight + slatLight * slat;
 
     vec4 color = surface(uv);

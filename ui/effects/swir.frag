@@ -1,5 +1,5 @@
 #version 440
-// A swirl in rings: neighbouring rings turn opposite ways, more rings as Bands rises.
+// A swirl in rings: neighbouring rings turn opposite ways, more rings as Rings rises.
 // Spokes turned with the rings shade the light into a zigzag that an even colour shows.
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
