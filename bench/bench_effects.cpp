@@ -92,12 +92,12 @@ struct Bench {
     }
 
     // Milliseconds per frame, or a negative number when frames stopped coming. The floor
-    // case runs the bands effect's item with the floor shader in place of its own.
+    // case runs the blinds effect's item with the floor shader in place of its own.
     double measure(int effect, bool recolour)
     {
         const bool floor = effect == kFloor;
         if (floor)
-            effect = int(effectId(effects::bands::description));
+            effect = int(effectId(effects::blinds::description));
         // Off first, so that the effect item takes its own shader again after the floor case.
         main.controllers().light.pose([](ScreenLight &light) { light.effects() = LightEffects(); });
         if (effect >= 0) {

@@ -19,7 +19,7 @@ namespace lumiko {
 // An effect's place in the catalogue's list of effects (Effects, light/LightCatalogue.h).
 enum class EffectId : std::uint8_t {};
 
-// The most parameters an effect has (the wrap's four control points and four ends).
+// The most parameters an effect has (stretching's four control points and four ends).
 inline constexpr int MaxParameters = 8;
 
 struct ParameterDescription {
@@ -80,17 +80,23 @@ inline Spot offsetFrom(const EffectFrame &frame, float x, float y, float aspect 
     return {{frame.width / aspect, frame.height}, {-x / aspect, -y}};
 }
 
+// Whether an effect is a transition: one whose first parameter, Progress (0..100), takes the
+// light away until, at 100, only the window's fill shows; or one that changes the light and
+// keeps it.
+enum class EffectKind : std::uint8_t { Steady, Transition };
+
 struct EffectDescription {
     const char *shader = nullptr; // ui/effects/<shader>.frag, and the effect's name
     PackedValues (*values)(const EffectFrame &) = nullptr;
     std::array<ParameterDescription, MaxParameters> parameters{};
     int parameterCount = 0;
-    // How many leading parameters the tick moves together (the wrap moves its four control
+    // How many leading parameters the tick moves together (stretching moves its four control
     // points); the rest are fixed settings.
     int animatedCount = 1;
     // Whether the effect leaves parts of the surface clear, so the window's fill shows there
     // and the shader's output has to be blended.
     bool leavesClear = false;
+    EffectKind kind = EffectKind::Steady;
 };
 
 namespace catalogue_detail {
@@ -98,18 +104,25 @@ constexpr EffectDescription effect(const char *shader, PackedValues (*values)(co
                                    std::initializer_list<ParameterDescription> parameters,
                                    int animated = 1)
 {
-    EffectDescription entry{shader, values, {}, int(parameters.size()), animated, false};
+    EffectDescription entry{shader, values, {}, int(parameters.size()), animated};
     std::size_t i = 0;
     for (const ParameterDescription &p : parameters)
         entry.parameters[i++] = p;
     return entry;
 }
 
-// An effect that leaves parts of the surface clear (the transitions, the wrap, the turn).
+// An effect that leaves parts of the surface clear (stretching, flipping, the transitions).
 constexpr EffectDescription clearing(EffectDescription entry)
 {
     entry.leavesClear = true;
     return entry;
+}
+
+// A transition, which Progress, its first parameter, takes away to the clear surface.
+constexpr EffectDescription transition(EffectDescription entry)
+{
+    entry.kind = EffectKind::Transition;
+    return clearing(entry);
 }
 
 // Centre of the centred distortions, in pixels from the surface's top-left corner.

@@ -59,7 +59,7 @@ constexpr int modeInterval(const LightMode &mode, bool reducedMotion)
 
 // The light modes in the order a click steps through them.
 // A row for a new effect animates its description, which the list of effects below then
-// holds too. Parameter 0 is the animated one (0 to 3 for the wrap).
+// holds too. Parameter 0 is the animated one (0 to 3 for stretching).
 inline constexpr auto LightModes = [] {
     namespace E = effects;
     using P = SecondPalette;
@@ -80,72 +80,72 @@ inline constexpr auto LightModes = [] {
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light twists into a spiral about the middle, ever tighter, then springs to the opposite
         //: twist and unwinds.
-        animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::swirl::description, 70, 1,
+        animate(QT_TRANSLATE_NOOP("LightMode", "SPIRAL"), E::spiral::description, 70, 1,
                 P::OnInFront, R::Spiral),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller):
         //: bright horizontal bands like daylight through window blinds, more of them and then
         //: fewer.
-        animate(QT_TRANSLATE_NOOP("LightMode", "BLINDS"), E::bands::description, 150, 1, P::On),
+        animate(QT_TRANSLATE_NOOP("LightMode", "BLINDS"), E::blinds::description, 150, 1, P::On),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): rings
         //: spread from the middle and push the light in and out, like a loudspeaker's throbbing
         //: bass.
-        animate(QT_TRANSLATE_NOOP("LightMode", "BASS"), E::ripple::description, 100, 2, P::On),
+        animate(QT_TRANSLATE_NOOP("LightMode", "BASS"), E::bass::description, 100, 2, P::On),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
         //: lake's surface, trains of waves crossing the light.
-        animate(QT_TRANSLATE_NOOP("LightMode", "LAKE"), E::wave::description, 100, 1, P::On),
+        animate(QT_TRANSLATE_NOOP("LightMode", "LAKE"), E::lake::description, 100, 1, P::On),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
         //: whirl in rings, neighbouring rings turning opposite ways; a short, made-up word for a
         //: swirl or whirlpool.
-        animate(QT_TRANSLATE_NOOP("LightMode", "SWIR"), E::bandedswirl::description, 20),
+        animate(QT_TRANSLATE_NOOP("LightMode", "SWIR"), E::swir::description, 20),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light is drawn in towards the middle, like cloth pulled into a dimple, and let go, over
         //: and over.
-        animate(QT_TRANSLATE_NOOP("LightMode", "PULSE"), E::pinch::description, 20),
+        animate(QT_TRANSLATE_NOOP("LightMode", "PULSE"), E::pulse::description, 20),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light repeated in bevelled strips across the screen, more and more of them down it, then
         //: fewer.
-        animate(QT_TRANSLATE_NOOP("LightMode", "BELTS"), E::tiler::description, 20),
+        animate(QT_TRANSLATE_NOOP("LightMode", "BELTS"), E::belts::description, 20),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
         //: clear liquid runs down over the light from the top, drips hanging from its edge, then
         //: draws back up.
-        animate(QT_TRANSLATE_NOOP("LightMode", "LIQUID"), E::blood::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "LIQUID"), E::liquid::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light creases into tilted facets, balls up towards the middle and fades away, then comes
         //: back.
-        animate(QT_TRANSLATE_NOOP("LightMode", "EVAPORATION"), E::crumple::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "EVAPORATION"), E::evaporation::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light is soaked away in cloudy patches, hole after hole, then comes back.
-        animate(QT_TRANSLATE_NOOP("LightMode", "ABSORPTION"), E::dissolve::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "ABSORPTION"), E::absorption::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light sways from side to side in growing waves, narrows and fades, then comes back.
-        animate(QT_TRANSLATE_NOOP("LightMode", "DEFORMATION"), E::wiggle::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "DEFORMATION"), E::deformation::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light spins and shrinks into the middle, creased into facets, as if diving away, then
         //: comes back.
-        animate(QT_TRANSLATE_NOOP("LightMode", "DIVING"), E::rotatecrumple::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "DIVING"), E::diving::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: colour grows richer and brighter, then the light fades out from the edges inwards, then
         //: comes back.
-        animate(QT_TRANSLATE_NOOP("LightMode", "FADE"), E::saturate::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "FADE"), E::fade::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light is drawn into a vortex at the middle, turning faster and shrinking, and fades,
         //: then comes back.
-        animate(QT_TRANSLATE_NOOP("LightMode", "TWIST"), E::swirltransition::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "TWIST"), E::twist::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller):
         //: ripples run out from the middle while the light dries up in puddles from the edges
         //: inwards, then comes back.
-        animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::water::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "WAVE"), E::wave::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): a
         //: wave sweeps across from the left and washes the light away, then brings it back.
-        animate(QT_TRANSLATE_NOOP("LightMode", "DRILLING"), E::wavetransition::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "DRILLING"), E::drilling::description, 100),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light turns about the middle, up to a little over a quarter turn, and back, lit from one
         //: side as it turns.
-        animate(QT_TRANSLATE_NOOP("LightMode", "FLIPPING"), E::affine::description, 100),
+        animate(QT_TRANSLATE_NOOP("LightMode", "FLIPPING"), E::flipping::description, 100),
         // A tenth per tick, formed in extended precision.
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: light's left and right edges bend in and out along curves, stretching and squeezing it.
-        animate(QT_TRANSLATE_NOOP("LightMode", "STRETCHING"), E::wrap::description, 1, 0.1L,
+        animate(QT_TRANSLATE_NOOP("LightMode", "STRETCHING"), E::stretching::description, 1, 0.1L,
                 P::Unchanged, R::Stretch),
         //: Light mode, named on a small cloud in about 11 capitals (longer is drawn smaller): the
         //: whole screen blinks between two colours, changing every half second (red and black until
@@ -168,6 +168,20 @@ constexpr bool animatesAnEffect(const LightMode &mode)
 }
 
 namespace catalogue_detail {
+// Whether an effect's name is its mode's in lower case: each effect is named after the mode
+// that draws it, in its header, its shader and the tests alike.
+constexpr bool namedAfter(std::string_view effect, std::string_view mode)
+{
+    if (effect.size() != mode.size())
+        return false;
+    for (std::size_t i = 0; i < mode.size(); ++i) {
+        const char c = mode[i] >= 'A' && mode[i] <= 'Z' ? char(mode[i] - 'A' + 'a') : mode[i];
+        if (effect[i] != c)
+            return false;
+    }
+    return true;
+}
+
 // Whether the mode at `index` is the first to animate its effect.
 constexpr bool firstWithItsEffect(std::size_t index)
 {
@@ -221,16 +235,24 @@ inline constexpr EffectId effectId(const EffectDescription &effect)
     return EffectId(i);
 }
 
-// Every effect's parameters fit, each mode's effect animates its own range, and
-// no mode flashes the whole screen faster than the calm rate where less animation is asked.
+// Every effect's parameters fit, each transition runs 0 to 100, each mode's effect animates its own
+// range and is named after it, and no mode flashes the whole screen faster than the calm rate where
+// less animation is asked.
 inline constexpr bool catalogueIsConsistent()
 {
     for (const EffectDescription *e : Effects) {
         if (e->parameterCount < e->animatedCount || e->parameterCount > MaxParameters)
             return false;
+        // A transition's progress runs from the full light to none, and shows the fill.
+        const ParameterDescription &first = e->parameters[0];
+        if (e->kind == EffectKind::Transition &&
+            !(e->leavesClear && first.min == 0 && first.max == 100 && first.initial == 0))
+            return false;
     }
     for (const LightMode &m : LightModes) {
         if (animatesAnEffect(m) && !(m.effect->parameters[0].max >= m.top))
+            return false;
+        if (animatesAnEffect(m) && !catalogue_detail::namedAfter(m.effect->shader, m.name))
             return false;
         // Whole-screen colour changes stay within the calm rate where it is asked for.
         const bool flashes = m.rule == TickRule::Disco || m.rule == TickRule::TwoColorBlink;

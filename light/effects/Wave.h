@@ -2,44 +2,49 @@
 
 #include "EffectDescription.h"
 
-// Wave: a lake's surface, three trains of waves crossing, moving with time.
+// Wave: ripples run out from the middle while the light dries up in puddles.
 // Drawn by ui/effects/wave.frag, which reads Values under the same names.
 namespace lumiko::effects::wave {
 
 struct Values {
-    // A train's phase in turns, as dot(coordinate, slope) + phase.
-    struct Train {
-        QVector2D slope;
-        float phase;
-        float spare;
-    };
-    Train first;
-    Train second;
-    Train third;
-    QVector3D shifts; // each train's shift of the picture, over the height
-    float rise;       // 0 while the water is calm, 1 once it has risen
+    Spot spot; // the point's offset from the middle in pixels
+    float ringTurnsPerPixel;
+    float phaseTurns;
+    float push;      // how far the rings push the picture, over the height
+    float ringLight; // how much the rings' slopes light and shade
+    // The noise's lattice point, turned, as coordinate.x * latticeAcross
+    // + coordinate.y * latticeDown + seed.
+    QVector2D latticeAcross;
+    QVector2D latticeDown;
+    float seed;
+    float groundOffset; // the ground's height over the water level
 };
 
 inline Values values(const EffectFrame &f)
 {
     using namespace effect_math;
-    const float time = std::max(f.parameters[0], 0.f);
-    const float waveSize = std::max(f.parameters[1], 1.f);
-    const float w = f.width;
-    const float h = f.height;
-    const float rise = smoothstep(0.f, 16.f, time);
-    const float k = 1.f / waveSize; // turns per pixel
+    const float progress = f.progress();
+    const float rising = std::min(progress * 1.6f, 1.f);
+    const float swell = 4.f * rising * (1.f - rising);
+    const float shore = 0.05f;
+    const float threshold = -shore - 0.01f + (1.01f + shore + 0.01f) * progress;
+    const float reach = f.reach();
+    const float g = 1.f / (0.13f * f.shortSide());
     Values v{};
-    v.first = {{0.28f * w * k, 0.96f * h * k}, time * 0.25f * Turn, 0};
-    v.second = {{-0.6f * w * k * 0.73f, 0.8f * h * k * 0.73f}, time * 0.19f * Turn, 0};
-    v.third = {{0.95f * w * k * 1.37f, -0.31f * h * k * 1.37f}, -time * 0.31f * Turn, 0};
-    const float shift = waveSize * rise / h;
-    v.shifts = {0.96f * 0.1f * shift, 0.8f * 0.08f * shift, -0.31f * 0.04f * shift};
-    v.rise = rise;
+    v.spot = offsetFrom(f, 0.5f * f.width, 0.5f * f.height);
+    v.ringTurnsPerPixel = 18.f / reach * Turn;
+    v.phaseTurns = -progress * 40.f * Turn;
+    v.push = 0.025f * reach * swell / f.height;
+    v.ringLight = 0.2f * swell;
+    v.latticeAcross = {0.8f * f.width * g, 0.6f * f.width * g};
+    v.latticeDown = {-0.6f * f.height * g, 0.8f * f.height * g};
+    v.seed = f.parameters[1] * 43.f;
+    v.groundOffset = 0.4f - threshold;
     return v;
 }
 
-inline constexpr EffectDescription description = catalogue_detail::effect(
-    "wave", &packed<values>, {{"Time", 0, 2048, 0}, {"WaveSize", 32, 256, 64}});
+inline constexpr EffectDescription description =
+    catalogue_detail::transition(catalogue_detail::effect(
+        "wave", &packed<values>, {catalogue_detail::Progress, catalogue_detail::RandomSeed}));
 
 } // namespace lumiko::effects::wave

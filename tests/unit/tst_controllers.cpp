@@ -273,10 +273,10 @@ void TestControllers::effectShaderFollowsTheMode()
     QCOMPARE(f.light().activeEffect(), -1);
     QVERIFY(!f.light().effectBlends());
     f.switchModeTo(3);
-    QCOMPARE(f.light().effectShader(), QUrl("qrc:/qt/qml/Lumiko/ui/effects/bands.frag.qsb"));
+    QCOMPARE(f.light().effectShader(), QUrl("qrc:/qt/qml/Lumiko/ui/effects/blinds.frag.qsb"));
     QVERIFY(!f.light().effectBlends());
     f.switchModeTo(9);
-    QCOMPARE(f.light().effectShader(), QUrl("qrc:/qt/qml/Lumiko/ui/effects/blood.frag.qsb"));
+    QCOMPARE(f.light().effectShader(), QUrl("qrc:/qt/qml/Lumiko/ui/effects/liquid.frag.qsb"));
     QVERIFY(f.light().effectBlends());
     // Every effect's shader is built into the program.
     for (const EffectDescription *e : Effects) {
@@ -289,7 +289,7 @@ void TestControllers::effectShaderFollowsTheMode()
 void TestControllers::menuHidesAndShowsWithTheSecondStrip()
 {
     ControllersFixture f;
-    f.switchModeTo(3); // bands: the second strip in use
+    f.switchModeTo(3); // blinds: the second strip in use
     QSignalSpy shown(&f.menu(), &MenuController::shownChanged);
     QVERIFY(f.light().secondPaletteVisible());
     f.menu().hideMenu();

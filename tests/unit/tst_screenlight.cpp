@@ -27,8 +27,8 @@ private Q_SLOTS:
     void modeTable_data();
     void modeTable();
     void spiralCycle();
-    void bandsRiseAndFall();
-    void rippleStepsByTwo();
+    void blindsRiseAndFall();
+    void bassStepsByTwo();
     void pingPongTops_data();
     void pingPongTops();
     void stretchTouchesTheBoundsOnlyThroughTheClamp();
@@ -168,15 +168,24 @@ void TestScreenLight::modeTable_data()
         const char *name;
         const char *effect; // its shader
     } rows[] = {
-        {"SPIRAL", "swirl"},        {"BLINDS", "bands"},
-        {"BASS", "ripple"},         {"LAKE", "wave"},
-        {"SWIR", "bandedswirl"},    {"PULSE", "pinch"},
-        {"BELTS", "tiler"},         {"LIQUID", "blood"},
-        {"EVAPORATION", "crumple"}, {"ABSORPTION", "dissolve"},
-        {"DEFORMATION", "wiggle"},  {"DIVING", "rotatecrumple"},
-        {"FADE", "saturate"},       {"TWIST", "swirltransition"},
-        {"WAVE", "water"},          {"DRILLING", "wavetransition"},
-        {"FLIPPING", "affine"},     {"STRETCHING", "wrap"},
+        {"SPIRAL", "spiral"},
+        {"BLINDS", "blinds"},
+        {"BASS", "bass"},
+        {"LAKE", "lake"},
+        {"SWIR", "swir"},
+        {"PULSE", "pulse"},
+        {"BELTS", "belts"},
+        {"LIQUID", "liquid"},
+        {"EVAPORATION", "evaporation"},
+        {"ABSORPTION", "absorption"},
+        {"DEFORMATION", "deformation"},
+        {"DIVING", "diving"},
+        {"FADE", "fade"},
+        {"TWIST", "twist"},
+        {"WAVE", "wave"},
+        {"DRILLING", "drilling"},
+        {"FLIPPING", "flipping"},
+        {"STRETCHING", "stretching"},
     };
     int mode = 2;
     for (const auto &r : rows) {
@@ -214,11 +223,11 @@ void TestScreenLight::spiralCycle()
     Light l;
     l.clickModeTo(2);
     QVERIFY(l.light.secondPaletteInFront());
-    const Effect &swirl = l.light.effects()[effects::swirl::description];
+    const Effect &spiral = l.light.effects()[effects::spiral::description];
     QList<float> seen;
     for (int i = 0; i < 350; ++i) {
         l.clock.advance(60);
-        seen << swirl.value(0);
+        seen << spiral.value(0);
     }
     // 0 .. 69 from the reset, then -70 .. 69 every 140 ticks; 70 is never shown.
     QCOMPARE(seen[68], 69.0f);
@@ -230,15 +239,15 @@ void TestScreenLight::spiralCycle()
     QVERIFY(!seen.contains(70.0f));
 }
 
-void TestScreenLight::bandsRiseAndFall()
+void TestScreenLight::blindsRiseAndFall()
 {
     Light l;
     l.clickModeTo(3);
-    const Effect &bands = l.light.effects()[effects::bands::description];
+    const Effect &blinds = l.light.effects()[effects::blinds::description];
     QList<float> seen;
     for (int i = 0; i < 301; ++i) {
         l.clock.advance(60);
-        seen << bands.value(0);
+        seen << blinds.value(0);
     }
     QCOMPARE(seen[149], 150.0f); // tick 150
     QCOMPARE(seen[150], 149.0f);
@@ -246,15 +255,15 @@ void TestScreenLight::bandsRiseAndFall()
     QCOMPARE(seen[300], 1.0f); // tick 301 rises again
 }
 
-void TestScreenLight::rippleStepsByTwo()
+void TestScreenLight::bassStepsByTwo()
 {
     Light l;
     l.clickModeTo(4);
-    const Effect &ripple = l.light.effects()[effects::ripple::description];
+    const Effect &bass = l.light.effects()[effects::bass::description];
     QList<float> seen;
     for (int i = 0; i < 100; ++i) {
         l.clock.advance(60);
-        seen << ripple.value(0);
+        seen << bass.value(0);
     }
     QList<float> expected;
     for (int v = 2; v <= 100; v += 2)
@@ -302,14 +311,14 @@ void TestScreenLight::stretchTouchesTheBoundsOnlyThroughTheClamp()
 {
     Light l;
     l.clickModeTo(modeNamed("STRETCHING"));
-    const Effect &wrap = l.light.effects()[effects::wrap::description];
+    const Effect &stretching = l.light.effects()[effects::stretching::description];
     QList<float> seen;
     for (int i = 0; i < 40; ++i) {
         l.clock.advance(60);
-        seen << wrap.value(0);
+        seen << stretching.value(0);
         for (int c = 1; c < 4; ++c)
-            QCOMPARE(wrap.value(c), wrap.value(0));
-        QVERIFY(wrap.value(0) <= 1.0f && wrap.value(0) >= 0.0f);
+            QCOMPARE(stretching.value(c), stretching.value(0));
+        QVERIFY(stretching.value(0) <= 1.0f && stretching.value(0) >= 0.0f);
     }
     QCOMPARE(seen[9], 1.0f);  // tenth rising tick
     QCOMPARE(seen[19], 0.0f); // tenth falling tick
@@ -321,9 +330,9 @@ void TestScreenLight::stretchTouchesTheBoundsOnlyThroughTheClamp()
                  qPrintable(QString::number(seen[i], 'g', 9)));
         QVERIFY(seen[i] < seen[i + 1]);
     }
-    // The wrap's fixed ends are never moved.
-    QCOMPARE(wrap.value(6), 1.0f);
-    QCOMPARE(wrap.value(4), 0.0f);
+    // Stretching's fixed ends are never moved.
+    QCOMPARE(stretching.value(6), 1.0f);
+    QCOMPARE(stretching.value(4), 0.0f);
     // Without the clamp the tenth step would land above 1.
     float v = 0;
     for (int i = 0; i < 10; ++i)
@@ -359,17 +368,17 @@ void TestScreenLight::fallingDirectionIsCorrectedOnTheFirstTick()
     Light l;
     l.clickModeTo(7);
     l.clock.advance(60 * 25); // past the top: falling
-    const Effect &pinch = l.light.effects()[effects::pinch::description];
-    QCOMPARE(pinch.direction(), Direction::Falling);
+    const Effect &pulse = l.light.effects()[effects::pulse::description];
+    QCOMPARE(pulse.direction(), Direction::Falling);
     l.light.advanceMode();
     l.clickModeTo(7); // a whole round later
-    QCOMPARE(pinch.direction(), Direction::Falling);
-    QCOMPARE(pinch.value(0), 0.0f);
+    QCOMPARE(pulse.direction(), Direction::Falling);
+    QCOMPARE(pulse.value(0), 0.0f);
     l.clock.advance(60);
-    QCOMPARE(pinch.value(0), 0.0f);
-    QCOMPARE(pinch.direction(), Direction::Rising);
+    QCOMPARE(pulse.value(0), 0.0f);
+    QCOMPARE(pulse.direction(), Direction::Rising);
     l.clock.advance(60);
-    QCOMPARE(pinch.value(0), 1.0f);
+    QCOMPARE(pulse.value(0), 1.0f);
 }
 
 void TestScreenLight::secondPaletteStaysInFrontUntilModeZero()
@@ -451,27 +460,27 @@ void TestScreenLight::pickByMode()
 void TestScreenLight::parametersClampAndIgnoreEqualWrites()
 {
     LightEffects all;
-    Effect &swirl = all[effects::swirl::description];
-    QVERIFY(swirl.setValue(0, 500));
-    QCOMPARE(swirl.value(0), 70.0f);
-    QVERIFY(!swirl.setValue(0, 70));
-    QVERIFY(!swirl.setValue(0, 71)); // clamps to the value it holds
-    QVERIFY(swirl.setValue(0, -1000));
-    QCOMPARE(swirl.value(0), -70.0f);
-    QVERIFY(!swirl.setValue(0, std::numeric_limits<float>::quiet_NaN()));
-    QCOMPARE(swirl.value(0), -70.0f);
-    Effect &affine = all[effects::affine::description];
-    QVERIFY(affine.setValue(0, 200));
-    QCOMPARE(affine.value(0), 180.0f);
+    Effect &spiral = all[effects::spiral::description];
+    QVERIFY(spiral.setValue(0, 500));
+    QCOMPARE(spiral.value(0), 70.0f);
+    QVERIFY(!spiral.setValue(0, 70));
+    QVERIFY(!spiral.setValue(0, 71)); // clamps to the value it holds
+    QVERIFY(spiral.setValue(0, -1000));
+    QCOMPARE(spiral.value(0), -70.0f);
+    QVERIFY(!spiral.setValue(0, std::numeric_limits<float>::quiet_NaN()));
+    QCOMPARE(spiral.value(0), -70.0f);
+    Effect &flipping = all[effects::flipping::description];
+    QVERIFY(flipping.setValue(0, 200));
+    QCOMPARE(flipping.value(0), 180.0f);
     // Fixed settings start at their values.
-    QCOMPARE(all[effects::bands::description].value(1), 0.2f);
-    QCOMPARE(all[effects::swirltransition::description].value(1), 10.0f);
-    QCOMPARE(all[effects::ripple::description].value(3), 1.5f);
+    QCOMPARE(all[effects::blinds::description].value(1), 0.2f);
+    QCOMPARE(all[effects::twist::description].value(1), 10.0f);
+    QCOMPARE(all[effects::bass::description].value(3), 1.5f);
     QVERIFY(!all.enabled());
     // Copies are independent: the values are the effect's own.
     LightEffects copy = all;
-    copy[effects::swirl::description].setValue(0, 3);
-    QCOMPARE(all[effects::swirl::description].value(0), -70.0f);
+    copy[effects::spiral::description].setValue(0, 3);
+    QCOMPARE(all[effects::spiral::description].value(0), -70.0f);
 }
 
 void TestScreenLight::reducedMotion_data()

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void eachEffectVisiblyChangesTheLight();
     void finishedTransitionShowsTheFill_data();
     void finishedTransitionShowsTheFill();
+    void steadyEffectNeverLeavesOnlyTheFill_data();
+    void steadyEffectNeverLeavesOnlyTheFill();
     void uncoveredPartsShowTheFill_data();
     void uncoveredPartsShowTheFill();
     void fadeChangesAnEvenLightWithinASecond_data();
@@ -110,11 +112,11 @@ Settings settingsFor(const EffectDescription &effect)
 {
     namespace E = effects;
     const std::pair<const EffectDescription *, Settings> chosen[] = {
-        {&E::swirl::description, {25, -60}},   {&E::wrap::description, {0.4f, 0.9f}},
-        {&E::bands::description, {20, 90}},    {&E::ripple::description, {30, 80}},
-        {&E::wave::description, {20, 60}},     {&E::bandedswirl::description, {5, 14}},
-        {&E::pinch::description, {6, 16}},     {&E::tiler::description, {2, 7}},
-        {&E::saturate::description, {25, 75}}, {&E::affine::description, {30, 75}},
+        {&E::spiral::description, {25, -60}}, {&E::stretching::description, {0.4f, 0.9f}},
+        {&E::blinds::description, {20, 90}},  {&E::bass::description, {30, 80}},
+        {&E::lake::description, {20, 60}},    {&E::swir::description, {5, 14}},
+        {&E::pulse::description, {6, 16}},    {&E::belts::description, {2, 7}},
+        {&E::fade::description, {25, 75}},    {&E::flipping::description, {30, 75}},
     };
     for (const auto &[described, settings] : chosen) {
         if (described == &effect)
@@ -170,7 +172,7 @@ void TestEffects::fadeChangesAnEvenLightWithinASecond()
     // Into the mode afresh, as a click brings it.
     do
         light.nextLightMode();
-    while (light.light().currentMode().effect != &effects::saturate::description);
+    while (light.light().currentMode().effect != &effects::fade::description);
     setLight(colour, colour, colour);
     const QImage start = grab();
     m_fake.clock.advance(1000);
@@ -258,7 +260,7 @@ void TestEffects::plainSurfaceIsTheGradientWithNoEffect()
 void TestEffects::switchingTheEffectOffDrawsPlainAgain()
 {
     const QImage plain = grab();
-    setEffect(effectId(effects::ripple::description), 60);
+    setEffect(effectId(effects::bass::description), 60);
     QVERIFY(effectItem()->isVisible());
     QVERIFY(shareDiffering(plain, grab()) >= kVisibleShare);
 
@@ -332,9 +334,9 @@ void TestEffects::eachEffectVisiblyChangesTheLight()
 void TestEffects::finishedTransitionShowsTheFill_data()
 {
     QTest::addColumn<int>("index");
-    // The transitions: the effects whose parameter is a progress towards an empty target.
+    // The transitions, as their descriptions say: their progress runs towards an empty target.
     for (const EffectDescription *e : Effects) {
-        if (qstrcmp(e->parameters[0].name, "Progress") == 0)
+        if (e->kind == EffectKind::Transition)
             QTest::newRow(e->shader) << int(effectId(*e));
     }
 }
@@ -358,20 +360,51 @@ void TestEffects::finishedTransitionShowsTheFill()
     QVERIFY(shareDiffering(shot, half) >= 0.2);
 }
 
+void TestEffects::steadyEffectNeverLeavesOnlyTheFill_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<float>("value");
+    for (const EffectDescription *e : Effects) {
+        if (e->kind == EffectKind::Transition)
+            continue;
+        const Settings v = settingsFor(*e);
+        const ParameterDescription &p = e->parameters[0];
+        for (float value : {p.min, v.low, v.high, p.max})
+            QTest::addRow("%s at %g", e->shader, double(value)) << int(effectId(*e)) << value;
+    }
+}
+
+// An effect that is no transition keeps the light: wherever its parameter goes, much of the
+// window still shows it rather than the fill.
+void TestEffects::steadyEffectNeverLeavesOnlyTheFill()
+{
+    QFETCH(int, index);
+    QFETCH(float, value);
+    setLight(kRed, kBlue, kGreen);
+    setEffect(EffectId(index), value);
+    const QImage shot = grab();
+    QImage fill(shot.size(), shot.format());
+    fill.fill(kGreen);
+    const double share = shareDiffering(shot, fill);
+    QVERIFY2(
+        share >= 0.2,
+        qPrintable(QStringLiteral("only %1% of the surface is lit").arg(share * 100, 0, 'f', 2)));
+}
+
 void TestEffects::uncoveredPartsShowTheFill_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<float>("value");
     QTest::addColumn<QPoint>("clear");
     QTest::addColumn<QPoint>("covered");
-    // Wrap at rest: the right edge bows in to a quarter of the width at mid-height.
-    QTest::newRow("wrap") << int(effectId(effects::wrap::description)) << 0.0f << QPoint(240, 240)
-                          << QPoint(40, 240);
-    // A quarter turn of a tall surface leaves the top and bottom bands uncovered.
-    QTest::newRow("affine") << int(effectId(effects::affine::description)) << 90.0f
-                            << QPoint(160, 20) << QPoint(160, 240);
-    QTest::newRow("affine 45") << int(effectId(effects::affine::description)) << 45.0f
-                               << QPoint(4, 4) << QPoint(160, 240);
+    // Stretching at rest: the right edge bows in to a quarter of the width at mid-height.
+    QTest::newRow("stretching") << int(effectId(effects::stretching::description)) << 0.0f
+                                << QPoint(240, 240) << QPoint(40, 240);
+    // A quarter turn of a tall surface leaves the top and bottom strips uncovered.
+    QTest::newRow("flipping") << int(effectId(effects::flipping::description)) << 90.0f
+                              << QPoint(160, 20) << QPoint(160, 240);
+    QTest::newRow("flipping 45") << int(effectId(effects::flipping::description)) << 45.0f
+                                 << QPoint(4, 4) << QPoint(160, 240);
 }
 
 void TestEffects::uncoveredPartsShowTheFill()

@@ -131,7 +131,7 @@ void TestKeys::arrowKeysPickAlongTheStrips()
     w.window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(w.window()));
     for (int mode = 1; mode <= 3; ++mode)
-        w.light().nextLightMode(); // bands: both strips pick
+        w.light().nextLightMode(); // blinds: both strips pick
     const QImage before = w.grab();
     const auto drawnAt = [&](const char *strip, int step) {
         const QRectF r = w.rect(strip);

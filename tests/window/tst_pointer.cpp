@@ -186,7 +186,7 @@ void TestPointer::lightModesSwitchTheDrawnEffect()
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Phone").center().toPoint());
     QCOMPARE(w.light().modeName(), QStringLiteral("BLINDS"));
     QTRY_VERIFY(effect->isVisible());
-    QVERIFY(effect->property("fragmentShader").toString().endsWith("bands.frag.qsb"));
+    QVERIFY(effect->property("fragmentShader").toString().endsWith("blinds.frag.qsb"));
     QVERIFY(effect->property("fragmentShader").toString() != firstShader);
     // The second strip came in front of the light at mode 2 and stays there.
     QVERIFY(w.item("SecondPalette")->isVisible());
@@ -202,7 +202,7 @@ void TestPointer::secondStripColorsTheTopOfTheEffect()
     WindowFixture w;
     for (int mode = 1; mode <= 3; ++mode)
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Phone").center().toPoint());
-    QCOMPARE(w.light().light().mode(), 3); // bands at density 0: the plain gradient
+    QCOMPARE(w.light().light().mode(), 3); // blinds at density 0: the plain gradient
     const QImage before = w.grab();
     const QRect strip = w.rect("SecondPalette").toRect();
     QVERIFY(w.item("SecondPalette")->z() > w.item("Surface")->z());
