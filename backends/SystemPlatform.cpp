@@ -1,7 +1,7 @@
+#include "SystemPlatform.h"
 #include "DBusSleepInhibitor.h"
 #include "LinuxLedTorch.h"
 #include "LogindBacklight.h"
-#include "SystemPlatform.h"
 #include "PortalMotionPreference.h"
 #include "QtLocaleService.h"
 #include "QtTimer.h"

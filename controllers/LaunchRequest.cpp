@@ -39,10 +39,9 @@ LaunchRequest LaunchRequest::handedOver(const QString &action, const QVariantMap
             return std::nullopt;
         return value.toInt();
     };
-    return {
-        torchRequestFromAction(action),
-        numberAt(kLevelKey, kTorchLevelMinPercent, kTorchLevelMaxPercent),
-        numberAt(kOffAfterKey, kOffAfterMinMinutes, kOffAfterMaxMinutes)};
+    return {torchRequestFromAction(action),
+            numberAt(kLevelKey, kTorchLevelMinPercent, kTorchLevelMaxPercent),
+            numberAt(kOffAfterKey, kOffAfterMinMinutes, kOffAfterMaxMinutes)};
 }
 
 TorchRequest torchRequestFromAction(const QString &action)

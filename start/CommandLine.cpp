@@ -32,7 +32,6 @@ void acceptQtOptions(QCommandLineParser &parser)
     }
 }
 
-
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList &arguments, const QString &version)
@@ -207,6 +206,5 @@ int CommandLine::print(std::FILE *out, std::FILE *err) const
         err);
     return 1;
 }
-
 
 } // namespace lumiko

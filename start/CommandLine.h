@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LaunchRequest.h"
 #include <QString>
 #include <QStringList>
-#include "LaunchRequest.h"
 
 #include <QVariantMap>
 
