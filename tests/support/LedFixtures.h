@@ -229,7 +229,8 @@ public:
         for (int waited = 0;; waited += 5) {
             bool within = true;
             for (const auto &[watch, name] : m_names)
-                within = within && value(name, "brightness") <= value(name, "max_brightness");
+                within = within && value(name, "brightness") >= 0 &&
+                         value(name, "brightness") <= value(name, "max_brightness");
             if (within || waited >= timeoutMs)
                 return within;
             ::usleep(5000);
@@ -240,9 +241,10 @@ private:
     long value(const QString &name, const char *attribute) const
     {
         QFile file(m_leds + QLatin1Char('/') + name + QLatin1Char('/') + QLatin1String(attribute));
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        return file.readLine().trimmed().toLong();
+        bool ok = false;
+        const long number =
+            file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toLong(&ok) : -1;
+        return ok ? number : -1;
     }
 
     void run()
@@ -262,15 +264,16 @@ private:
                 const long maximum = value(found->second, "max_brightness");
                 if (value(found->second, "brightness") <= maximum)
                     continue;
-                // Rewriting it closes it written again: read back within the maximum, that
-                // event passes.
+                // Written over in place, never truncated, so a reader meanwhile finds a number
+                // (the old or the new one) and never an empty file; its first line is the
+                // value, as the torch writes a LED. Closing it comes back here within the
+                // maximum.
                 QFile file(m_leds + QLatin1Char('/') + found->second +
                            QStringLiteral("/brightness"));
-                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                // Counted first: whoever sees the value clamped sees it counted.
+                ++m_clamped;
+                if (file.open(QIODevice::ReadWrite))
                     file.write(QByteArray::number(qlonglong(maximum)) + '\n');
-                    file.close();
-                    ++m_clamped;
-                }
             }
         }
     }
