@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <span>
 #include <string>
@@ -104,6 +105,8 @@ struct FakeLayout {
     const char *name;
     std::span<const FakeLed> leds;
 };
+// The layouts by name, for the tests and for tests/helpers/led_layout, which makes them for
+// the scripts.
 constexpr FakeLayout kLayouts[] = {
     {"PinePhone", kPinePhone},
     {"Qualcomm white and yellow", kQualcommPair},
@@ -119,16 +122,26 @@ constexpr FakeLayout kLayouts[] = {
 // A LED class folder in a temporary folder, each LED a folder of plain files.
 class FakeLedClass {
 public:
-    FakeLedClass() = default;
-    explicit FakeLedClass(const FakeLayout &layout)
+    // In a temporary folder, removed with this object.
+    FakeLedClass() : m_temporary(std::in_place), m_root(m_temporary->path()) {}
+    explicit FakeLedClass(const FakeLayout &layout) : FakeLedClass() { addLayout(layout); }
+    // In a folder of the caller's, made if need be and left behind.
+    explicit FakeLedClass(const QString &root) : m_root(root) { QDir().mkpath(root); }
+
+    bool addLayout(const FakeLayout &layout)
     {
+        bool ok = true;
         for (const FakeLed &led : layout.leds)
-            add(led);
+            ok = add(led) && ok;
+        return ok;
     }
 
-    bool isValid() const { return m_dir.isValid(); }
-    QString path() const { return m_dir.path(); }
-    QString ledPath(const QString &name) const { return m_dir.filePath(name); }
+    bool isValid() const
+    {
+        return (!m_temporary || m_temporary->isValid()) && QDir(m_root).exists();
+    }
+    QString path() const { return m_root; }
+    QString ledPath(const QString &name) const { return QDir(m_root).filePath(name); }
 
     // Makes the LED dark, with the files its kind has.
     bool add(const FakeLed &led)
@@ -185,17 +198,19 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    std::optional<QTemporaryDir> m_temporary;
+    QString m_root;
 };
 
 // What a driver does to a brightness above its LED's maximum, which a plain file cannot: it
 // takes the maximum instead (the PinePhone's reads back 1 after a write of 255). A thread
 // watches the brightness files of a fake and rewrites a value above max_brightness once its
 // writer closes it. The kernel clamps within the write, this after it: a test reads back once
-// settled() says the clamp caught up.
+// settled() says the clamp caught up. It watches the LEDs there when it starts.
 class LedClamp {
 public:
-    explicit LedClamp(const FakeLedClass &leds) : m_leds(leds.path())
+    explicit LedClamp(const FakeLedClass &leds) : LedClamp(leds.path()) {}
+    explicit LedClamp(const QString &ledDir) : m_leds(ledDir)
     {
         m_inotify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
         m_stop = ::eventfd(0, EFD_CLOEXEC);
@@ -219,7 +234,7 @@ public:
     LedClamp(const LedClamp &) = delete;
     LedClamp &operator=(const LedClamp &) = delete;
 
-    bool isValid() const { return m_inotify >= 0 && m_stop >= 0 && !m_names.empty(); }
+    bool isValid() const { return m_inotify >= 0 && m_stop >= 0; }
     // How many values above the maximum it has put back so far.
     int clamped() const { return m_clamped.load(); }
 
