@@ -50,19 +50,19 @@ std::unique_ptr<Torch> makeTorch()
 Platform makeSystemPlatform()
 {
     Platform p;
-    p.createTimer = [](TimerClock clock) { return std::make_unique<QtTimer>(clock); };
-    p.torch = makeTorch();
-    p.locale = std::make_unique<QtLocaleService>();
-    p.urlOpener = std::make_unique<QtUrlOpener>();
-    p.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
+    p.controllers.createTimer = [](TimerClock clock) { return std::make_unique<QtTimer>(clock); };
+    p.controllers.torch = makeTorch();
+    p.controllers.locale = std::make_unique<QtLocaleService>();
+    p.controllers.urlOpener = std::make_unique<QtUrlOpener>();
+    p.display.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
     LogindBacklightOptions backlight;
     backlight.userManagerBus = userManagerBus();
-    p.backlight = std::make_unique<LogindBacklight>(backlight);
-    p.motion = std::make_unique<PortalMotionPreference>();
-    p.choices = std::make_unique<SettingsChoiceStore>();
+    p.display.backlight = std::make_unique<LogindBacklight>(backlight);
+    p.display.motion = std::make_unique<PortalMotionPreference>();
+    p.controllers.choices = std::make_unique<SettingsChoiceStore>();
     // Runs differ: the clock and the system's entropy together.
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    p.randomSeed = std::random_device{}() ^ std::uint32_t(ticks);
+    p.controllers.randomSeed = std::random_device{}() ^ std::uint32_t(ticks);
     return p;
 }
 

@@ -69,7 +69,7 @@ struct Bench {
     // Moves the picture on by one step: the effect's animated parameter, or a redraw.
     void step(int effect, int frame, bool recolour)
     {
-        main.controllers().light.pose([&](ScreenLight &light) {
+        main.controllers().light().pose([&](ScreenLight &light) {
             if (recolour) {
                 const int shade = 96 + frame % 64;
                 light.paint(qRgb(32, shade, 255), qRgb(255, shade, 32), light.fillColor());
@@ -99,9 +99,10 @@ struct Bench {
         if (floor)
             effect = int(effectId(effects::blinds::description));
         // Off first, so that the effect item takes its own shader again after the floor case.
-        main.controllers().light.pose([](ScreenLight &light) { light.effects() = LightEffects(); });
+        main.controllers().light().pose(
+            [](ScreenLight &light) { light.effects() = LightEffects(); });
         if (effect >= 0) {
-            main.controllers().light.pose(
+            main.controllers().light().pose(
                 [&](ScreenLight &light) { light.effects()[EffectId(effect)].setEnabled(true); });
         }
         if (floor) {
@@ -152,8 +153,8 @@ int main(int argc, char *argv[])
     }
     window->setGeometry(QRect(QPoint(0, 0), kScreen));
     window->show();
-    main.controllers().menu.hideMenu();
-    main.controllers().light.pose(
+    main.controllers().menu().hideMenu();
+    main.controllers().light().pose(
         [](ScreenLight &light) { light.paint(0xFF2080FF, 0xFFFF8020, light.fillColor()); });
 
     Bench bench{main, frames};

@@ -78,10 +78,10 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    Platform platform;
-    platform.createTimer = [](TimerClock clock) { return std::make_unique<QtTimer>(clock); };
-    Controllers controllers(std::move(platform));
-    ScreenLightController &light = controllers.light;
+    ControllerServices services;
+    services.createTimer = [](TimerClock clock) { return std::make_unique<QtTimer>(clock); };
+    Controllers controllers(std::move(services));
+    ScreenLightController &light = controllers.light();
 
     std::printf("%-12s %-34s %14s %18s\n", "strip", "path", "ns per move", "allocs per move");
     for (const QSizeF strip : {QSizeF(320, 34), QSizeF(1080, 114.75), QSizeF(1440, 153)}) {

@@ -1,3 +1,3 @@
 qt_add_executable(bench_pick bench_pick.cpp)
-target_link_libraries(bench_pick PRIVATE lumiko_window lumiko_windowplugin)
+target_link_libraries(bench_pick PRIVATE lumiko_backends lumiko_window lumiko_windowplugin)
 lumiko_warnings(bench_pick)

@@ -4,66 +4,67 @@
 
 namespace lumiko {
 
-Controllers::Controllers(Platform p)
-    : platform(std::move(p)),
-      translation(chooseLanguage(platform.locale ? platform.locale->uiLanguages() : QStringList())),
+Controllers::Controllers(ControllerServices services)
+    : m_services(std::move(services)),
+      m_translation(
+          chooseLanguage(m_services.locale ? m_services.locale->uiLanguages() : QStringList())),
       // Blinks, retries and effects go on after a resume from where they were; the auto-off
       // time counts the sleep.
-      torch(*platform.torch, platform.createTimer(TimerClock::Monotonic),
-            platform.createTimer(TimerClock::Monotonic)),
-      light(platform.createTimer(TimerClock::Monotonic), platform.randomSeed),
-      menu(platform.urlOpener.get()), autoOff(platform.createTimer(TimerClock::Boot))
+      m_torch(*m_services.torch, m_services.createTimer(TimerClock::Monotonic),
+              m_services.createTimer(TimerClock::Monotonic)),
+      m_light(m_services.createTimer(TimerClock::Monotonic), m_services.randomSeed),
+      m_menu(m_services.urlOpener.get()), m_autoOff(m_services.createTimer(TimerClock::Boot))
 {
     // The palette strips are part of the menu: they pick only while it is shown.
-    QObject::connect(&menu, &MenuController::shownSet, &light,
+    QObject::connect(&m_menu, &MenuController::shownSet, &m_light,
                      &ScreenLightController::setMenuShown);
 
     // The choices kept from the last run, and each one the user makes kept for the next.
-    if (platform.choices) {
-        const Choices kept = platform.choices->load();
-        torch.setLevel(kept.torchLevelPercent);
-        autoOff.setMinutes(kept.offAfterMinutes);
+    if (ChoiceStore *choices = m_services.choices.get()) {
+        const Choices kept = choices->load();
+        m_torch.setLevel(kept.torchLevelPercent);
+        m_autoOff.setMinutes(kept.offAfterMinutes);
         // Only the choice made, as the menu made it: a value the command line gave for its run
         // is not the user's choice for the next one, nor is a level chosen where there is no
         // torch to shine at it.
-        QObject::connect(&torch, &TorchController::levelChosen, &autoOff, [this](int percent) {
-            if (torch.available())
-                platform.choices->save(Choice::TorchLevel, percent);
-        });
-        QObject::connect(
-            &autoOff, &AutoOffController::minutesChosen, &autoOff,
-            [this](int minutes) { platform.choices->save(Choice::OffAfter, minutes); });
+        QObject::connect(&m_torch, &TorchController::levelChosen, &m_autoOff,
+                         [this, choices](int percent) {
+                             if (m_torch.available())
+                                 choices->save(Choice::TorchLevel, percent);
+                         });
+        QObject::connect(&m_autoOff, &AutoOffController::minutesChosen, &m_autoOff,
+                         [choices](int minutes) { choices->save(Choice::OffAfter, minutes); });
     }
 
     // The time up puts the torch out, trying again while the LED refuses; the screen's part is
     // the window's (MainWindow).
-    QObject::connect(&autoOff, &AutoOffController::timeUp, &torch, &TorchController::putOut);
+    QObject::connect(&m_autoOff, &AutoOffController::timeUp, &m_torch, &TorchController::putOut);
     // What the user does through the controls starts the time again, screen readers' presses
     // included, which no pointer or key brings; so does the torch lit, from outside too. Not a
     // switch-off: the time up makes one.
-    const auto restart = [this] { autoOff.restart(); };
-    QObject::connect(&torch, &TorchController::litChanged, &autoOff, [this] {
-        if (torch.lit())
-            autoOff.restart();
+    const auto restart = [this] { m_autoOff.restart(); };
+    QObject::connect(&m_torch, &TorchController::litChanged, &m_autoOff, [this] {
+        if (m_torch.lit())
+            m_autoOff.restart();
     });
-    QObject::connect(&torch, &TorchController::userActed, &autoOff, restart);
-    QObject::connect(&light, &ScreenLightController::userActed, &autoOff, restart);
-    QObject::connect(&menu, &MenuController::userActed, &autoOff, restart);
+    QObject::connect(&m_torch, &TorchController::userActed, &m_autoOff, restart);
+    QObject::connect(&m_light, &ScreenLightController::userActed, &m_autoOff, restart);
+    QObject::connect(&m_menu, &MenuController::userActed, &m_autoOff, restart);
 
     // The auto-off deadline for the torch's guard, which puts the light out then should Lumiko
     // not (stopped, or stuck on its display).
-    QObject::connect(&autoOff, &AutoOffController::deadlineChanged, &torch,
-                     [this] { torch.setDeadline(autoOff.deadline()); });
+    QObject::connect(&m_autoOff, &AutoOffController::deadlineChanged, &m_torch,
+                     [this] { m_torch.setDeadline(m_autoOff.deadline()); });
 }
 
 void Controllers::takeLaunch(const LaunchRequest &request)
 {
     if (request.torchLevelPercent)
-        torch.setLevel(*request.torchLevelPercent);
+        m_torch.setLevel(*request.torchLevelPercent);
     if (request.offAfterMinutes)
-        autoOff.setMinutes(*request.offAfterMinutes);
+        m_autoOff.setMinutes(*request.offAfterMinutes);
     if (request.torch != TorchRequest::None)
-        torch.switchOn(request.torch == TorchRequest::Sos);
+        m_torch.switchOn(request.torch == TorchRequest::Sos);
 }
 
 } // namespace lumiko

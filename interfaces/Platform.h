@@ -15,23 +15,35 @@
 
 namespace lumiko {
 
-// The outside services the window's logic uses. A null locale service or URL opener means
-// the platform offers none; the torch is never null (NoTorch stands for none).
-struct Platform {
+// What the controllers work through: the torch, the clock, the language, the web site and the
+// choices kept. A null locale service, URL opener or choice store means the platform offers
+// none; the torch is never null (NoTorch stands for none).
+struct ControllerServices {
     // A timer on the clock asked for; never null.
     std::function<std::unique_ptr<Timer>(TimerClock)> createTimer;
     std::unique_ptr<Torch> torch = std::make_unique<NoTorch>();
     std::unique_ptr<LocaleService> locale;
     std::unique_ptr<UrlOpener> urlOpener;
-    // Keeps the display awake while the window is in front; never null.
-    std::unique_ptr<SleepInhibitor> sleepInhibitor = std::make_unique<NoSleepInhibitor>();
-    // Raised to full while the window is in front; never null.
-    std::unique_ptr<Backlight> backlight = std::make_unique<NoBacklight>();
-    // The desktop's wish for less animation; null where the platform tells none.
-    std::unique_ptr<MotionPreference> motion;
     // Keeps the user's choices from one run to the next; null: nothing is kept.
     std::unique_ptr<ChoiceStore> choices;
     std::uint32_t randomSeed = 0; // seeds the random colours once per run
+};
+
+// What the window works through: the display while the screen is the light, and the desktop's
+// wish for less animation. Null services stand for none.
+struct DisplayServices {
+    // Keeps the display awake while the window is in front.
+    std::unique_ptr<SleepInhibitor> sleepInhibitor;
+    // Raised to full while the window is in front.
+    std::unique_ptr<Backlight> backlight;
+    std::unique_ptr<MotionPreference> motion;
+};
+
+// The outside services, as made in one place (the machine's, or a test's stand-ins) and then
+// given each to its owner: the first part to the controllers, the second to the window.
+struct Platform {
+    ControllerServices controllers;
+    DisplayServices display;
 };
 
 } // namespace lumiko

@@ -2,7 +2,7 @@
 
 #include "Controllers.h"
 #include "PictureProvider.h"
-#include "ScreenAsLight.h"
+#include "ScreenKeptLit.h"
 #include "UserActivity.h"
 
 #include <QQmlComponent>
@@ -13,12 +13,14 @@
 namespace lumiko {
 
 MainWindow::MainWindow(Platform platform, QSize size)
-    : MainWindow(std::make_unique<Controllers>(std::move(platform)), size)
+    : MainWindow(std::make_unique<Controllers>(std::move(platform.controllers)),
+                 std::move(platform.display), size)
 {
 }
 
-MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, QSize size)
-    : m_controllers(std::move(controllers))
+MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, DisplayServices display,
+                       QSize size)
+    : m_controllers(std::move(controllers)), m_motion(std::move(display.motion))
 {
     auto *pictures = new PictureProvider(&MenuController::exitWord);
     m_engine.addImageProvider(QStringLiteral("lumiko"), pictures);
@@ -27,10 +29,10 @@ MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, QSize size)
     if (layout.isError())
         qFatal("The window layout did not load: %s", qPrintable(layout.errorString()));
     QVariantMap initial{
-        {QStringLiteral("torch"), QVariant::fromValue(&m_controllers->torch)},
-        {QStringLiteral("light"), QVariant::fromValue(&m_controllers->light)},
-        {QStringLiteral("menu"), QVariant::fromValue(&m_controllers->menu)},
-        {QStringLiteral("autoOff"), QVariant::fromValue(&m_controllers->autoOff)},
+        {QStringLiteral("torch"), QVariant::fromValue(&m_controllers->torch())},
+        {QStringLiteral("light"), QVariant::fromValue(&m_controllers->light())},
+        {QStringLiteral("menu"), QVariant::fromValue(&m_controllers->menu())},
+        {QStringLiteral("autoOff"), QVariant::fromValue(&m_controllers->autoOff())},
     };
     if (size.isValid()) {
         initial.insert(QStringLiteral("width"), size.width());
@@ -49,15 +51,14 @@ MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, QSize size)
     if (size.isValid())
         m_window->contentItem()->setSize(size);
 
-    Platform &platform = m_controllers->platform;
-    m_screenAsLight = std::make_unique<ScreenAsLight>(
-        m_window.get(), std::move(platform.sleepInhibitor), std::move(platform.backlight));
+    m_screenKeptLit = std::make_unique<ScreenKeptLit>(
+        m_window.get(), std::move(display.sleepInhibitor), std::move(display.backlight));
     followMotionPreference();
     // Once the auto-off time is up the display may sleep again; anything the user does, coming
     // back to the window included, makes the screen a light again and starts the time again.
-    AutoOffController &autoOff = m_controllers->autoOff;
+    AutoOffController &autoOff = m_controllers->autoOff();
     QObject::connect(&autoOff, &AutoOffController::ranOutChanged, m_window.get(),
-                     [this] { m_screenAsLight->setResting(m_controllers->autoOff.ranOut()); });
+                     [this] { m_screenKeptLit->setResting(m_controllers->autoOff().ranOut()); });
     // A press on what ends the program (the signpost, whose PointerCatcher says endsProgram)
     // waits for its release, which ends it rather than waking the screen on the way out.
     const auto endsAt = [window = m_window.get()](QPointF point) {
@@ -70,19 +71,19 @@ MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, QSize size)
     };
     auto *activity = new UserActivity(
         m_window.get(), [&autoOff] { autoOff.restart(); }, endsAt, m_window.get());
-    QObject::connect(&m_controllers->menu, &MenuController::quitRequested, m_window.get(),
+    QObject::connect(&m_controllers->menu(), &MenuController::quitRequested, m_window.get(),
                      [w = m_window.get(), activity] {
                          activity->setEnding();
                          w->close();
                      });
     // The user back at the window: the time starts again, and the LED is read (nothing polls
     // it meanwhile).
-    QObject::connect(m_window.get(), &QWindow::activeChanged, &m_controllers->torch,
+    QObject::connect(m_window.get(), &QWindow::activeChanged, &m_controllers->torch(),
                      [this, window = m_window.get()] {
                          if (!window->isActive())
                              return;
-                         m_controllers->autoOff.restart();
-                         m_controllers->torch.followLed();
+                         m_controllers->autoOff().restart();
+                         m_controllers->torch().followLed();
                      });
     // The controls exist; their bindings are worked out next, once, at the window's size.
     layout.completeCreate();
@@ -95,20 +96,19 @@ MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, QSize size)
 
 void MainWindow::followMotionPreference()
 {
-    MotionPreference *motion = m_controllers->platform.motion.get();
-    if (!motion)
+    if (!m_motion)
         return;
-    const auto apply = [this](bool reduced) { m_controllers->light.setReducedMotion(reduced); };
-    motion->setOnChange(apply);
-    apply(motion->reduced());
+    const auto apply = [this](bool reduced) { m_controllers->light().setReducedMotion(reduced); };
+    m_motion->setOnChange(apply);
+    apply(m_motion->reduced());
 }
 
 MainWindow::~MainWindow()
 {
     // Given back before the window goes, which would first report it hidden.
-    m_screenAsLight.reset();
-    if (MotionPreference *motion = m_controllers->platform.motion.get())
-        motion->setOnChange({});
+    m_screenKeptLit.reset();
+    if (m_motion)
+        m_motion->setOnChange({});
     // The layout binds to the controllers: take it down first.
     m_window.reset();
 }

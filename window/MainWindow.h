@@ -9,8 +9,8 @@
 class QQuickWindow;
 
 namespace lumiko {
-struct Controllers;
-class ScreenAsLight;
+class Controllers;
+class ScreenKeptLit;
 
 // Creates the main window: the layout over the torch, the screen light and the menu, and what
 // follows the window (the display kept awake, the backlight, the LED read back). Tests build
@@ -18,11 +18,11 @@ class ScreenAsLight;
 // start, so its pictures are decoded once, for the size shown.
 class MainWindow {
 public:
-    // The controllers made first, on that platform.
+    // The controllers made first, on that platform's part for them.
     explicit MainWindow(Platform platform, QSize size = {});
     // Over controllers made beforehand, which may already have lit the torch: the layout shows
-    // them as they are. The window takes their platform's display and motion services.
-    explicit MainWindow(std::unique_ptr<Controllers> controllers, QSize size = {});
+    // them as they are.
+    MainWindow(std::unique_ptr<Controllers> controllers, DisplayServices display, QSize size = {});
     ~MainWindow();
 
     Controllers &controllers() { return *m_controllers; }
@@ -35,8 +35,9 @@ private:
 
     QQmlEngine m_engine;
     std::unique_ptr<Controllers> m_controllers;
+    std::unique_ptr<MotionPreference> m_motion; // null: the desktop tells no wish
     std::unique_ptr<QQuickWindow> m_window;
-    std::unique_ptr<ScreenAsLight> m_screenAsLight; // first to go: gives the display back
+    std::unique_ptr<ScreenKeptLit> m_screenKeptLit; // first to go: gives the display back
 };
 
 } // namespace lumiko

@@ -244,41 +244,41 @@ void FuzzEvent::applyTo(FuzzHarness &h) const
     Controllers &c = h.controllers;
     switch (kind) {
     case Kind::ExitClick:
-        c.menu.quit();
+        c.menu().quit();
         break;
     case Kind::TitleClick:
-        c.menu.openWebSite();
+        c.menu().openWebSite();
         break;
     case Kind::HideClick:
-        c.menu.hideMenu();
+        c.menu().hideMenu();
         break;
     case Kind::LightClick:
-        c.torch.toggleTorch();
+        c.torch().toggleTorch();
         break;
     case Kind::KnobClick:
-        c.torch.nextBlinkRate();
+        c.torch().nextBlinkRate();
         break;
     case Kind::SunClick:
-        c.torch.nextLevel();
+        c.torch().nextLevel();
         break;
     case Kind::TimerClick:
-        c.autoOff.nextChoice();
+        c.autoOff().nextChoice();
         break;
     case Kind::ScreenClick:
-        c.light.nextLightMode();
+        c.light().nextLightMode();
         break;
     case Kind::PointerDown: // as the layout's press: a pick first, as a tap has no move before
-        c.light.pickAt(inMain, inSecond, stripSize);
-        c.menu.showMenu();
+        c.light().pickAt(inMain, inSecond, stripSize);
+        c.menu().showMenu();
         break;
     case Kind::PointerMove:
-        c.light.pickAt(inMain, inSecond, stripSize);
+        c.light().pickAt(inMain, inSecond, stripSize);
         break;
     case Kind::ToggleMenu:
-        c.menu.toggleMenu();
+        c.menu().toggleMenu();
         break;
     case Kind::KeyStep:
-        c.light.stepAlongPalette(flag, steps, stripSize);
+        c.light().stepAlongPalette(flag, steps, stripSize);
         break;
     case Kind::Advance:
         h.fake.clock.advance(ms);
@@ -290,25 +290,25 @@ void FuzzEvent::applyTo(FuzzHarness &h) const
         h.fake.torch->lit = !h.fake.torch->lit;
         break;
     case Kind::FollowLed:
-        c.torch.followLed();
+        c.torch().followLed();
         break;
     case Kind::Activity:
-        c.autoOff.restart();
+        c.autoOff().restart();
         break;
     case Kind::SwitchOn:
-        c.torch.switchOn(flag);
+        c.torch().switchOn(flag);
         break;
     case Kind::SwitchOff:
-        c.torch.switchOff();
+        c.torch().switchOff();
         break;
     case Kind::SetLevel:
-        c.torch.setLevel(steps);
+        c.torch().setLevel(steps);
         break;
     case Kind::SetMinutes:
-        c.autoOff.setMinutes(steps);
+        c.autoOff().setMinutes(steps);
         break;
     case Kind::Motion:
-        c.light.setReducedMotion(flag);
+        c.light().setReducedMotion(flag);
         break;
     }
 }

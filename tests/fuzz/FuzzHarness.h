@@ -38,15 +38,16 @@ struct FuzzSignals {
 // The torch, the screen light, the menu and the auto-off time on a fake platform with a virtual
 // clock, made as the program makes them, their change signals counted.
 struct FuzzHarness {
-    explicit FuzzHarness(const FuzzCase &c) : controllers(fake.make(c.flash, c.lang, c.randomSeed))
+    explicit FuzzHarness(const FuzzCase &c)
+        : controllers(fake.makeForControllers(c.flash, c.lang, c.randomSeed))
     {
         const auto counting = [](int &count) { return [&count] { ++count; }; };
-        TorchController &torch = controllers.torch;
+        TorchController &torch = controllers.torch();
         QObject::connect(&torch, &TorchController::litChanged, &torch, counting(emitted.lit));
         QObject::connect(&torch, &TorchController::blinkRateChanged, &torch,
                          counting(emitted.blinkRate));
         QObject::connect(&torch, &TorchController::levelChanged, &torch, counting(emitted.level));
-        ScreenLightController &light = controllers.light;
+        ScreenLightController &light = controllers.light();
         QObject::connect(&light, &ScreenLightController::modeChanged, &light,
                          counting(emitted.mode));
         QObject::connect(&light, &ScreenLightController::colorsChanged, &light,
@@ -57,9 +58,9 @@ struct FuzzHarness {
                          counting(emitted.activeEffect));
         QObject::connect(&light, &ScreenLightController::effectChanged, &light,
                          counting(emitted.effect));
-        MenuController &menu = controllers.menu;
+        MenuController &menu = controllers.menu();
         QObject::connect(&menu, &MenuController::shownChanged, &menu, counting(emitted.shown));
-        AutoOffController &autoOff = controllers.autoOff;
+        AutoOffController &autoOff = controllers.autoOff();
         QObject::connect(&autoOff, &AutoOffController::choiceChanged, &autoOff,
                          counting(emitted.choice));
         QObject::connect(&autoOff, &AutoOffController::timeLeftChanged, &autoOff,

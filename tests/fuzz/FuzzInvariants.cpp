@@ -59,17 +59,17 @@ FuzzInvariants::FuzzInvariants(const FuzzCase &c, const FuzzHarness &h)
 
 FuzzInvariants::Seen FuzzInvariants::read(const FuzzHarness &h)
 {
-    const ScreenLight &light = h.controllers.light.light();
+    const ScreenLight &light = h.controllers.light().light();
     Seen s;
     s.mode = light.mode();
-    s.knob = h.controllers.torch.blink().knobPosition();
-    s.switchOn = h.controllers.torch.lit();
+    s.knob = h.controllers.torch().blink().knobPosition();
+    s.switchOn = h.controllers.torch().lit();
     s.led = h.fake.torch->lit;
-    s.level = h.controllers.torch.level();
-    s.menu = h.controllers.menu.shown();
-    s.ranOut = h.controllers.autoOff.ranOut();
-    s.minutes = h.controllers.autoOff.minutes();
-    s.secondsLeft = h.controllers.autoOff.secondsLeft();
+    s.level = h.controllers.torch().level();
+    s.menu = h.controllers.menu().shown();
+    s.ranOut = h.controllers.autoOff().ranOut();
+    s.minutes = h.controllers.autoOff().minutes();
+    s.secondsLeft = h.controllers.autoOff().secondsLeft();
     s.secondPaletteOn = light.secondPaletteOn();
     s.fill = light.fillColor();
     s.bottom = light.bottomColor();
@@ -77,8 +77,8 @@ FuzzInvariants::Seen FuzzInvariants::read(const FuzzHarness &h)
     s.primary = light.primaryColor();
     s.secondary = light.secondaryColor();
     s.commands = h.fake.torch->commands.size();
-    const ScreenLightController &shown = h.controllers.light;
-    s.rateLabelInFront = h.controllers.torch.rateLabelInFront();
+    const ScreenLightController &shown = h.controllers.light();
+    s.rateLabelInFront = h.controllers.torch().rateLabelInFront();
     s.secondShown = shown.secondPaletteVisible();
     s.secondInFront = shown.secondPaletteInFront();
     s.activeEffect = shown.activeEffect();
@@ -90,7 +90,7 @@ FuzzInvariants::Seen FuzzInvariants::read(const FuzzHarness &h)
 
 std::optional<FuzzFailure> FuzzInvariants::checkStart(const FuzzHarness &h)
 {
-    const QString &language = h.controllers.translation.language();
+    const QString &language = h.controllers.language();
     if (language != m_lang)
         return fail("language",
                     QStringLiteral("the texts are in \"%1\", not \"%2\"").arg(language, m_lang));
@@ -128,7 +128,7 @@ std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzH
         if (now.menu != menu)
             f = fail("menu", QStringLiteral("menu %1 after the event").arg(now.menu));
         // Showing or hiding the menu takes the second strip along while it is in use.
-        const bool secondShown = h.controllers.light.secondPaletteVisible();
+        const bool secondShown = h.controllers.light().secondPaletteVisible();
         if (!f && menuEvent && secondShown != (now.menu && now.secondPaletteOn))
             f = fail("menu",
                      QStringLiteral("the second strip is %1 with the menu %2")
@@ -156,8 +156,8 @@ std::optional<FuzzFailure> FuzzInvariants::check(const FuzzEvent &e, const FuzzH
 
 std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) const
 {
-    const TorchController &torch = h.controllers.torch;
-    const ScreenLightController &shown = h.controllers.light;
+    const TorchController &torch = h.controllers.torch();
+    const ScreenLightController &shown = h.controllers.light();
     const ScreenLight &light = shown.light();
     const int mode = light.mode();
     const int knob = torch.blink().knobPosition();
@@ -251,7 +251,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkState(const FuzzHarness &h) cons
 
     // The auto-off time: a choice in range, its seconds counting down while it runs, and its
     // timer running just then.
-    const AutoOffController &autoOff = h.controllers.autoOff;
+    const AutoOffController &autoOff = h.controllers.autoOff();
     const int minutes = autoOff.minutes();
     const int secondsLeft = autoOff.secondsLeft();
     if (minutes < 0 || minutes > AutoOffController::MaxMinutes || secondsLeft < 0 ||
@@ -305,7 +305,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkRequests(const FuzzEvent &e, con
         // blink's dark phase.
         if (m_flash &&
             (now.switchOn ? !now.led && (now.knob == 0 ||
-                                         h.controllers.torch.blink().phase() == BlinkPhase::Lit)
+                                         h.controllers.torch().blink().phase() == BlinkPhase::Lit)
                           : now.led))
             return fail("the bulb follows the LED", torchState());
         break;
@@ -584,7 +584,7 @@ std::optional<FuzzFailure> FuzzInvariants::checkBlinkEdge(qint64 atMs, bool on, 
 
 std::optional<FuzzFailure> FuzzInvariants::checkModel(const FuzzHarness &h, const Seen &now) const
 {
-    const BlinkSequencer &blink = h.controllers.torch.blink();
+    const BlinkSequencer &blink = h.controllers.torch().blink();
     if (!m_flash)
         return std::nullopt; // no edges to follow; the phase stays unseen
     if (blink.phase() != m_phase)

@@ -9,13 +9,13 @@ namespace lumiko {
 struct ControllersFixture {
     explicit ControllersFixture(bool flash = true, const QString &lang = QStringLiteral("en"),
                                 std::uint32_t seed = 1)
-        : controllers(fake.make(flash, lang, seed))
+        : controllers(fake.makeForControllers(flash, lang, seed))
     {
     }
 
-    TorchController &torch() { return controllers.torch; }
-    ScreenLightController &light() { return controllers.light; }
-    MenuController &menu() { return controllers.menu; }
+    TorchController &torch() { return controllers.torch(); }
+    ScreenLightController &light() { return controllers.light(); }
+    MenuController &menu() { return controllers.menu(); }
 
     // Torch commands sent so far, as "on@ms" / "off@ms".
     QStringList commands() const

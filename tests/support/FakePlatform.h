@@ -107,8 +107,8 @@ struct FakeBacklight final : Backlight {
     int raises = 0; // times it went up
 };
 
-// A platform on a virtual clock. The pointers stay valid while the controllers that took the
-// platform live.
+// A platform on a virtual clock. The pointers stay valid while the services' owners live (the
+// controllers, the window); null where the part holding them was not made.
 struct FakePlatform {
     VirtualClock clock;
     FakeTorch *torch = nullptr;
@@ -122,23 +122,33 @@ struct FakePlatform {
                   std::uint32_t seed = 1)
     {
         Platform p;
-        p.createTimer = [this](TimerClock on) { return clock.createTimer(on); };
-        auto t = std::make_unique<FakeTorch>(flash, &clock);
-        torch = t.get();
-        p.torch = std::move(t);
-        if (!lang.isNull())
-            p.locale = std::make_unique<FakeLocale>(QStringList{lang});
-        auto u = std::make_unique<FakeUrlOpener>();
-        urlOpener = u.get();
-        p.urlOpener = std::move(u);
+        p.controllers = makeForControllers(flash, lang, seed);
         auto s = std::make_unique<FakeSleepInhibitor>();
         sleepInhibitor = s.get();
-        p.sleepInhibitor = std::move(s);
+        p.display.sleepInhibitor = std::move(s);
         auto b = std::make_unique<FakeBacklight>();
         backlight = b.get();
-        p.backlight = std::move(b);
-        p.randomSeed = seed;
+        p.display.backlight = std::move(b);
         return p;
+    }
+
+    // The controllers' part alone, for the tests without a window.
+    ControllerServices makeForControllers(bool flash = true,
+                                          const QString &lang = QStringLiteral("en"),
+                                          std::uint32_t seed = 1)
+    {
+        ControllerServices c;
+        c.createTimer = [this](TimerClock on) { return clock.createTimer(on); };
+        auto t = std::make_unique<FakeTorch>(flash, &clock);
+        torch = t.get();
+        c.torch = std::move(t);
+        if (!lang.isNull())
+            c.locale = std::make_unique<FakeLocale>(QStringList{lang});
+        auto u = std::make_unique<FakeUrlOpener>();
+        urlOpener = u.get();
+        c.urlOpener = std::move(u);
+        c.randomSeed = seed;
+        return c;
     }
 };
 

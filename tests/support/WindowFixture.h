@@ -23,9 +23,9 @@ struct WindowFixture {
     }
 
     QQuickWindow *window() const { return main.window(); }
-    TorchController &torch() { return main.controllers().torch; }
-    ScreenLightController &light() { return main.controllers().light; }
-    MenuController &menu() { return main.controllers().menu; }
+    TorchController &torch() { return main.controllers().torch(); }
+    ScreenLightController &light() { return main.controllers().light(); }
+    MenuController &menu() { return main.controllers().menu(); }
 
     QQuickItem *item(const char *name) const
     {

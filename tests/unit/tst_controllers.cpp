@@ -66,7 +66,7 @@ void TestControllers::startUpState()
     QFETCH(QString, mode);
     QFETCH(QString, exitWord);
     ControllersFixture f(true, lang);
-    QCOMPARE(f.controllers.translation.language(), lang);
+    QCOMPARE(f.controllers.language(), lang);
     QVERIFY(!f.light().effectTimer().isActive()); // plain light: nothing to animate
     QCOMPARE(f.light().effectTimer().interval(), 60);
     QVERIFY(!f.torch().blinkTimer().isActive());
@@ -86,7 +86,7 @@ void TestControllers::startUpState()
 void TestControllers::withoutALocaleServiceTextsAreEnglish()
 {
     ControllersFixture f(true, QString()); // no locale service
-    QCOMPARE(f.controllers.translation.language(), QStringLiteral("en"));
+    QCOMPARE(f.controllers.language(), QStringLiteral("en"));
     QCOMPARE(f.light().modeName(), QStringLiteral("LIGHT"));
     QCOMPARE(f.menu().exitWord(), QStringLiteral("EXIT"));
 }
@@ -190,13 +190,13 @@ void TestControllers::bulbShowsWhatTheLedDoes()
 void TestControllers::aLedLeftLitShowsLit()
 {
     FakePlatform fake;
-    Platform platform = fake.make();
+    ControllerServices services = fake.makeForControllers();
     fake.torch->lit = true;
-    Controllers controllers(std::move(platform));
-    QVERIFY(controllers.torch.lit());
-    controllers.torch.toggleTorch();
+    Controllers controllers(std::move(services));
+    QVERIFY(controllers.torch().lit());
+    controllers.torch().toggleTorch();
     QVERIFY(!fake.torch->lit);
-    QVERIFY(!controllers.torch.lit());
+    QVERIFY(!controllers.torch().lit());
 }
 
 // Blink commands that fail change nothing the user chose: the blinking goes on where the
@@ -321,7 +321,7 @@ void TestControllers::everyChangeIsPublished()
     QMap<std::pair<QObject *, int>, std::shared_ptr<QSignalSpy>> spies; // by notify signal
     for (QObject *object :
          {static_cast<QObject *>(&f.torch()), static_cast<QObject *>(&f.light()),
-          static_cast<QObject *>(&f.menu()), static_cast<QObject *>(&f.controllers.autoOff)}) {
+          static_cast<QObject *>(&f.menu()), static_cast<QObject *>(&f.controllers.autoOff())}) {
         const QMetaObject *meta = object->metaObject();
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty p = meta->property(i);
@@ -382,14 +382,14 @@ void TestControllers::everyChangeIsPublished()
     add("torch off", [&] { f.torch().toggleTorch(); });
     for (int i = 0; i < 4; ++i)
         add(QStringLiteral("level %1").arg(i), [&] { f.torch().nextLevel(); });
-    add("auto-off after a minute", [&] { f.controllers.autoOff.nextChoice(); });
+    add("auto-off after a minute", [&] { f.controllers.autoOff().nextChoice(); });
     add("torch on again", [&] { f.torch().toggleTorch(); });
     add("a second of it", [&] { f.fake.clock.advance(1000); });
     add("the time up", [&] { f.fake.clock.advance(59 * 1000); });
-    add("started again", [&] { f.controllers.autoOff.restart(); });
+    add("started again", [&] { f.controllers.autoOff().restart(); });
     add("auto-off never again", [&] {
         for (int i = 0; i < 5; ++i)
-            f.controllers.autoOff.nextChoice();
+            f.controllers.autoOff().nextChoice();
     });
 
     for (const Step &step : std::as_const(steps)) {
@@ -450,12 +450,12 @@ void TestControllers::theTorchKnowsTheAutoOffDeadline()
 {
     using namespace std::chrono;
     ControllersFixture f;
-    AutoOffController &autoOff = f.controllers.autoOff;
+    AutoOffController &autoOff = f.controllers.autoOff();
     QVERIFY(!f.fake.torch->deadline);
     // The virtual clock's time points count from the boot clock's origin.
     const auto secondsToDeadline = [&] {
         return double(duration_cast<milliseconds>(*f.fake.torch->deadline -
-                                                  *f.controllers.autoOff.timer().bootClockOrigin())
+                                                  *f.controllers.autoOff().timer().bootClockOrigin())
                           .count() -
                       f.fake.clock.bootNow()) /
                1000.0;

@@ -153,11 +153,12 @@ void TestTorchActions::layoutShowsTheTorchLitBeforeIt()
     QFETCH(bool, sos);
     QFETCH(QString, rate);
     FakePlatform fake;
-    auto controllers = std::make_unique<Controllers>(fake.make());
-    controllers->torch.switchOn(sos);
+    Platform platform = fake.make();
+    auto controllers = std::make_unique<Controllers>(std::move(platform.controllers));
+    controllers->torch().switchOn(sos);
     QVERIFY(fake.torch->lit);
     const qsizetype commands = fake.torch->commands.size();
-    const MainWindow main(std::move(controllers), QSize(320, 480));
+    const MainWindow main(std::move(controllers), std::move(platform.display), QSize(320, 480));
     QCOMPARE(fake.torch->commands.size(), commands);
     const auto property = [&main](const char *item, const char *name) {
         const auto *found = main.window()->findChild<QQuickItem *>(QLatin1String(item));
@@ -381,7 +382,7 @@ void TestTorchActions::aLaterLaunchIsHandedOverWhole()
     QCOMPARE(running.torch().lit(), lit);
     QCOMPARE(running.torch().level(), level);
     QCOMPARE(running.fake.torch->chosenLevel, level);
-    QCOMPARE(running.controllers.autoOff.minutes(), minutes);
+    QCOMPARE(running.controllers.autoOff().minutes(), minutes);
     QCOMPARE(running.torch().blinkPosition(), knob);
 }
 

@@ -72,7 +72,7 @@ void TestAutoOff::theTorchGoesOutAtTheChosenTime()
     QFETCH(int, minutes);
     QFETCH(TorchUse, use);
     ControllersFixture f;
-    AutoOffController &autoOff = f.controllers.autoOff;
+    AutoOffController &autoOff = f.controllers.autoOff();
     autoOff.setMinutes(minutes);
     f.torch().switchOn(use == TorchUse::Sos);
     if (use == TorchUse::Blinking)
@@ -109,19 +109,19 @@ void TestAutoOff::theTorchGoesOutAtTheChosenTime()
 void TestAutoOff::neverByDefault()
 {
     ControllersFixture f;
-    QCOMPARE(f.controllers.autoOff.minutes(), 0);
+    QCOMPARE(f.controllers.autoOff().minutes(), 0);
     f.torch().switchOn(false);
     f.fake.clock.advance(25 * 60 * kMinuteMs);
     QVERIFY(f.torch().lit());
     QVERIFY(f.fake.torch->lit);
-    QVERIFY(!f.controllers.autoOff.ranOut());
-    QVERIFY(!f.controllers.autoOff.timer().isActive()); // nothing ticks for it
+    QVERIFY(!f.controllers.autoOff().ranOut());
+    QVERIFY(!f.controllers.autoOff().timer().isActive()); // nothing ticks for it
 }
 
 void TestAutoOff::anActionStartsTheTimeAgain()
 {
     ControllersFixture f;
-    AutoOffController &autoOff = f.controllers.autoOff;
+    AutoOffController &autoOff = f.controllers.autoOff();
     autoOff.setMinutes(5);
     f.torch().switchOn(false);
     f.fake.clock.advance(4 * kMinuteMs);
@@ -155,7 +155,7 @@ void TestAutoOff::anActionStartsTheTimeAgain()
 void TestAutoOff::choicesStepFromWhereTheyAre()
 {
     ControllersFixture f;
-    AutoOffController &autoOff = f.controllers.autoOff;
+    AutoOffController &autoOff = f.controllers.autoOff();
     QSignalSpy chosen(&autoOff, &AutoOffController::minutesChosen);
     QList<int> seen;
     QStringList texts;
@@ -202,9 +202,9 @@ void TestAutoOff::timeLeftAsShown()
     QFETCH(qint64, afterMs);
     QFETCH(QString, shown);
     ControllersFixture f;
-    f.controllers.autoOff.setMinutes(minutes);
+    f.controllers.autoOff().setMinutes(minutes);
     f.fake.clock.advance(afterMs);
-    QCOMPARE(f.controllers.autoOff.timeLeftText(), shown);
+    QCOMPARE(f.controllers.autoOff().timeLeftText(), shown);
 }
 
 void TestAutoOff::levelsStepAndReachTheTorch()
@@ -238,33 +238,33 @@ void TestAutoOff::choicesAreKeptForTheNextRun()
     const QString file = config.filePath(QStringLiteral("lumiko.conf"));
     const auto run = [&file](auto &&whileRunning) {
         FakePlatform fake;
-        Platform platform = fake.make();
-        platform.choices = std::make_unique<SettingsChoiceStore>(file);
-        Controllers controllers(std::move(platform));
+        ControllerServices services = fake.makeForControllers();
+        services.choices = std::make_unique<SettingsChoiceStore>(file);
+        Controllers controllers(std::move(services));
         whileRunning(controllers);
     };
     // A first run writes nothing until the user chooses.
     run([](Controllers &c) {
-        QCOMPARE(c.torch.level(), 100);
-        QCOMPARE(c.autoOff.minutes(), 0);
+        QCOMPARE(c.torch().level(), 100);
+        QCOMPARE(c.autoOff().minutes(), 0);
     });
     QVERIFY(!QFile::exists(file));
     run([](Controllers &c) {
-        c.torch.nextLevel();
-        c.autoOff.nextChoice();
-        c.autoOff.nextChoice();
+        c.torch().nextLevel();
+        c.autoOff().nextChoice();
+        c.autoOff().nextChoice();
     });
     QVERIFY(QFile::exists(file));
     // The command line's values are for their run only.
     run([](Controllers &c) {
-        QCOMPARE(c.torch.level(), 25);
-        QCOMPARE(c.autoOff.minutes(), 5);
-        c.torch.setLevel(80);
-        c.autoOff.setMinutes(3);
+        QCOMPARE(c.torch().level(), 25);
+        QCOMPARE(c.autoOff().minutes(), 5);
+        c.torch().setLevel(80);
+        c.autoOff().setMinutes(3);
     });
     run([](Controllers &c) {
-        QCOMPARE(c.torch.level(), 25);
-        QCOMPARE(c.autoOff.minutes(), 5);
+        QCOMPARE(c.torch().level(), 25);
+        QCOMPARE(c.autoOff().minutes(), 5);
     });
 }
 
@@ -320,9 +320,9 @@ void TestAutoOff::onlyTheMenusChoiceIsSaved()
     }
     {
         FakePlatform fake;
-        Platform platform = fake.make(flash);
-        platform.choices = std::make_unique<SettingsChoiceStore>(file);
-        Controllers controllers(std::move(platform));
+        ControllerServices services = fake.makeForControllers(flash);
+        services.choices = std::make_unique<SettingsChoiceStore>(file);
+        Controllers controllers(std::move(services));
         LaunchRequest request;
         if (level)
             request.torchLevelPercent = level;
@@ -331,9 +331,9 @@ void TestAutoOff::onlyTheMenusChoiceIsSaved()
         controllers.takeLaunch(request);
         for (const QChar key : keys) {
             if (key == u'T')
-                controllers.torch.nextLevel();
+                controllers.torch().nextLevel();
             else
-                controllers.autoOff.nextChoice();
+                controllers.autoOff().nextChoice();
         }
     }
     if (after.isEmpty()) {
@@ -352,7 +352,7 @@ void TestAutoOff::theScreenSleepsOnceTimeIsUp()
     QVERIFY(QTest::qWaitForWindowActive(w.window()));
     QTRY_VERIFY(w.fake.sleepInhibitor->inhibitedNow);
     QVERIFY(w.fake.backlight->raisedNow);
-    AutoOffController &autoOff = w.main.controllers().autoOff;
+    AutoOffController &autoOff = w.main.controllers().autoOff();
     autoOff.setMinutes(1);
     w.fake.clock.advance(kMinuteMs - kSecondMs);
     QVERIFY(w.fake.sleepInhibitor->inhibitedNow);
@@ -405,7 +405,7 @@ void TestAutoOff::aStallDoesNotMoveTheDeadline()
     QFETCH(qint64, stallMs);
     QFETCH(qint64, outAtMs);
     ControllersFixture f;
-    AutoOffController &autoOff = f.controllers.autoOff;
+    AutoOffController &autoOff = f.controllers.autoOff();
     autoOff.setMinutes(1);
     f.torch().switchOn(use == TorchUse::Sos);
     if (use == TorchUse::Blinking)
@@ -464,7 +464,7 @@ void TestAutoOff::theTimeCountsWhileTheMachineSleeps()
     QFETCH(qint64, sleepMs);
     QFETCH(qint64, outAtMs);
     ControllersFixture f;
-    AutoOffController &autoOff = f.controllers.autoOff;
+    AutoOffController &autoOff = f.controllers.autoOff();
     autoOff.setMinutes(1);
     f.torch().switchOn(use == TorchUse::Sos);
     if (use == TorchUse::Blinking)
@@ -503,7 +503,7 @@ void TestAutoOff::theTimeCountsWhileTheMachineSleeps()
 void TestAutoOff::theDeadlineIsPublished()
 {
     ControllersFixture f;
-    AutoOffController &autoOff = f.controllers.autoOff;
+    AutoOffController &autoOff = f.controllers.autoOff();
     QSignalSpy changed(&autoOff, &AutoOffController::deadlineChanged);
     QVERIFY(!autoOff.deadline());
     f.fake.clock.advance(7000);
@@ -554,7 +554,7 @@ void TestAutoOff::aRefusedSwitchOffIsTriedAgain()
     QFETCH(int, refusals);
     QFETCH(QList<qint64>, tries);
     ControllersFixture f;
-    f.controllers.autoOff.setMinutes(1);
+    f.controllers.autoOff().setMinutes(1);
     f.torch().switchOn(use == TorchUse::Sos);
     if (use == TorchUse::Blinking)
         f.turnKnobTo(1);
@@ -562,7 +562,7 @@ void TestAutoOff::aRefusedSwitchOffIsTriedAgain()
     // half-period of 0.5 s, or the second dot of an SOS pass).
     if (use != TorchUse::Steady) {
         f.fake.clock.advance(750);
-        f.controllers.autoOff.restart();
+        f.controllers.autoOff().restart();
     }
     f.fake.clock.advance(kMinuteMs - 1);
     QVERIFY(f.fake.torch->lit);
@@ -570,7 +570,7 @@ void TestAutoOff::aRefusedSwitchOffIsTriedAgain()
     const qsizetype before = f.fake.torch->commands.size();
     f.fake.torch->refuseOff = refusals;
     f.fake.clock.advance(1);
-    QVERIFY(f.controllers.autoOff.ranOut());
+    QVERIFY(f.controllers.autoOff().ranOut());
     const qint64 up = f.fake.clock.now();
     QVERIFY(f.fake.torch->lit);
     QVERIFY(f.torch().lit()); // the bulb shows the lit LED
@@ -600,7 +600,7 @@ void TestAutoOff::aRefusedSwitchOffIsTriedAgain()
 void TestAutoOff::aLedGoneEndsTheTries()
 {
     ControllersFixture f;
-    f.controllers.autoOff.setMinutes(1);
+    f.controllers.autoOff().setMinutes(1);
     f.torch().switchOn(false);
     f.fake.torch->works = false;
     f.fake.clock.advance(kMinuteMs + 10 * kSecondMs);
@@ -617,13 +617,13 @@ void TestAutoOff::aLedGoneEndsTheTries()
 void TestAutoOff::theBulbEndsTheTries()
 {
     ControllersFixture f;
-    f.controllers.autoOff.setMinutes(1);
+    f.controllers.autoOff().setMinutes(1);
     f.torch().switchOn(false);
     f.fake.torch->refuseOff = 100;
     f.fake.clock.advance(kMinuteMs);
     QVERIFY(f.torch().notPutOut());
     // The user back: a touch starts the time, the tries go on.
-    f.controllers.autoOff.restart();
+    f.controllers.autoOff().restart();
     f.fake.clock.advance(2 * kSecondMs);
     QVERIFY(f.torch().notPutOut());
     // The bulb is the user's say: its click is the switch-off now, and the tries end.
@@ -651,41 +651,41 @@ void TestAutoOff::everyControlStartsTheTimeAgain()
     };
     const QSizeF strip(320, 34);
     const QList<Action> actions{
-        {"the bulb on", [](Controllers &c) { c.torch.toggleTorch(); }},
+        {"the bulb on", [](Controllers &c) { c.torch().toggleTorch(); }},
         {"the bulb off",
          [](Controllers &c) {
-             c.torch.toggleTorch();
-             c.autoOff.setMinutes(5);
-             c.torch.toggleTorch();
+             c.torch().toggleTorch();
+             c.autoOff().setMinutes(5);
+             c.torch().toggleTorch();
          }},
-        {"the knob", [](Controllers &c) { c.torch.nextBlinkRate(); }},
-        {"the sun", [](Controllers &c) { c.torch.nextLevel(); }},
-        {"the phone", [](Controllers &c) { c.light.nextLightMode(); }},
-        {"the ghost", [](Controllers &c) { c.menu.hideMenu(); }},
-        {"the light", [](Controllers &c) { c.menu.showMenu(); }},
-        {"the menu key", [](Controllers &c) { c.menu.toggleMenu(); }},
-        {"the title", [](Controllers &c) { c.menu.openWebSite(); }},
-        {"a launch", [](Controllers &c) { c.torch.switchOn(true); }},
+        {"the knob", [](Controllers &c) { c.torch().nextBlinkRate(); }},
+        {"the sun", [](Controllers &c) { c.torch().nextLevel(); }},
+        {"the phone", [](Controllers &c) { c.light().nextLightMode(); }},
+        {"the ghost", [](Controllers &c) { c.menu().hideMenu(); }},
+        {"the light", [](Controllers &c) { c.menu().showMenu(); }},
+        {"the menu key", [](Controllers &c) { c.menu().toggleMenu(); }},
+        {"the title", [](Controllers &c) { c.menu().openWebSite(); }},
+        {"a launch", [](Controllers &c) { c.torch().switchOn(true); }},
         {"a move over the strip",
          [strip](Controllers &c) {
-             c.light.pickAt({100, 17}, {-1, -1}, strip);
+             c.light().pickAt({100, 17}, {-1, -1}, strip);
          }},
-        {"an arrow key", [strip](Controllers &c) { c.light.stepAlongPalette(false, 1, strip); }},
+        {"an arrow key", [strip](Controllers &c) { c.light().stepAlongPalette(false, 1, strip); }},
     };
     for (const Action &a : actions) {
         ControllersFixture f;
-        f.controllers.autoOff.setMinutes(5);
+        f.controllers.autoOff().setMinutes(5);
         f.fake.clock.advance(3 * kMinuteMs);
         a.act(f.controllers);
-        QVERIFY2(f.controllers.autoOff.timeLeftText() == QStringLiteral("5:00"), a.name);
+        QVERIFY2(f.controllers.autoOff().timeLeftText() == QStringLiteral("5:00"), a.name);
     }
     // Not a move over the light away from the strips, nor the end.
     ControllersFixture f;
-    f.controllers.autoOff.setMinutes(5);
+    f.controllers.autoOff().setMinutes(5);
     f.fake.clock.advance(3 * kMinuteMs);
     f.light().pickAt({100, -200}, {100, -160}, strip);
     f.menu().quit();
-    QCOMPARE(f.controllers.autoOff.timeLeftText(), QStringLiteral("2:00"));
+    QCOMPARE(f.controllers.autoOff().timeLeftText(), QStringLiteral("2:00"));
 }
 
 // The hourglass's description says the time in words that change at most once a minute, in
@@ -693,7 +693,7 @@ void TestAutoOff::everyControlStartsTheTimeAgain()
 void TestAutoOff::screenReadersHearTheTimeNotAClock()
 {
     ControllersFixture f;
-    AutoOffController &autoOff = f.controllers.autoOff;
+    AutoOffController &autoOff = f.controllers.autoOff();
     QCOMPARE(autoOff.spokenTimeLeft(), QString());
     QList<qint64> changedAt;
     QStringList heard;
@@ -739,7 +739,7 @@ void TestAutoOff::screenReadersHearTheTimeNotAClock()
 void TestAutoOff::theExactTimeOnRequest()
 {
     ControllersFixture f;
-    AutoOffController &autoOff = f.controllers.autoOff;
+    AutoOffController &autoOff = f.controllers.autoOff();
     autoOff.setMinutes(5);
     f.fake.clock.advance(2500);
     QCOMPARE(autoOff.secondsLeftNow(), 298);
@@ -758,7 +758,7 @@ void TestAutoOff::everyPressAndMoveStartsTheTimeAgain()
     WindowFixture w;
     w.window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(w.window()));
-    AutoOffController &autoOff = w.main.controllers().autoOff;
+    AutoOffController &autoOff = w.main.controllers().autoOff();
     const auto runDown = [&] {
         autoOff.setMinutes(5);
         w.fake.clock.advance(90 * kSecondMs);
@@ -804,7 +804,7 @@ void TestAutoOff::everyPressAndMoveStartsTheTimeAgain()
 void TestAutoOff::theWindowSaysTheTimeAndTheTorchNotPutOut()
 {
     WindowFixture w;
-    AutoOffController &autoOff = w.main.controllers().autoOff;
+    AutoOffController &autoOff = w.main.controllers().autoOff();
     const auto told = [&](const char *control) {
         // The click catcher, after the picture.
         QQuickItem *button = w.item(control)->childItems().value(1);

@@ -134,8 +134,8 @@ void TestEffects::initTestCase()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE(window->size(), kWindow);
-    m_main->controllers().menu.hideMenu();
-    QVERIFY(!m_main->controllers().menu.shown());
+    m_main->controllers().menu().hideMenu();
+    QVERIFY(!m_main->controllers().menu().shown());
     QVERIFY(surface());
 }
 
@@ -168,7 +168,7 @@ void TestEffects::fadeChangesAnEvenLightWithinASecond_data()
 void TestEffects::fadeChangesAnEvenLightWithinASecond()
 {
     QFETCH(QRgb, colour);
-    ScreenLightController &light = m_main->controllers().light;
+    ScreenLightController &light = m_main->controllers().light();
     // Into the mode afresh, as a click brings it.
     do
         light.nextLightMode();
@@ -186,17 +186,18 @@ void TestEffects::fadeChangesAnEvenLightWithinASecond()
 
 void TestEffects::setLight(QRgb top, QRgb bottom, QRgb fill)
 {
-    m_main->controllers().light.pose([&](ScreenLight &light) { light.paint(top, bottom, fill); });
+    m_main->controllers().light().pose([&](ScreenLight &light) { light.paint(top, bottom, fill); });
 }
 
 void TestEffects::clearEffects()
 {
-    m_main->controllers().light.pose([](ScreenLight &light) { light.effects() = LightEffects(); });
+    m_main->controllers().light().pose(
+        [](ScreenLight &light) { light.effects() = LightEffects(); });
 }
 
 void TestEffects::setEffect(EffectId id, float value)
 {
-    m_main->controllers().light.pose([&](ScreenLight &light) {
+    m_main->controllers().light().pose([&](ScreenLight &light) {
         LightEffects &effects = light.effects();
         effects = LightEffects();
         Effect &effect = effects[id];
@@ -235,7 +236,7 @@ void TestEffects::keep(const QImage &image, const QString &name) const
 
 void TestEffects::plainSurfaceIsTheGradientWithNoEffect()
 {
-    QCOMPARE(m_main->controllers().light.activeEffect(), -1);
+    QCOMPARE(m_main->controllers().light().activeEffect(), -1);
     QVERIFY(!effectItem()->isVisible());
 
     const QImage shot = grab();
@@ -299,7 +300,7 @@ void TestEffects::eachEffectVisiblyChangesTheLight()
     QList<QImage> shots;
     for (float value : values) {
         setEffect(EffectId(index), value);
-        QCOMPARE(m_main->controllers().light.activeEffect(), index);
+        QCOMPARE(m_main->controllers().light().activeEffect(), index);
         shots.append(grab());
 
         QQuickItem *effect = effectItem();

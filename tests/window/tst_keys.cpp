@@ -246,7 +246,7 @@ void TestKeys::everyKeyStartsTheTimeAgain()
     listed.sort();
     QCOMPARE(bound, listed);
 
-    AutoOffController &autoOff = w.main.controllers().autoOff;
+    AutoOffController &autoOff = w.main.controllers().autoOff();
     int tested = 0;
     for (const Binding &b : table) {
         if (b.ends)
@@ -289,7 +289,7 @@ void TestKeys::theKeyThatEndsWakesNothing()
         WindowFixture w;
         w.window()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(w.window()));
-        AutoOffController &autoOff = w.main.controllers().autoOff;
+        AutoOffController &autoOff = w.main.controllers().autoOff();
         autoOff.setMinutes(1);
         w.fake.clock.advance(60 * 1000);
         QVERIFY(autoOff.ranOut());
@@ -317,7 +317,7 @@ void TestKeys::theKeyThatEndsWakesNothing()
     WindowFixture w;
     w.window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(w.window()));
-    AutoOffController &autoOff = w.main.controllers().autoOff;
+    AutoOffController &autoOff = w.main.controllers().autoOff();
     autoOff.setMinutes(1);
     w.fake.clock.advance(60 * 1000);
     QVERIFY(autoOff.ranOut());

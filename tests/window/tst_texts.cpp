@@ -92,7 +92,7 @@ void TestTexts::labelsFitTheirClouds()
         checkLabels(w, lang, {"ModeLabel"});
     }
     // The notice of a torch that would not go out at the time up.
-    w.main.controllers().autoOff.setMinutes(1);
+    w.main.controllers().autoOff().setMinutes(1);
     w.fake.torch->refuseOff = 1;
     w.fake.clock.advance(60 * 1000);
     QVERIFY(w.torch().notPutOut());

@@ -1,10 +1,10 @@
-#include "ScreenAsLight.h"
+#include "ScreenKeptLit.h"
 
 #include <QWindow>
 
 namespace lumiko {
 
-ScreenAsLight::ScreenAsLight(QWindow *window, std::unique_ptr<SleepInhibitor> sleepInhibitor,
+ScreenKeptLit::ScreenKeptLit(QWindow *window, std::unique_ptr<SleepInhibitor> sleepInhibitor,
                              std::unique_ptr<Backlight> backlight)
     : m_window(window), m_sleepInhibitor(std::move(sleepInhibitor)),
       m_backlight(std::move(backlight))
@@ -20,7 +20,7 @@ ScreenAsLight::ScreenAsLight(QWindow *window, std::unique_ptr<SleepInhibitor> sl
     update();
 }
 
-ScreenAsLight::~ScreenAsLight()
+ScreenKeptLit::~ScreenKeptLit()
 {
     QObject::disconnect(m_activeChanged);
     QObject::disconnect(m_visibilityChanged);
@@ -28,7 +28,7 @@ ScreenAsLight::~ScreenAsLight()
     // to take it: a release sent while the window goes down might not leave before the end.
 }
 
-void ScreenAsLight::update()
+void ScreenKeptLit::update()
 {
     m_inFront = m_window->isVisible() && m_window->isActive() &&
                 m_window->visibility() != QWindow::Minimized;
@@ -36,7 +36,7 @@ void ScreenAsLight::update()
     m_backlight->setRaised(lighting());
 }
 
-void ScreenAsLight::setResting(bool resting)
+void ScreenKeptLit::setResting(bool resting)
 {
     m_resting = resting;
     update();

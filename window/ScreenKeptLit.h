@@ -13,15 +13,15 @@ namespace lumiko {
 // The screen as the light: while the window is shown, active and not minimised, the display
 // stays awake and its backlight is at full; when the window leaves the front, and when this
 // object goes (the program ending), both are given back together.
-class ScreenAsLight {
+class ScreenKeptLit {
 public:
     // Null services stand for none.
-    ScreenAsLight(QWindow *window, std::unique_ptr<SleepInhibitor> sleepInhibitor,
+    ScreenKeptLit(QWindow *window, std::unique_ptr<SleepInhibitor> sleepInhibitor,
                   std::unique_ptr<Backlight> backlight);
-    ~ScreenAsLight();
+    ~ScreenKeptLit();
 
-    ScreenAsLight(const ScreenAsLight &) = delete;
-    ScreenAsLight &operator=(const ScreenAsLight &) = delete;
+    ScreenKeptLit(const ScreenKeptLit &) = delete;
+    ScreenKeptLit &operator=(const ScreenKeptLit &) = delete;
 
     // Whether the window is in front, as last seen.
     bool inFront() const { return m_inFront; }

@@ -1,4 +1,4 @@
-#include "ScreenAsLight.h"
+#include "ScreenKeptLit.h"
 
 #include <QTest>
 #include <QWindow>
@@ -40,7 +40,7 @@ struct RecordingBacklight final : Backlight {
 
 // The screen as the light: the display kept awake and the backlight raised together, while a
 // real window on the X server is shown, active and not minimised.
-class TestScreenAsLight : public QObject {
+class TestScreenKeptLit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -50,9 +50,9 @@ private Q_SLOTS:
     void noServicesIsFine();
 
 private:
-    static std::unique_ptr<ScreenAsLight> make(QWindow &window, Record &record)
+    static std::unique_ptr<ScreenKeptLit> make(QWindow &window, Record &record)
     {
-        return std::make_unique<ScreenAsLight>(&window,
+        return std::make_unique<ScreenKeptLit>(&window,
                                                std::make_unique<RecordingInhibitor>(record),
                                                std::make_unique<RecordingBacklight>(record));
     }
@@ -64,7 +64,7 @@ private:
     }
 };
 
-void TestScreenAsLight::followsTheWindow()
+void TestScreenKeptLit::followsTheWindow()
 {
     QWindow window;
     window.resize(200, 200);
@@ -82,7 +82,7 @@ void TestScreenAsLight::followsTheWindow()
     QCOMPARE(record.changes, 3);
 }
 
-void TestScreenAsLight::anotherWindowInFrontGivesBack()
+void TestScreenKeptLit::anotherWindowInFrontGivesBack()
 {
     QWindow window;
     window.resize(200, 200);
@@ -99,7 +99,7 @@ void TestScreenAsLight::anotherWindowInFrontGivesBack()
     QTRY_VERIFY(record.awake && record.raised);
 }
 
-void TestScreenAsLight::endingWhileInFrontGivesBack()
+void TestScreenKeptLit::endingWhileInFrontGivesBack()
 {
     QWindow window;
     window.resize(200, 200);
@@ -114,16 +114,16 @@ void TestScreenAsLight::endingWhileInFrontGivesBack()
     QVERIFY(record.awake && record.raised);
 }
 
-void TestScreenAsLight::noServicesIsFine()
+void TestScreenKeptLit::noServicesIsFine()
 {
     QWindow window;
     window.resize(200, 200);
-    ScreenAsLight light(&window, nullptr, nullptr);
+    ScreenKeptLit light(&window, nullptr, nullptr);
     bringToFront(window);
     QTRY_VERIFY(light.inFront());
     window.hide();
     QTRY_VERIFY(!light.inFront());
 }
 
-QTEST_MAIN(TestScreenAsLight)
-#include "tst_screenaslight.moc"
+QTEST_MAIN(TestScreenKeptLit)
+#include "tst_screenkeptlit.moc"
