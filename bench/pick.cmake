@@ -1,3 +1,4 @@
 qt_add_executable(bench_pick bench_pick.cpp)
-target_link_libraries(bench_pick PRIVATE lumiko_window lumiko_windowplugin)
+# Its timer is the real one (backends).
+target_link_libraries(bench_pick PRIVATE lumiko_window lumiko_windowplugin lumiko_backends)
 lumiko_warnings(bench_pick)
