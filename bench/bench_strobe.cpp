@@ -26,8 +26,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/syscall.h>
 #include <sched.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>

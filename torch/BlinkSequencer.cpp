@@ -60,19 +60,24 @@ void BlinkSequencer::turnKnob()
 {
     m_position = (m_position + 1) % Positions;
     if (m_position == 0) {
-        m_blinkTimer.stop();
-        m_state = State::Steady;
-        m_signal = {};
-        m_step = -1;
-        m_phase = BlinkPhase::Dark;
-        if (m_switch.isOn())
-            m_torch.setTorchMode(TorchMode::On);
+        lightSteadily();
         return;
     }
     // The phase is kept: the torch goes on as it is for one period.
     begin(knobSignal(m_position));
     m_blinkTimer.setInterval(kPositions[m_position].intervalMs);
     m_blinkTimer.start();
+}
+
+void BlinkSequencer::lightSteadily()
+{
+    m_blinkTimer.stop();
+    m_state = State::Steady;
+    m_signal = {};
+    m_step = -1;
+    m_phase = BlinkPhase::Dark;
+    if (m_switch.isOn())
+        m_torch.setTorchMode(TorchMode::On);
 }
 
 const char *BlinkSequencer::rateLabel(int position)
@@ -116,14 +121,30 @@ void BlinkSequencer::playLitSince(const Signal &signal, qint64 litSinceMs)
     m_step = 0;
     m_litInPass = 1;
     m_phase = BlinkPhase::Lit;
-    const qint64 left =
-        m_signal.msAfterUnits(m_signal.steps.first().units) - (m_blinkTimer.currentTime() - litSinceMs);
+    const qint64 left = m_signal.msAfterUnits(m_signal.steps.first().units) -
+                        (m_blinkTimer.currentTime() - litSinceMs);
     if (left <= 0) {
         advance();
         return;
     }
     m_blinkTimer.setInterval(int(left));
     m_blinkTimer.start();
+}
+
+void BlinkSequencer::playLitSince(const Signal &signal,
+                                  std::chrono::steady_clock::time_point litSince)
+{
+    const auto sinceOrigin = litSince - m_blinkTimer.clockOrigin();
+    playLitSince(signal, std::chrono::floor<std::chrono::milliseconds>(sinceOrigin).count());
+}
+
+void BlinkSequencer::setKnobLitSince(int position, std::chrono::steady_clock::time_point litSince)
+{
+    m_position = qBound(0, position, Positions - 1);
+    if (m_position == 0)
+        lightSteadily();
+    else
+        playLitSince(knobSignal(m_position), litSince);
 }
 
 bool BlinkSequencer::ledExpectedLit() const
@@ -176,8 +197,8 @@ void BlinkSequencer::enterStep(int index)
         ++m_litInPass;
     // Inside a tick the timer counts the new interval from the tick's due time, so this edge
     // falls where the start and the units say.
-    const qint64 ms = m_signal.msAfterUnits(m_unitsDone + step.units) -
-                      m_signal.msAfterUnits(m_unitsDone);
+    const qint64 ms =
+        m_signal.msAfterUnits(m_unitsDone + step.units) - m_signal.msAfterUnits(m_unitsDone);
     m_blinkTimer.setInterval(int(qMax<qint64>(1, ms)));
     m_blinkTimer.start();
     command(step.lit);

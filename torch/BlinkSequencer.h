@@ -2,6 +2,7 @@
 
 #include "Signal.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -48,6 +49,12 @@ public:
     // before the window) and is not lit again, and the first step ends at its own length from
     // then, or at once where that is past. A signal starting dark is played as by play().
     void playLitSince(const Signal &signal, qint64 litSinceMs);
+    // The same, the time on the steady clock (CLOCK_MONOTONIC on Linux).
+    void playLitSince(const Signal &signal, std::chrono::steady_clock::time_point litSince);
+    // Sets the knob to `position` at once, its signal taken up as lit since `litSince`: for a
+    // program started to blink, whose LED was lit before the window, so that the first symbol
+    // (the SOS's first dot) lasts its own length from then.
+    void setKnobLitSince(int position, std::chrono::steady_clock::time_point litSince);
     // Told when a signal played once has ended (the torch dark).
     void setOnFinished(std::function<void()> handler) { m_onFinished = std::move(handler); }
 
@@ -77,6 +84,7 @@ public:
 private:
     enum class State : std::uint8_t { Steady, Playing, Finished };
 
+    void lightSteadily();
     void begin(const Signal &signal);
     void advance();
     void enterStep(int index);

@@ -183,9 +183,10 @@ void TestSignals::strobeEdgesFromTheStart()
             QCOMPARE(ms, 25);
     }
     if (hz == 3) // 166.67 ms halves: 167, 166, 167 ...
-        QCOMPARE(spans(c).mid(0, 6), (QList<std::pair<bool, qint64>>{
-                                         {true, 167}, {false, 166}, {true, 167},
-                                         {false, 167}, {true, 166}, {false, 167}}));
+        QCOMPARE(
+            spans(c).mid(0, 6),
+            (QList<std::pair<bool, qint64>>{
+                {true, 167}, {false, 166}, {true, 167}, {false, 167}, {true, 166}, {false, 167}}));
 }
 
 void TestSignals::strobeFirstFlashWhole_data()
@@ -227,8 +228,8 @@ void TestSignals::playWhileLitStartsWithAGap()
     QVERIFY(!t.blink.ledExpectedLit());
     t.clock.advance(50 + 200);
     QCOMPARE(spans(t.torch.commands),
-             (QList<std::pair<bool, qint64>>{{true, 300}, {false, 50}, {true, 50}, {false, 50},
-                                             {true, 50}, {false, 50}}));
+             (QList<std::pair<bool, qint64>>{
+                 {true, 300}, {false, 50}, {true, 50}, {false, 50}, {true, 50}, {false, 50}}));
     QCOMPARE(t.torch.commands.last().atMs, 550);
     QCOMPARE(t.torch.commands.last().mode, TorchMode::On);
 }
@@ -280,7 +281,8 @@ void TestSignals::switchedOffTheSignalWaits()
 
 void TestSignals::morseTableIsWhole()
 {
-    const QString wanted = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:?'-/()\"=+\u00D7@");
+    const QString wanted =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:?'-/()\"=+\u00D7@");
     std::set<char32_t> seen;
     for (const MorseSymbol &symbol : kMorseTable) {
         QVERIFY2(seen.insert(symbol.character).second, "a character twice");
@@ -308,10 +310,11 @@ void TestSignals::morseCodesDecodeBack()
     for (const MorseSymbol &symbol : kMorseTable) {
         const char32_t back = morseCharacterFor(symbol.code);
         // The multiplication sign is the letter X; typographic quotes the plain ones.
-        const char32_t plain = symbol.character == U'\u00D7'                                 ? U'X'
-                               : symbol.character == U'\u2018' || symbol.character == U'\u2019' ? U'\''
-                               : symbol.character >= U'\u201C' && symbol.character <= U'\u201E' ? U'"'
-                                                                                         : symbol.character;
+        const char32_t plain =
+            symbol.character == U'\u00D7'                                    ? U'X'
+            : symbol.character == U'\u2018' || symbol.character == U'\u2019' ? U'\''
+            : symbol.character >= U'\u201C' && symbol.character <= U'\u201E' ? U'"'
+                                                                             : symbol.character;
         QCOMPARE(uint(back), uint(plain));
     }
     QCOMPARE(uint(morseCharacterFor("........")), 0u);
@@ -346,8 +349,8 @@ void TestSignals::morseReportsWhatItCannotSend()
 {
     const QString text = QStringLiteral("Hi #1 \u00FC\U0001F600 x\u00D7!");
     const MorseEncoding m = encodeMorse(text, 15);
-    QCOMPARE(m.unsendable, (QList<MorseUnsendable>{
-                               {3, U'#'}, {6, U'\u00FC'}, {7, U'\U0001F600'}, {12, U'!'}}));
+    QCOMPARE(m.unsendable,
+             (QList<MorseUnsendable>{{3, U'#'}, {6, U'\u00FC'}, {7, U'\U0001F600'}, {12, U'!'}}));
     // Left out as though they were not there.
     QCOMPARE(m.signal.steps, encodeMorse(QStringLiteral("HI 1 XX"), 15).signal.steps);
     // The characters sent keep their places in the text.
@@ -361,12 +364,12 @@ void TestSignals::morseRoundTripOnTheTorch_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("wpm");
     QTest::addColumn<QString>("decoded");
-    QTest::newRow("SOS HELP 73, 20 wpm") << QStringLiteral("SOS HELP 73") << 20
-                                         << QStringLiteral("SOS HELP 73");
+    QTest::newRow("SOS HELP 73, 20 wpm")
+        << QStringLiteral("SOS HELP 73") << 20 << QStringLiteral("SOS HELP 73");
     QTest::newRow("5 wpm") << QStringLiteral("sos help 73") << 5 << QStringLiteral("SOS HELP 73");
     QTest::newRow("30 wpm") << QStringLiteral("SOS HELP 73") << 30 << QStringLiteral("SOS HELP 73");
-    QTest::newRow("punctuation") << QStringLiteral("a.b, c:d? 'e'-f/(g) \"h\" =+@ 2\u00D73")
-                                 << 24 << QStringLiteral("A.B, C:D? 'E'-F/(G) \"H\" =+@ 2X3");
+    QTest::newRow("punctuation") << QStringLiteral("a.b, c:d? 'e'-f/(g) \"h\" =+@ 2\u00D73") << 24
+                                 << QStringLiteral("A.B, C:D? 'E'-F/(G) \"H\" =+@ 2X3");
 }
 
 // Played on the torch from its first symbol, lit since the start: the recorded edges read back
