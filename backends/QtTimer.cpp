@@ -49,6 +49,14 @@ qint64 QtTimer::nowNs() const
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+std::optional<std::chrono::steady_clock::time_point> QtTimer::monotonicClockOrigin() const
+{
+    // libstdc++'s steady clock is CLOCK_MONOTONIC.
+    if (m_clock != TimerClock::Monotonic)
+        return std::nullopt;
+    return std::chrono::steady_clock::time_point(std::chrono::nanoseconds(m_startNs));
+}
+
 std::optional<BootClock::time_point> QtTimer::bootClockOrigin() const
 {
     if (m_clock != TimerClock::Boot)

@@ -24,6 +24,8 @@ public:
 
     std::optional<BootClock::time_point> bootClockOrigin() const override;
 
+    std::optional<std::chrono::steady_clock::time_point> monotonicClockOrigin() const override;
+
 protected:
     qint64 now() const override;
     void arm(qint64 dueMs) override;

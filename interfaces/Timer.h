@@ -50,6 +50,10 @@ public:
     // None for a timer on the monotonic clock: its times cannot be told on the boot clock,
     // which parts from it at every suspend.
     virtual std::optional<BootClock::time_point> bootClockOrigin() const = 0;
+    // The same for a timer on the monotonic clock (std::chrono::steady_clock): where its
+    // milliseconds count from, for a time taken outside the timer (the LED lit before the
+    // window). None for a timer on the boot clock.
+    virtual std::optional<std::chrono::steady_clock::time_point> monotonicClockOrigin() const = 0;
 
 protected:
     // Milliseconds on the timer's clock; only the differences count.

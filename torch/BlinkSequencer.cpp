@@ -9,15 +9,9 @@
 namespace lumiko {
 
 namespace {
-// Lit and dark times of the Morse signal, in ms.
-constexpr int kDotMs = 500;
-constexpr int kDashMs = 1200;
-constexpr int kGapMs = 500;
-constexpr int kPassGapMs = 1200;
-
 struct Position {
     const char *label; // in English; translated in the context "BlinkRate"
-    int intervalMs;    // half-period; 0 for steady light
+    int intervalMs;    // half-period, the SOS's dot; 0 for steady light
 };
 constexpr Position kPositions[BlinkSequencer::Positions] = {
     //: A blink rate, written on the blink knob in about 6 characters: none, the torch lights
@@ -44,9 +38,8 @@ constexpr Position kPositions[BlinkSequencer::Positions] = {
     {QT_TRANSLATE_NOOP("BlinkRate", "5 s."), 5000},
     //: A blink rate, written on the blink knob in about 6 characters: the torch blinks the Morse
     //: distress signal. Usually kept as SOS.
-    {QT_TRANSLATE_NOOP("BlinkRate", "SOS"), kDotMs},
+    {QT_TRANSLATE_NOOP("BlinkRate", "SOS"), 500},
 };
-constexpr int kPatternLength = int(BlinkSequencer::SosPattern.size());
 } // namespace
 
 BlinkSequencer::BlinkSequencer(Timer &blinkTimer, Torch &torch, const TorchSwitch &torchSwitch)
@@ -54,21 +47,37 @@ BlinkSequencer::BlinkSequencer(Timer &blinkTimer, Torch &torch, const TorchSwitc
 {
 }
 
+Signal BlinkSequencer::knobSignal(int position)
+{
+    if (position == SosPosition)
+        return Signal::knobSos();
+    if (position <= 0 || position >= Positions)
+        return {};
+    return Signal::evenBlink(kPositions[position].intervalMs);
+}
+
 void BlinkSequencer::turnKnob()
 {
     m_position = (m_position + 1) % Positions;
-    const Position &row = kPositions[m_position];
     if (m_position == 0) {
-        m_blinkTimer.stop();
-        m_phase = BlinkPhase::Dark;
-        if (m_switch.isOn())
-            m_torch.setTorchMode(TorchMode::On);
-    } else {
-        m_blinkTimer.setInterval(row.intervalMs);
-        if (m_position == SosPosition)
-            m_patternPos = 0;
-        m_blinkTimer.start();
+        lightSteadily();
+        return;
     }
+    // The phase is kept: the torch goes on as it is for one period.
+    begin(knobSignal(m_position));
+    m_blinkTimer.setInterval(kPositions[m_position].intervalMs);
+    m_blinkTimer.start();
+}
+
+void BlinkSequencer::lightSteadily()
+{
+    m_blinkTimer.stop();
+    m_state = State::Steady;
+    m_signal = {};
+    m_step = -1;
+    m_phase = BlinkPhase::Dark;
+    if (m_switch.isOn())
+        m_torch.setTorchMode(TorchMode::On);
 }
 
 const char *BlinkSequencer::rateLabel(int position)
@@ -76,32 +85,158 @@ const char *BlinkSequencer::rateLabel(int position)
     return kPositions[position].label;
 }
 
+void BlinkSequencer::begin(const Signal &signal)
+{
+    m_signal = signal;
+    m_state = State::Playing;
+    m_step = -1;
+    m_unitsDone = 0;
+    m_litInPass = 0;
+}
+
+void BlinkSequencer::play(const Signal &signal)
+{
+    const bool litNow = ledExpectedLit();
+    begin(signal);
+    // Restarted, so that the first step counts from now even at an interval the timer has.
+    m_blinkTimer.stop();
+    if (m_signal.steps.isEmpty()) {
+        finish(litNow);
+        return;
+    }
+    if (litNow && m_signal.steps.first().lit)
+        enterLeadingGap();
+    else
+        enterStep(0);
+}
+
+void BlinkSequencer::playLitSince(const Signal &signal, qint64 litSinceMs)
+{
+    if (signal.steps.isEmpty() || !signal.steps.first().lit) {
+        play(signal);
+        return;
+    }
+    begin(signal);
+    m_blinkTimer.stop();
+    m_step = 0;
+    m_litInPass = 1;
+    m_phase = BlinkPhase::Lit;
+    const qint64 left = m_signal.msAfterUnits(m_signal.steps.first().units) -
+                        (m_blinkTimer.currentTime() - litSinceMs);
+    if (left <= 0) {
+        advance();
+        return;
+    }
+    m_blinkTimer.setInterval(int(left));
+    m_blinkTimer.start();
+}
+
+void BlinkSequencer::playLitSince(const Signal &signal,
+                                  std::chrono::steady_clock::time_point litSince)
+{
+    using std::chrono::floor;
+    using std::chrono::milliseconds;
+    // A blink timer on the monotonic clock tells where its milliseconds start; on another
+    // clock, the time since the LED lit is what carries over.
+    if (const auto origin = m_blinkTimer.monotonicClockOrigin()) {
+        playLitSince(signal, floor<milliseconds>(litSince - *origin).count());
+        return;
+    }
+    const qint64 litForMs =
+        floor<milliseconds>(std::chrono::steady_clock::now() - litSince).count();
+    playLitSince(signal, m_blinkTimer.currentTime() - litForMs);
+}
+
+void BlinkSequencer::setKnobLitSince(int position, std::chrono::steady_clock::time_point litSince)
+{
+    m_position = qBound(0, position, Positions - 1);
+    if (m_position == 0)
+        lightSteadily();
+    else
+        playLitSince(knobSignal(m_position), litSince);
+}
+
 bool BlinkSequencer::ledExpectedLit() const
 {
-    return m_switch.isOn() && (m_position == 0 || m_phase == BlinkPhase::Lit);
+    return m_switch.isOn() &&
+           (m_state == State::Steady || (m_state == State::Playing && m_phase == BlinkPhase::Lit));
+}
+
+qsizetype BlinkSequencer::currentCharacter() const
+{
+    if (m_state != State::Playing || m_step < 0 || m_step >= m_signal.characterOfStep.size())
+        return -1;
+    return m_signal.characterOfStep.at(m_step);
 }
 
 void BlinkSequencer::tick()
 {
-    if (!m_switch.isOn())
+    if (!m_switch.isOn() || m_state != State::Playing)
         return;
-    const bool sos = m_position == SosPosition;
-    if (m_phase == BlinkPhase::Lit) {
-        if (sos)
-            m_blinkTimer.setInterval(m_patternPos == kPatternLength ? kPassGapMs : kGapMs);
-        m_phase = BlinkPhase::Dark;
-        m_torch.setTorchMode(TorchMode::Off);
-    } else {
-        if (sos) {
-            if (m_patternPos == kPatternLength)
-                m_patternPos = 0;
-            const char symbol = SosPattern[std::size_t(m_patternPos)];
-            m_blinkTimer.setInterval(symbol == '-' ? kDashMs : kDotMs);
-            ++m_patternPos;
-        }
-        m_phase = BlinkPhase::Lit;
-        m_torch.setTorchMode(TorchMode::On);
+    advance();
+}
+
+void BlinkSequencer::advance()
+{
+    // The knob's first period ended lit: a gap first, so the first lit step is whole.
+    if (m_step < 0 && m_phase == BlinkPhase::Lit && m_signal.steps.first().lit) {
+        enterLeadingGap();
+        return;
     }
+    int next = m_step + 1;
+    if (next == m_signal.steps.size()) {
+        if (!m_signal.repeats) {
+            finish(ledExpectedLit());
+            return;
+        }
+        next = 0;
+    }
+    enterStep(next);
+}
+
+void BlinkSequencer::enterStep(int index)
+{
+    if (m_step >= 0)
+        m_unitsDone += m_signal.steps.at(m_step).units;
+    m_step = index;
+    const SignalStep &step = m_signal.steps.at(index);
+    if (index == 0)
+        m_litInPass = 0;
+    if (step.lit)
+        ++m_litInPass;
+    // Inside a tick the timer counts the new interval from the tick's due time, so this edge
+    // falls where the start and the units say.
+    const qint64 ms =
+        m_signal.msAfterUnits(m_unitsDone + step.units) - m_signal.msAfterUnits(m_unitsDone);
+    m_blinkTimer.setInterval(int(qMax<qint64>(1, ms)));
+    m_blinkTimer.start();
+    command(step.lit);
+}
+
+void BlinkSequencer::enterLeadingGap()
+{
+    m_blinkTimer.setInterval(int(m_signal.shortestDarkMs()));
+    m_blinkTimer.start();
+    command(false);
+}
+
+void BlinkSequencer::finish(bool lit)
+{
+    m_blinkTimer.stop();
+    m_state = State::Finished;
+    m_step = -1;
+    m_phase = BlinkPhase::Dark;
+    if (lit)
+        m_torch.setTorchMode(TorchMode::Off);
+    if (m_onFinished)
+        m_onFinished();
+}
+
+void BlinkSequencer::command(bool lit)
+{
+    m_phase = lit ? BlinkPhase::Lit : BlinkPhase::Dark;
+    if (m_switch.isOn())
+        m_torch.setTorchMode(lit ? TorchMode::On : TorchMode::Off);
 }
 
 } // namespace lumiko

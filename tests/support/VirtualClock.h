@@ -20,6 +20,12 @@ public:
         ~VirtualTimer() override { m_clock.m_timers.removeAll(this); }
 
         // The boot clock's milliseconds count from its epoch.
+        std::optional<std::chrono::steady_clock::time_point> monotonicClockOrigin() const override
+        {
+            if (m_on != TimerClock::Monotonic)
+                return std::nullopt;
+            return std::chrono::steady_clock::time_point();
+        }
         std::optional<BootClock::time_point> bootClockOrigin() const override
         {
             if (m_on != TimerClock::Boot)

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void sosEnteredWhileLit();
     void torchOffWhileBlinkingThenOnResumes();
     void sosRestartsFromTheFirstDot();
+    void sosSetLitSinceHasAWholeFirstDot();
     void sosResumesWithWholeSymbolsAfterAStall_data();
     void sosResumesWithWholeSymbolsAfterAStall();
     void clickShowsWhatTheLedDoes_data();
@@ -234,6 +235,35 @@ void TestBlinkSequencer::sosRestartsFromTheFirstDot()
     t.clock.advance(500 + 3 * 1000);
     QCOMPARE(t.commands().mid(0, 6),
              (QStringList{"on@4500", "off@5000", "on@5500", "off@6000", "on@6500", "off@7000"}));
+}
+
+// Started to blink SOS, the LED lit before the window: set to SOS as lit since then, the first
+// dot ends 500 ms after it was lit, and every pass is whole from there.
+void TestBlinkSequencer::sosSetLitSinceHasAWholeFirstDot()
+{
+    Torches t;
+    t.clock.advance(1000);
+    t.torchSwitch.click(); // lit at 1000, before the window
+    t.clock.advance(350);  // the window up
+    t.blink.setKnobLitSince(BlinkSequencer::SosPosition,
+                            std::chrono::steady_clock::time_point(std::chrono::milliseconds(1000)));
+    QCOMPARE(t.blink.knobPosition(), BlinkSequencer::SosPosition);
+    QCOMPARE(t.blink.patternPosition(), 1);
+    QCOMPARE(BlinkSequencer::rateLabel(t.blink.knobPosition()), "SOS");
+    t.clock.advance(2 * 11800 - 350);
+    const auto &c = t.torch.commands;
+    QCOMPARE(c.size(), 2 * 18 + 1);
+    QCOMPARE(c[0].atMs, 1000);
+    QCOMPARE(c[1].mode, TorchMode::Off);
+    QCOMPARE(c[1].atMs, 1500); // the first dot: 500 ms, not 500 more after the window
+    QCOMPARE(c[2].atMs, 2000);
+    QCOMPARE(c[18].atMs, 1000 + 11800);
+    QCOMPARE(c[36].atMs, 1000 + 2 * 11800);
+    // Back to steady light the same way: lit at once, no blinking.
+    t.blink.setKnobLitSince(0, {});
+    QCOMPARE(t.blink.knobPosition(), 0);
+    QVERIFY(!t.blinkTimer->isActive());
+    QVERIFY(t.torch.lit);
 }
 
 namespace {

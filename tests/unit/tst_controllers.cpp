@@ -454,10 +454,11 @@ void TestControllers::theTorchKnowsTheAutoOffDeadline()
     QVERIFY(!f.fake.torch->deadline);
     // The virtual clock's time points count from the boot clock's origin.
     const auto secondsToDeadline = [&] {
-        return double(duration_cast<milliseconds>(*f.fake.torch->deadline -
-                                                  *f.controllers.autoOff().timer().bootClockOrigin())
-                          .count() -
-                      f.fake.clock.bootNow()) /
+        return double(
+                   duration_cast<milliseconds>(*f.fake.torch->deadline -
+                                               *f.controllers.autoOff().timer().bootClockOrigin())
+                       .count() -
+                   f.fake.clock.bootNow()) /
                1000.0;
     };
     autoOff.setMinutes(5);
