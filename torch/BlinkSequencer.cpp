@@ -61,8 +61,9 @@ void BlinkSequencer::turnKnob()
     if (m_position == 0) {
         m_blinkTimer.stop();
         m_phase = BlinkPhase::Dark;
+        // Refused, the LED is read back before the bulb next acts, as after any command.
         if (m_switch.isOn())
-            m_torch.setTorchMode(TorchMode::On);
+            (void)m_torch.setTorchMode(TorchMode::On);
     } else {
         m_blinkTimer.setInterval(row.intervalMs);
         if (m_position == SosPosition)
@@ -90,7 +91,8 @@ void BlinkSequencer::tick()
         if (sos)
             m_blinkTimer.setInterval(m_patternPos == kPatternLength ? kPassGapMs : kGapMs);
         m_phase = BlinkPhase::Dark;
-        m_torch.setTorchMode(TorchMode::Off);
+        // Refused, the next phase's command tries again.
+        (void)m_torch.setTorchMode(TorchMode::Off);
     } else {
         if (sos) {
             if (m_patternPos == kPatternLength)
@@ -100,7 +102,7 @@ void BlinkSequencer::tick()
             ++m_patternPos;
         }
         m_phase = BlinkPhase::Lit;
-        m_torch.setTorchMode(TorchMode::On);
+        (void)m_torch.setTorchMode(TorchMode::On);
     }
 }
 

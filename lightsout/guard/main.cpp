@@ -9,8 +9,8 @@
 // then, Lumiko running or not (stopped, or stuck on a display that does not answer), and the
 // guard goes on guarding.
 //
-//   lumiko-light-guard led-file LED-FOLDER
-//   lumiko-light-guard led-logind LED-NAME BUS-ADDRESS|system
+//   lumiko-light-guard led-file LED-FOLDER...
+//   lumiko-light-guard led-logind LED-NAME... BUS-ADDRESS|system
 //   lumiko-light-guard backlight BACKLIGHT-FOLDER BUS-ADDRESS|system
 
 #include "DeviceAttribute.h"
@@ -122,12 +122,14 @@ bool giveBackBacklight(Application &application, const char *folder, const char 
 
 int main(int argc, char **argv)
 {
-    const bool ledFile = argc == 3 && std::strcmp(argv[1], "led-file") == 0;
-    const bool ledLogind = argc == 4 && std::strcmp(argv[1], "led-logind") == 0;
+    // Several LEDs go out together, each tried however the one before fared.
+    const bool ledFile = argc >= 3 && std::strcmp(argv[1], "led-file") == 0;
+    const bool ledLogind = argc >= 4 && std::strcmp(argv[1], "led-logind") == 0;
     const bool backlight = argc == 4 && std::strcmp(argv[1], "backlight") == 0;
     if (!ledFile && !ledLogind && !backlight) {
-        std::fprintf(stderr, "usage: lumiko-light-guard led-file LED-FOLDER\n"
-                             "       lumiko-light-guard led-logind LED-NAME BUS-ADDRESS|system\n"
+        std::fprintf(stderr, "usage: lumiko-light-guard led-file LED-FOLDER...\n"
+                             "       lumiko-light-guard led-logind LED-NAME... "
+                             "BUS-ADDRESS|system\n"
                              "       lumiko-light-guard backlight BACKLIGHT-FOLDER "
                              "BUS-ADDRESS|system\n");
         return 2;
@@ -153,9 +155,15 @@ int main(int argc, char **argv)
 
     Application application{argc, argv, std::nullopt};
     const auto switchOffLed = [&] {
-        return ledFile ? switchOffFile(argv[2])
-                       : setThroughLogind(application, "leds", QString::fromLocal8Bit(argv[2]), 0,
-                                          argv[3], kLedTimeoutMs);
+        bool all = true;
+        const int leds = ledFile ? argc : argc - 1;
+        for (int led = 2; led < leds; ++led)
+            all = (ledFile ? switchOffFile(argv[led])
+                           : setThroughLogind(application, "leds",
+                                              QString::fromLocal8Bit(argv[led]), 0,
+                                              argv[argc - 1], kLedTimeoutMs)) &&
+                  all;
+        return all;
     };
     // The arming whose LED the guard put out at its deadline: nothing more to do for it.
     std::uint32_t outAtDeadline = 0;
