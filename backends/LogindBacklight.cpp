@@ -99,17 +99,14 @@ QString LogindBacklight::findDevice(const QString &backlightDir)
 LogindBacklight::LogindBacklight(LogindBacklightOptions options)
     : m_options(std::move(options)), m_name(findDevice(m_options.backlightDir))
 {
-    if (!m_name.isEmpty())
-        m_guard.setProgram(
-            m_options.guardProgram.value_or(LightGuard::installedProgram()),
-            {QStringLiteral("backlight"), QDir(m_options.backlightDir).filePath(m_name),
-             m_options.busAddress.isEmpty() ? QStringLiteral("system") : m_options.busAddress});
-    m_guard.setUserManager(m_options.userManagerBus);
 }
 
-LogindBacklight::~LogindBacklight()
+GuardOrder LogindBacklight::guardOrder() const
 {
-    giveBackAtEnd();
+    if (m_name.isEmpty())
+        return {};
+    return GuardOrder::backlight(QDir(m_options.backlightDir).filePath(m_name),
+                                 m_options.busAddress);
 }
 
 std::optional<quint32> LogindBacklight::readLevel(const char *attribute) const
@@ -157,9 +154,8 @@ void LogindBacklight::raise()
         reportFailure(why.isValid() ? why.message() : QStringLiteral("no system bus"));
         return;
     }
-    // The guard learns what to give back before the level can change: this process may be
-    // killed the moment after.
-    m_guard.arm(*level, *max);
+    // Said before the level can change: this process may be killed the moment after.
+    held(*level, *max);
     m_held = Raise{*level, *max};
     const quint64 raise = ++m_raises;
     // No time limit: a backlight behind a slow bus (DDC/CI over I2C) answers late, and a
@@ -186,7 +182,7 @@ void LogindBacklight::raiseAnswered(const QDBusPendingCall &call, quint64 raise)
     m_held.reset();
     m_refused = true;
     if (m_givingBack == 0)
-        m_guard.disarm();
+        released();
 }
 
 void LogindBacklight::giveBack(bool atEnd)
@@ -197,7 +193,7 @@ void LogindBacklight::giveBack(bool atEnd)
     const std::optional<quint32> level = readLevel("brightness");
     if (level != held.set && level != held.before) {
         if (m_givingBack == 0)
-            m_guard.disarm();
+            released();
         return;
     }
     // With no time limit of its own: at exit() Qt can no longer start the timer one needs,
@@ -224,7 +220,7 @@ void LogindBacklight::giveBackAnswered(const QDBusPendingCall &call)
         reportFailure(call.error().message());
     // Answered: the guard has nothing left to do, unless a raise came since.
     if (m_givingBack == 0 && !m_held)
-        m_guard.disarm();
+        released();
 }
 
 void LogindBacklight::giveBackAtEnd()
@@ -244,7 +240,7 @@ void LogindBacklight::giveBackAtEnd()
     // Answered, even with a refusal: the guard, sending it again, would be told the same.
     if (last.isError())
         reportFailure(last.error().message());
-    m_guard.disarm();
+    released();
     m_lastGiveBack.reset();
 }
 

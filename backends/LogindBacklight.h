@@ -1,9 +1,8 @@
 #pragma once
 
-#include "AtExit.h"
-#include "Backlight.h"
-#include "FailureRun.h"
-#include "LightGuard.h"
+#include "BacklightBackend.h"
+#include "FailureStreak.h"
+#include "LightOptions.h"
 #include "LogindSession.h"
 
 #include <QDBusConnection>
@@ -15,25 +14,14 @@
 
 namespace lumiko {
 
-struct LogindBacklightOptions {
+struct LogindBacklightOptions : LightOptions {
+    // `busTimeoutMs` is how long the end waits for logind to answer the give-back. Other
+    // calls wait as long as logind takes: a slow answer is not a refusal.
+    LogindBacklightOptions() { busTimeoutMs = 1000; }
     // The kernel's backlight class directory.
     QString backlightDir = QStringLiteral("/sys/class/backlight");
-    // The bus logind answers on. Unset: the system bus.
-    std::optional<QDBusConnection> bus;
     // This program's own session: logind resolves "auto" to the caller's.
     QString sessionPath = logind::ownSessionPath();
-    // How long the end waits for logind to answer the give-back. Other calls wait as long as
-    // logind takes: a slow answer is not a refusal.
-    int busTimeoutMs = 1000;
-    // The address of that bus for the light guard, which connects on its own; empty: the
-    // system bus.
-    QString busAddress;
-    // The light guard to start before the first raise; unset: the one installed with the
-    // program, empty: none.
-    std::optional<QString> guardProgram;
-    // The bus of the user's service manager, asked to give the guard a scope of its own;
-    // unset: the guard stays this process's child.
-    std::optional<QDBusConnection> userManagerBus;
 };
 
 // The display's backlight as Linux exposes it (/sys/class/backlight/DEVICE), set through
@@ -43,24 +31,25 @@ struct LogindBacklightOptions {
 // Raising remembers the level before; giving back restores it only while the backlight still
 // shows the level set here, or the level before (a raise logind has not carried out yet).
 // Calls go out in order on one connection, which logind carries out in order: a give-back
-// sent while a raise is unanswered lands after it. A light guard gives the level back if this
-// process ends without doing it. No backlight, no logind or a refused call leave the light as
-// it is, with one log line at most.
-class LogindBacklight final : public Backlight {
+// sent while a raise is unanswered lands after it. No backlight, no logind or a refused call
+// leave the light as it is, with one log line at most.
+//
+// A backend: GuardedBacklight makes a Backlight of it, with the give-back at the end and the
+// guard that gives the level back if this process ends without doing it.
+class LogindBacklight final : public BacklightBackend {
 public:
     explicit LogindBacklight(LogindBacklightOptions options = {});
-    // Gives the level back, waiting briefly for logind: the program is ending.
-    ~LogindBacklight() override;
 
     LogindBacklight(const LogindBacklight &) = delete;
     LogindBacklight &operator=(const LogindBacklight &) = delete;
 
     void setRaised(bool raised) override;
+    // Gives back what is held, and waits for what is on its way.
+    void giveBackAtEnd() override;
+    GuardOrder guardOrder() const override;
 
     // The chosen device's name, empty when there is none.
     QString deviceName() const { return m_name; }
-    // The guard that gives the level back should this process end without doing it.
-    const LightGuard &lightGuard() const { return m_guard; }
     // Whether a raise was sent (answered or not) and is to be given back.
     bool holdsRaise() const { return m_held.has_value(); }
 
@@ -83,8 +72,6 @@ private:
     QDBusMessage setBrightnessCall(quint32 value) const;
     void raiseAnswered(const QDBusPendingCall &call, quint64 raise);
     void giveBackAnswered(const QDBusPendingCall &call);
-    // At the end, or at exit(): gives back what is held, and waits for what is on its way.
-    void giveBackAtEnd();
     void reportFailure(const QString &what);
 
     LogindBacklightOptions m_options;
@@ -93,14 +80,12 @@ private:
     bool m_wanted = false;
     bool m_unavailable = false;  // no logind on the bus: asked no more
     bool m_refused = false;      // the last raise failed: not asked again until wanted anew
-    FailureRun m_failures;       // said once: a backlight that cannot be raised stays so
+    FailureStreak m_failures;    // said once: a backlight that cannot be raised stays so
     std::optional<Raise> m_held; // a raise sent (answered or not) and not given back
     quint64 m_raises = 0;        // raises sent: an answer counts for the latest only
     int m_givingBack = 0;        // give-backs not answered yet
     std::optional<QDBusPendingCall> m_lastGiveBack;
-    LightGuard m_guard{QStringLiteral("the backlight")};
     QObject m_context; // receives the answers; gone with this object
-    AtExit m_giveBackAtExit{[this] { giveBackAtEnd(); }}; // last: taken out first
 };
 
 } // namespace lumiko

@@ -1,5 +1,8 @@
 #include "SystemPlatform.h"
+
 #include "DBusSleepInhibitor.h"
+#include "GuardedBacklight.h"
+#include "GuardedTorch.h"
 #include "LinuxLedTorch.h"
 #include "LogindBacklight.h"
 #include "PortalMotionPreference.h"
@@ -8,10 +11,6 @@
 #include "QtUrlOpener.h"
 #include "SettingsChoiceStore.h"
 
-#ifdef LUMIKO_HAVE_QT_MULTIMEDIA
-#include "CameraTorch.h"
-#endif
-
 #include <chrono>
 #include <random>
 
@@ -19,8 +18,6 @@ namespace lumiko {
 
 namespace {
 
-// A Linux phone's flash LED where there is one, else the camera's torch as Qt Multimedia
-// offers it, else none.
 // The user's service manager (systemd --user) answers on the session bus; where it does, the
 // light guards get scopes of their own, outside this program's cgroup.
 std::optional<QDBusConnection> userManagerBus()
@@ -31,18 +28,16 @@ std::optional<QDBusConnection> userManagerBus()
     return bus;
 }
 
+// A Linux phone's flash LED where there is one, else none. A backend is no Torch: it reaches
+// the window's logic only inside the wrapper that puts its light out however the program ends.
 std::unique_ptr<Torch> makeTorch()
 {
     LinuxLedTorchOptions options;
     options.userManagerBus = userManagerBus();
     auto led = std::make_unique<LinuxLedTorch>(options);
-    if (led->hasFlash())
-        return led;
-#ifdef LUMIKO_HAVE_QT_MULTIMEDIA
-    if (auto camera = CameraTorch::create())
-        return camera;
-#endif
-    return std::make_unique<NoTorch>();
+    if (!led->hasFlash())
+        return std::make_unique<NoTorch>();
+    return std::make_unique<GuardedTorch>(std::move(led), options);
 }
 
 } // namespace
@@ -57,7 +52,8 @@ Platform makeSystemPlatform()
     p.display.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
     LogindBacklightOptions backlight;
     backlight.userManagerBus = userManagerBus();
-    p.display.backlight = std::make_unique<LogindBacklight>(backlight);
+    p.display.backlight = std::make_unique<GuardedBacklight>(
+        std::make_unique<LogindBacklight>(backlight), backlight);
     p.display.motion = std::make_unique<PortalMotionPreference>();
     p.controllers.choices = std::make_unique<SettingsChoiceStore>();
     // Runs differ: the clock and the system's entropy together.

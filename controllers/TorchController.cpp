@@ -168,7 +168,10 @@ void TorchController::nextLevel()
 void TorchController::setLevel(int percent)
 {
     const PublishOnReturn publishing(*this);
-    m_torch.setLevel(percent);
+    // Refused by the lit LED, which the next switch-on tries again: the bulb shows what the LED
+    // does meanwhile.
+    if (!m_torch.setLevel(percent))
+        m_switch.followLed(m_blink.ledExpectedLit());
 }
 
 void TorchController::publish()

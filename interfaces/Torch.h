@@ -37,7 +37,7 @@ public:
     virtual ~Torch() = default;
     virtual bool hasFlash() const = 0;
     // Returns whether the torch took the command.
-    virtual bool setTorchMode(TorchMode mode) = 0;
+    [[nodiscard]] virtual bool setTorchMode(TorchMode mode) = 0;
     // Whether the LED is lit as far as the backend can tell, after a command failed: it may
     // still show what it showed before.
     virtual bool isLit() const = 0;
@@ -48,7 +48,7 @@ public:
     // Chooses the level (clamped to 1..100): at once where this torch has the LED lit, and at
     // every later switch-on, blinking and SOS included. Returns false where the torch keeps
     // no level, or where the lit LED refused the new one, which the next switch-on tries again.
-    virtual bool setLevel(int percent) = 0;
+    [[nodiscard]] virtual bool setLevel(int percent) = 0;
     // The level chosen; full until one is, and always on a torch that keeps none.
     virtual int level() const = 0;
 
@@ -72,10 +72,10 @@ public:
 class NoTorch final : public Torch {
 public:
     bool hasFlash() const override { return false; }
-    bool setTorchMode(TorchMode) override { return false; }
+    [[nodiscard]] bool setTorchMode(TorchMode) override { return false; }
     bool isLit() const override { return false; }
     bool hasLevels() const override { return false; }
-    bool setLevel(int) override { return false; }
+    [[nodiscard]] bool setLevel(int) override { return false; }
     int level() const override { return kFullTorchLevel; }
 };
 

@@ -152,11 +152,10 @@ QString LightGuard::installedProgram()
     return {};
 }
 
-void LightGuard::setProgram(const QString &program, const QStringList &arguments, int heldFd)
+void LightGuard::setProgram(const QString &program, std::function<GuardOrder()> order)
 {
     m_program = program;
-    m_arguments = arguments;
-    m_heldFd = heldFd;
+    m_order = std::move(order);
 }
 
 void LightGuard::arm(quint32 before, quint32 set)
@@ -292,6 +291,11 @@ void LightGuard::moveOutOfOurCgroup()
 
 bool LightGuard::start()
 {
+    const GuardOrder order = m_order ? m_order() : GuardOrder();
+    if (order.isEmpty()) {
+        qCWarning(lcGuard, "No guard for %s: nothing to tell it", qPrintable(m_light));
+        return false;
+    }
     int pair[2];
     // A socket, not a pipe: its end shows as readable, and nothing is ever sent over it.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
@@ -300,7 +304,7 @@ bool LightGuard::start()
     }
     const QByteArray path = QFile::encodeName(m_program);
     std::vector<QByteArray> texts{path};
-    for (const QString &argument : m_arguments)
+    for (const QString &argument : order.arguments())
         texts.push_back(QFile::encodeName(argument));
     std::vector<char *> argv;
     for (QByteArray &text : texts)
@@ -312,8 +316,8 @@ bool LightGuard::start()
     // Duplicated descriptors lose close-on-exec: only these reach the guard.
     posix_spawn_file_actions_adddup2(&actions, pair[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, m_pageFd, kLightGuardPageFd);
-    if (m_heldFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, m_heldFd, kLightGuardHeldFd);
+    if (order.heldFd() >= 0)
+        posix_spawn_file_actions_adddup2(&actions, order.heldFd(), kLightGuardHeldFd);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // A session of its own: Ctrl+C or Ctrl+\ at the terminal reaches this program's group,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "BootClock.h"
+#include "GuardOrder.h"
 
 #include <QDBusConnection>
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
@@ -49,9 +49,9 @@ public:
     // program folder once installed. Empty when there is none.
     static QString installedProgram();
 
-    // What to start when the guard is first needed: `program` (empty: none) with `arguments`,
-    // handing it `heldFd` (unless -1) to hold until it ends.
-    void setProgram(const QString &program, const QStringList &arguments, int heldFd = -1);
+    // What to start when a guard is needed: `program` (empty: none), told what to do by the
+    // order `order` gives then (its arguments, and the descriptor it holds until it ends).
+    void setProgram(const QString &program, std::function<GuardOrder()> order);
     // The bus the user's service manager (systemd --user) answers on, asked to move each guard
     // into a scope of its own; unset (the default): the guards stay this process's children.
     void setUserManager(std::optional<QDBusConnection> bus) { m_manager = std::move(bus); }
@@ -95,8 +95,7 @@ private:
 
     QString m_light;
     QString m_program;
-    QStringList m_arguments;
-    int m_heldFd = -1;
+    std::function<GuardOrder()> m_order;
     int m_pageFd = -1;
     LightGuardPage *m_page = nullptr;
     int m_socket = -1;

@@ -106,7 +106,7 @@ in_cross_root "file /src/build-arm64/build/lumiko"
 # clone(CLONE_VM | CLONE_VFORK | CLONE_PIDFD) that Qt starts processes with. Each runs once:
 # a failure fails the run.
 step "tests (qemu-user)" in_cross_root "ctest --test-dir /src/build-arm64/build --output-on-failure \
-    -LE gui -E '^(tst_ledtorch|tst_sleepinhibitor|tst_quitonsignal|tst_singleinstance|tst_backlight|tst_motionpreference|tst_battery)\$'"
+    -LE gui -E '^(tst_led[a-z]+|tst_lightsout|tst_sleepinhibitor|tst_quitonsignal|tst_singleinstance|tst_backlight|tst_motionpreference|tst_battery)\$'"
 
 if [ -d "$repo/debian" ]; then
     # dpkg-buildpackage writes next to the source and into debian/: build from a copy. Its

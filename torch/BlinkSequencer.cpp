@@ -76,8 +76,9 @@ void BlinkSequencer::lightSteadily()
     m_signal = {};
     m_step = -1;
     m_phase = BlinkPhase::Dark;
+    // Refused, the LED is read back before the bulb next acts, as after any command.
     if (m_switch.isOn())
-        m_torch.setTorchMode(TorchMode::On);
+        (void)m_torch.setTorchMode(TorchMode::On);
 }
 
 const char *BlinkSequencer::rateLabel(int position)
@@ -227,7 +228,7 @@ void BlinkSequencer::finish(bool lit)
     m_step = -1;
     m_phase = BlinkPhase::Dark;
     if (lit)
-        m_torch.setTorchMode(TorchMode::Off);
+        (void)m_torch.setTorchMode(TorchMode::Off); // read back as after any command
     if (m_onFinished)
         m_onFinished();
 }
@@ -235,8 +236,9 @@ void BlinkSequencer::finish(bool lit)
 void BlinkSequencer::command(bool lit)
 {
     m_phase = lit ? BlinkPhase::Lit : BlinkPhase::Dark;
+    // Refused, the next step's command tries again.
     if (m_switch.isOn())
-        m_torch.setTorchMode(lit ? TorchMode::On : TorchMode::Off);
+        (void)m_torch.setTorchMode(lit ? TorchMode::On : TorchMode::Off);
 }
 
 } // namespace lumiko

@@ -11,7 +11,7 @@ bool TorchSwitch::click()
     if (!m_torch.hasFlash())
         return false;
     const bool wanted = !m_on;
-    m_torch.setTorchMode(wanted ? TorchMode::On : TorchMode::Off);
+    (void)m_torch.setTorchMode(wanted ? TorchMode::On : TorchMode::Off);
     // Read back, taken or not: a LED that refused the command, or took it and stayed dark,
     // is shown as it is, so that a bulb shown dark never hides a lit LED, nor a lit one a
     // dark LED.

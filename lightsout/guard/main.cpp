@@ -10,8 +10,8 @@
 // guard goes on guarding. The deadline is on the boot clock, which counts a suspend: one that
 // passed while the machine slept comes at the resume (the guard does not wake the machine).
 //
-//   lumiko-light-guard led-file LED-FOLDER
-//   lumiko-light-guard led-logind LED-NAME BUS-ADDRESS|system
+//   lumiko-light-guard led-file LED-FOLDER...
+//   lumiko-light-guard led-logind LED-NAME... BUS-ADDRESS|system
 //   lumiko-light-guard backlight BACKLIGHT-FOLDER BUS-ADDRESS|system
 
 #include "BootClock.h"
@@ -132,12 +132,14 @@ bool giveBackBacklight(Application &application, const char *folder, const char 
 
 int main(int argc, char **argv)
 {
-    const bool ledFile = argc == 3 && std::strcmp(argv[1], "led-file") == 0;
-    const bool ledLogind = argc == 4 && std::strcmp(argv[1], "led-logind") == 0;
+    // Several LEDs go out together, each tried however the one before fared.
+    const bool ledFile = argc >= 3 && std::strcmp(argv[1], "led-file") == 0;
+    const bool ledLogind = argc >= 4 && std::strcmp(argv[1], "led-logind") == 0;
     const bool backlight = argc == 4 && std::strcmp(argv[1], "backlight") == 0;
     if (!ledFile && !ledLogind && !backlight) {
-        std::fprintf(stderr, "usage: lumiko-light-guard led-file LED-FOLDER\n"
-                             "       lumiko-light-guard led-logind LED-NAME BUS-ADDRESS|system\n"
+        std::fprintf(stderr, "usage: lumiko-light-guard led-file LED-FOLDER...\n"
+                             "       lumiko-light-guard led-logind LED-NAME... "
+                             "BUS-ADDRESS|system\n"
                              "       lumiko-light-guard backlight BACKLIGHT-FOLDER "
                              "BUS-ADDRESS|system\n");
         return 2;
@@ -163,9 +165,15 @@ int main(int argc, char **argv)
 
     Application application{argc, argv, std::nullopt};
     const auto switchOffLed = [&] {
-        return ledFile ? switchOffFile(argv[2])
-                       : setThroughLogind(application, "leds", QString::fromLocal8Bit(argv[2]), 0,
-                                          argv[3], kLedTimeoutMs);
+        bool all = true;
+        const int leds = ledFile ? argc : argc - 1;
+        for (int led = 2; led < leds; ++led)
+            all = (ledFile ? switchOffFile(argv[led])
+                           : setThroughLogind(application, "leds",
+                                              QString::fromLocal8Bit(argv[led]), 0,
+                                              argv[argc - 1], kLedTimeoutMs)) &&
+                  all;
+        return all;
     };
     // The arming whose LED the guard put out at its deadline: nothing more to do for it.
     std::uint32_t outAtDeadline = 0;

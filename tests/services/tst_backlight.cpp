@@ -1,4 +1,5 @@
 #include "GuardRun.h"
+#include "GuardedBacklight.h"
 #include "LogindBacklight.h"
 #include "PrivateBus.h"
 
@@ -19,6 +20,21 @@
 using namespace lumiko;
 
 namespace {
+
+// The backlight as makeSystemPlatform() makes it, with the backend's own answers beside.
+class GuardedPanel final : public GuardedBacklight {
+public:
+    explicit GuardedPanel(const LogindBacklightOptions &options)
+        : GuardedBacklight(std::make_unique<LogindBacklight>(options), options)
+    {
+    }
+    const LogindBacklight &panel() const
+    {
+        return static_cast<const LogindBacklight &>(backend());
+    }
+    QString deviceName() const { return panel().deviceName(); }
+    bool holdsRaise() const { return panel().holdsRaise(); }
+};
 
 // Counts this program's log lines about the backlight.
 int g_backlightLines = 0;
@@ -224,7 +240,7 @@ void TestBacklight::deviceChoice()
             QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("panel/max_brightness")), max));
     }
     QCOMPARE(LogindBacklight::findDevice(m_dir->path()), chosen);
-    QCOMPARE(LogindBacklight(options()).deviceName(), chosen);
+    QCOMPARE(GuardedPanel(options()).deviceName(), chosen);
 }
 
 void TestBacklight::raisedAndGivenBack()
@@ -232,7 +248,7 @@ void TestBacklight::raisedAndGivenBack()
     makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
     StandInLogind logind(m_address, m_dir->path());
     QVERIFY(logind.ready());
-    LogindBacklight backlight(options());
+    GuardedPanel backlight(options());
     backlight.setRaised(true);
     QTRY_COMPARE(level(), 1000u);
     QTRY_VERIFY(backlight.holdsRaise());
@@ -249,7 +265,7 @@ void TestBacklight::aLevelSetMeanwhileIsLeftAlone()
     makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
     StandInLogind logind(m_address, m_dir->path());
     QVERIFY(logind.ready());
-    LogindBacklight backlight(options());
+    GuardedPanel backlight(options());
     backlight.setRaised(true);
     QVERIFY(backlight.holdsRaise());
     QTRY_COMPARE(level(), 1000u);
@@ -272,7 +288,7 @@ void TestBacklight::alreadyAtFullAsksNothing()
     StandInLogind logind(m_address, m_dir->path());
     QVERIFY(logind.ready());
     {
-        LogindBacklight backlight(options());
+        GuardedPanel backlight(options());
         backlight.setRaised(true);
         QVERIFY(logind.sync(*m_client));
         QVERIFY(!backlight.holdsRaise());
@@ -290,7 +306,7 @@ void TestBacklight::changesOfMindWhileAnswering()
     makeDevice(QStringLiteral("panel"), "raw", "1000", "300");
     StandInLogind logind(m_address, m_dir->path());
     QVERIFY(logind.ready());
-    LogindBacklight backlight(options());
+    GuardedPanel backlight(options());
     // Faster than any answer: only the last wish counts, applied once the raise is answered.
     backlight.setRaised(true);
     backlight.setRaised(false);
@@ -316,7 +332,7 @@ void TestBacklight::endingGivesBack()
     StandInLogind logind(m_address, m_dir->path());
     QVERIFY(logind.ready());
     {
-        LogindBacklight backlight(options());
+        GuardedPanel backlight(options());
         backlight.setRaised(true);
         if (answeredFirst)
             QTRY_COMPARE(level(), 1000u);
@@ -344,7 +360,7 @@ void TestBacklight::refusedOrAbsentLogindLeavesTheLightAsItIs()
         QVERIFY(standIn->ready());
     }
     {
-        LogindBacklight backlight(options());
+        GuardedPanel backlight(options());
         for (int i = 0; i < 3; ++i) {
             backlight.setRaised(true);
             // Held until the refusal (or the bus's word that no one is there) comes in.
@@ -389,7 +405,7 @@ void TestBacklight::aSlowAnswerIsNoRefusal()
     {
         LogindBacklightOptions o = options();
         o.busTimeoutMs = kSlowBusTimeoutMs;
-        LogindBacklight backlight(o);
+        GuardedPanel backlight(o);
         backlight.setRaised(true);
         QVERIFY(backlight.holdsRaise());
         if (course == QLatin1String("hidden once answered")) {
@@ -422,7 +438,7 @@ void TestBacklight::theGuardFollowsTheRaise()
     LogindBacklightOptions o = options();
     o.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
     o.busAddress = m_address;
-    LogindBacklight backlight(o);
+    GuardedPanel backlight(o);
     QVERIFY(!backlight.lightGuard().isRunning());
     backlight.setRaised(true);
     QVERIFY(backlight.lightGuard().isRunning());
@@ -489,7 +505,7 @@ void TestBacklight::noBusNoGuard()
     QVERIFY(!o.bus->isConnected());
     o.guardProgram = QStringLiteral(LUMIKO_LIGHT_GUARD);
     {
-        LogindBacklight backlight(o);
+        GuardedPanel backlight(o);
         for (int round = 0; round < 3; ++round) {
             backlight.setRaised(true);
             QVERIFY(!backlight.holdsRaise());

@@ -1,3 +1,4 @@
+#include "GuardedTorch.h"
 #include "LinuxLedTorch.h"
 #include "QuitOnSignal.h"
 
@@ -45,9 +46,10 @@ const char kChildExit[] = "LUMIKO_TEST_CHILD_EXIT";
     LinuxLedTorchOptions options;
     options.ledDir = ledDir;
     options.guardProgram = QString();
-    std::optional<LinuxLedTorch> torch;
-    torch.emplace(options);
-    torch->setTorchMode(TorchMode::On);
+    std::optional<GuardedTorch> torch;
+    torch.emplace(std::make_unique<LinuxLedTorch>(options), options);
+    if (!torch->setTorchMode(TorchMode::On))
+        std::_Exit(5);
     if (qEnvironmentVariable(kChildExit) == QLatin1String("destroyed")) {
         torch.reset();
         QFile file(ledDir + QStringLiteral("/white:flash/brightness"));
@@ -73,8 +75,9 @@ int runChild(int argc, char **argv)
     options.ledDir = qEnvironmentVariable(kChildLedDir);
     // The program's own handling, without the guard that stands behind it.
     options.guardProgram = QString();
-    LinuxLedTorch torch(options);
-    torch.setTorchMode(TorchMode::On);
+    GuardedTorch torch(std::make_unique<LinuxLedTorch>(options), options);
+    if (!torch.setTorchMode(TorchMode::On))
+        return 5;
     if (quitOnSignal) {
         QObject::connect(&*quitOnSignal, &QuitOnSignal::received, &app, [] {
             std::puts("quitting");
