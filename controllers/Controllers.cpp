@@ -12,7 +12,7 @@ Controllers::Controllers(Platform p)
       autoOff(platform.createTimer())
 {
     // The palette strips are part of the menu: they pick only while it is shown.
-    QObject::connect(&menu, &MenuController::shownSet, &light,
+    QObject::connect(&menu, &MenuController::visibilityRequested, &light,
                      &ScreenLightController::setMenuShown);
 
     // The choices kept from the last run, and each one the user makes kept for the next.
