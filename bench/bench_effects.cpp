@@ -104,8 +104,10 @@ struct Bench {
             effect = int(effectId(effects::bands::description));
         // Off first, so that the effect item takes its own shader again after the floor case.
         ScreenLightAccess(main.controllers().light).effects() = LightEffects();
-        if (effect >= 0)
-            ScreenLightAccess(main.controllers().light).effects()[EffectId(effect)].setEnabled(true);
+        if (effect >= 0) {
+            ScreenLightAccess access(main.controllers().light);
+            access.effects()[EffectId(effect)].setEnabled(true);
+        }
         if (floor) {
             QQuickItem *item = effectItem();
             if (!item)

@@ -178,7 +178,7 @@ void ScreenLightController::publish()
     if (recordChange(m_published.mode, m_light.mode()))
         Q_EMIT modeChanged();
     if (recordChange(m_published.colors,
-                      {m_light.fillColor(), m_light.bottomColor(), m_light.topColor()}))
+                     {m_light.fillColor(), m_light.bottomColor(), m_light.topColor()}))
         Q_EMIT colorsChanged();
     if (recordChange(m_published.secondPalette, {secondPaletteVisible(), secondPaletteInFront()}))
         Q_EMIT secondPaletteChanged();

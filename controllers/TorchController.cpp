@@ -26,8 +26,8 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
     });
     m_retryTimer->setOnTimeout([this] { retryPutOut(); });
     m_published = {lit(),       std::pair(blinkPosition(), m_rateLabelInFront),
-               level(),     unguarded(),
-               hasLevels(), false};
+                   level(),     unguarded(),
+                   hasLevels(), false};
     // A guard gone for good between two handlers is shown at once.
     m_torch.setOnUnguarded([this] { const PublishOnReturn publishing(*this); });
 }
