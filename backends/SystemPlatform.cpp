@@ -52,8 +52,8 @@ Platform makeSystemPlatform()
     p.display.sleepInhibitor = std::make_unique<DBusSleepInhibitor>();
     LogindBacklightOptions backlight;
     backlight.userManagerBus = userManagerBus();
-    p.display.backlight = std::make_unique<GuardedBacklight>(
-        std::make_unique<LogindBacklight>(backlight), backlight);
+    p.display.backlight =
+        std::make_unique<GuardedBacklight>(std::make_unique<LogindBacklight>(backlight), backlight);
     p.display.motion = std::make_unique<PortalMotionPreference>();
     p.controllers.choices = std::make_unique<SettingsChoiceStore>();
     // Runs differ: the clock and the system's entropy together.

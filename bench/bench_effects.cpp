@@ -18,6 +18,7 @@
 #include "LightCatalogue.h"
 #include "LightEffects.h"
 #include "MainWindow.h"
+#include "ScreenLightAccess.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -69,19 +70,22 @@ struct Bench {
     // Moves the picture on by one step: the effect's animated parameter, or a redraw.
     void step(int effect, int frame, bool recolour)
     {
-        main.controllers().light().pose([&](ScreenLight &light) {
+        {
+            ScreenLightAccess access(main.controllers().light());
             if (recolour) {
                 const int shade = 96 + frame % 64;
-                light.paint(qRgb(32, shade, 255), qRgb(255, shade, 32), light.fillColor());
+                access.setColours(qRgb(32, shade, 255), qRgb(255, shade, 32),
+                                  access.light().fillColor());
             }
-            if (effect < 0)
-                return;
-            Effect &e = light.effects()[EffectId(effect)];
-            const ParameterDescription &p = e.parameter(0);
-            const float value = p.min + (p.max - p.min) * (0.1f + 0.8f * float(frame % 40) / 40.f);
-            for (int i = 0; i < e.entry().animatedCount; ++i)
-                e.setValue(i, value);
-        });
+            if (effect >= 0) {
+                Effect &e = access.effects()[EffectId(effect)];
+                const ParameterDescription &p = e.parameter(0);
+                const float value =
+                    p.min + (p.max - p.min) * (0.1f + 0.8f * float(frame % 40) / 40.f);
+                for (int i = 0; i < e.entry().animatedCount; ++i)
+                    e.setValue(i, value);
+            }
+        }
         if (effect < 0)
             main.window()->update();
     }
@@ -99,11 +103,10 @@ struct Bench {
         if (floor)
             effect = int(effectId(effects::blinds::description));
         // Off first, so that the effect item takes its own shader again after the floor case.
-        main.controllers().light().pose(
-            [](ScreenLight &light) { light.effects() = LightEffects(); });
+        ScreenLightAccess(main.controllers().light()).effects() = LightEffects();
         if (effect >= 0) {
-            main.controllers().light().pose(
-                [&](ScreenLight &light) { light.effects()[EffectId(effect)].setEnabled(true); });
+            ScreenLightAccess access(main.controllers().light());
+            access.effects()[EffectId(effect)].setEnabled(true);
         }
         if (floor) {
             QQuickItem *item = effectItem();
@@ -154,8 +157,10 @@ int main(int argc, char *argv[])
     window->setGeometry(QRect(QPoint(0, 0), kScreen));
     window->show();
     main.controllers().menu().hideMenu();
-    main.controllers().light().pose(
-        [](ScreenLight &light) { light.paint(0xFF2080FF, 0xFFFF8020, light.fillColor()); });
+    {
+        ScreenLightAccess access(main.controllers().light());
+        access.setColours(0xFF2080FF, 0xFFFF8020, access.light().fillColor());
+    }
 
     Bench bench{main, frames};
     if (!bench.nextFrame() || window->size() != kScreen) {

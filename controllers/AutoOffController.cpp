@@ -164,18 +164,18 @@ QString AutoOffController::spokenTimeLeft() const
 
 void AutoOffController::publish()
 {
-    if (showIfChanged(m_shown.minutes, m_minutes))
+    if (recordChange(m_published.minutes, m_minutes))
         Q_EMIT choiceChanged();
-    if (showIfChanged(m_shown.secondsLeft, m_secondsLeft))
+    if (recordChange(m_published.secondsLeft, m_secondsLeft))
         Q_EMIT timeLeftChanged();
-    if (showIfChanged(m_shown.ranOut, m_ranOut)) {
+    if (recordChange(m_published.ranOut, m_ranOut)) {
         Q_EMIT ranOutChanged();
         // The text empties as the time runs out.
         Q_EMIT timeLeftChanged();
     }
-    if (showIfChanged(m_shown.deadlineMs, m_deadlineMs))
+    if (recordChange(m_published.deadlineMs, m_deadlineMs))
         Q_EMIT deadlineChanged();
-    if (showIfChanged(m_shown.spoken, spokenTimeLeft()))
+    if (recordChange(m_published.spoken, spokenTimeLeft()))
         Q_EMIT spokenTimeLeftChanged();
 }
 

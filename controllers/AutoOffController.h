@@ -83,7 +83,8 @@ Q_SIGNALS:
     void timeUp();
 
 private:
-    struct Shown {
+    // What was published after the last handler, in the groups that share a signal.
+    struct Published {
         int minutes = 0;
         int secondsLeft = 0;
         bool ranOut = false;
@@ -101,7 +102,7 @@ private:
     bool m_ranOut = false;
     // On the timer's clock, while a time runs.
     std::optional<qint64> m_deadlineMs;
-    Shown m_shown;
+    Published m_published;
 };
 
 } // namespace lumiko

@@ -16,7 +16,7 @@ Controllers::Controllers(ControllerServices services)
       m_menu(m_services.urlOpener.get()), m_autoOff(m_services.createTimer(TimerClock::Boot))
 {
     // The palette strips are part of the menu: they pick only while it is shown.
-    QObject::connect(&m_menu, &MenuController::shownSet, &m_light,
+    QObject::connect(&m_menu, &MenuController::visibilityRequested, &m_light,
                      &ScreenLightController::setMenuShown);
 
     // The choices kept from the last run, and each one the user makes kept for the next.

@@ -11,30 +11,30 @@ MenuController::MenuController(UrlOpener *urlOpener, QObject *parent)
 
 void MenuController::hideMenu()
 {
-    setShown(false);
+    setVisibility(false);
 }
 
 void MenuController::showMenu()
 {
-    setShown(true);
+    setVisibility(true);
 }
 
 void MenuController::toggleMenu()
 {
-    setShown(!m_menuShown);
+    setVisibility(!m_menuShown);
 }
 
-void MenuController::setShown(bool shown)
+void MenuController::setVisibility(bool shown)
 {
     const PublishOnReturn publishing(*this);
     m_menuShown = shown;
-    Q_EMIT shownSet(shown);
+    Q_EMIT visibilityRequested(shown);
     Q_EMIT userActed();
 }
 
 void MenuController::publish()
 {
-    if (showIfChanged(m_shown.menu, m_menuShown))
+    if (recordChange(m_published.menu, m_menuShown))
         Q_EMIT shownChanged();
 }
 

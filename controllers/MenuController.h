@@ -36,7 +36,7 @@ Q_SIGNALS:
     void shownChanged();
     // A handler showed or hid the menu, whether or not it already was: the palette strips
     // follow each such request.
-    void shownSet(bool shown);
+    void visibilityRequested(bool shown);
     // The window should close, which ends the program.
     void quitRequested();
     // The user showed or hid the menu or opened the web site: an action, which starts the
@@ -44,16 +44,17 @@ Q_SIGNALS:
     void userActed();
 
 private:
-    struct Shown {
+    // What was published after the last handler, in the groups that share a signal.
+    struct Published {
         bool menu = true;
     };
-    void setShown(bool shown);
+    void setVisibility(bool shown);
     void publish();
     friend class PublishOnReturn<MenuController>;
 
     UrlOpener *m_urlOpener;
     bool m_menuShown = true;
-    Shown m_shown;
+    Published m_published;
 };
 
 } // namespace lumiko

@@ -7,7 +7,7 @@ namespace lumiko {
 
 // How every QML-facing object tells the layout what changed. Each handler holds a
 // PublishOnReturn; as it returns, the object's publish() compares each group of properties
-// with what the layout was last shown (showIfChanged) and emits that group's change signal
+// with what it published last (recordChange) and emits that group's change signal
 // only where it differs. One handler that changes several things is one round of signals,
 // and a handler that changes nothing emits none.
 template <typename Publisher> class PublishOnReturn {
@@ -21,24 +21,24 @@ private:
     Publisher &m_publisher;
 };
 
-// Stores now in shown; true when it differed.
-template <typename T> bool showIfChanged(T &shown, const T &now)
+// Stores now in published; true when it differed.
+template <typename T> bool recordChange(T &published, const T &now)
 {
-    if (shown == now)
+    if (published == now)
         return false;
-    shown = now;
+    published = now;
     return true;
 }
 
 // Element by element: a handful of values, where a call to memcmp costs more than the compare.
 template <typename T, std::size_t N>
-bool showIfChanged(std::array<T, N> &shown, const std::array<T, N> &now)
+bool recordChange(std::array<T, N> &published, const std::array<T, N> &now)
 {
     bool differs = false;
     for (std::size_t i = 0; i < N; ++i)
-        differs |= shown[i] != now[i];
+        differs |= published[i] != now[i];
     if (differs)
-        shown = now;
+        published = now;
     return differs;
 }
 

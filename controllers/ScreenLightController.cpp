@@ -175,16 +175,16 @@ void ScreenLightController::publish()
             parameters[std::size_t(i)] = effect.value(i);
     }
 
-    if (showIfChanged(m_shown.mode, m_light.mode()))
+    if (recordChange(m_published.mode, m_light.mode()))
         Q_EMIT modeChanged();
-    if (showIfChanged(m_shown.colors,
-                      {m_light.fillColor(), m_light.bottomColor(), m_light.topColor()}))
+    if (recordChange(m_published.colors,
+                     {m_light.fillColor(), m_light.bottomColor(), m_light.topColor()}))
         Q_EMIT colorsChanged();
-    if (showIfChanged(m_shown.secondPalette, {secondPaletteVisible(), secondPaletteInFront()}))
+    if (recordChange(m_published.secondPalette, {secondPaletteVisible(), secondPaletteInFront()}))
         Q_EMIT secondPaletteChanged();
-    if (showIfChanged(m_shown.activeEffect, enabled ? int(*enabled) : -1))
+    if (recordChange(m_published.activeEffect, enabled ? int(*enabled) : -1))
         Q_EMIT activeEffectChanged();
-    if (showIfChanged(m_shown.parameters, parameters))
+    if (recordChange(m_published.parameters, parameters))
         Q_EMIT effectChanged();
 }
 

@@ -80,14 +80,6 @@ public:
     const ScreenLight &light() const { return m_light; }
     const Timer &effectTimer() const { return *m_effectTimer; }
 
-    // Poses the surface from outside the handlers (picture tests, benchmarks), then shows the
-    // result as a handler would.
-    template <typename Change> void pose(Change &&change)
-    {
-        change(m_light);
-        publish();
-    }
-
 Q_SIGNALS:
     void modeChanged();
     void colorsChanged();
@@ -99,8 +91,8 @@ Q_SIGNALS:
     void userActed();
 
 private:
-    // What the window showed after the last handler, in the groups that share a signal.
-    struct Shown {
+    // What was published after the last handler, in the groups that share a signal.
+    struct Published {
         int mode = 0;
         std::array<QRgb, 3> colors{};
         std::array<bool, 2> secondPalette{};
@@ -110,6 +102,8 @@ private:
     // Runs on every pointer move: it compares in place and copies only what changed.
     void publish();
     friend class PublishOnReturn<ScreenLightController>;
+    // Changes the light from outside the handlers, for the effects' pictures and benchmarks.
+    friend class ScreenLightAccess;
     void pick(float mainX, float mainY, float secondX, float secondY, QSizeF stripSize);
     QVector4D effectParameters(int first) const;
 
@@ -121,7 +115,7 @@ private:
     // The steps the keys picked last on the main and the second strip; none yet.
     int m_mainKeyStep = -1;
     int m_secondKeyStep = -1;
-    Shown m_shown;
+    Published m_published;
 };
 
 } // namespace lumiko

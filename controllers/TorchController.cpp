@@ -25,9 +25,9 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
             m_blink.tick();
     });
     m_retryTimer->setOnTimeout([this] { retryPutOut(); });
-    m_shown = {lit(),       std::pair(blinkPosition(), m_rateLabelInFront),
-               level(),     unguarded(),
-               hasLevels(), false};
+    m_published = {lit(),       std::pair(blinkPosition(), m_rateLabelInFront),
+                   level(),     unguarded(),
+                   hasLevels(), false};
     // A guard gone for good between two handlers is shown at once.
     m_torch.setOnUnguarded([this] { const PublishOnReturn publishing(*this); });
 }
@@ -176,18 +176,18 @@ void TorchController::setLevel(int percent)
 
 void TorchController::publish()
 {
-    if (showIfChanged(m_shown.lit, lit()))
+    if (recordChange(m_published.lit, lit()))
         Q_EMIT litChanged();
-    if (showIfChanged(m_shown.rate, std::pair(blinkPosition(), m_rateLabelInFront)))
+    if (recordChange(m_published.rate, std::pair(blinkPosition(), m_rateLabelInFront)))
         Q_EMIT blinkRateChanged();
-    if (showIfChanged(m_shown.level, level()))
+    if (recordChange(m_published.level, level()))
         Q_EMIT levelChanged();
-    if (showIfChanged(m_shown.unguarded, unguarded()))
+    if (recordChange(m_published.unguarded, unguarded()))
         Q_EMIT unguardedChanged();
     // A switch-on reads the LED's maximum, and so may change it.
-    if (showIfChanged(m_shown.hasLevels, hasLevels()))
+    if (recordChange(m_published.hasLevels, hasLevels()))
         Q_EMIT hasLevelsChanged();
-    if (showIfChanged(m_shown.notPutOut, notPutOut()))
+    if (recordChange(m_published.notPutOut, notPutOut()))
         Q_EMIT notPutOutChanged();
 }
 

@@ -115,7 +115,8 @@ Q_SIGNALS:
     void levelChosen(int percent);
 
 private:
-    struct Shown {
+    // What was published after the last handler, in the groups that share a signal.
+    struct Published {
         bool lit = false;
         // The knob's position, and whether its rate is written over it.
         std::pair<int, bool> rate{0, false};
@@ -136,7 +137,7 @@ private:
     TorchSwitch m_switch;
     BlinkSequencer m_blink;
     bool m_rateLabelInFront = false;
-    Shown m_shown;
+    Published m_published;
 };
 
 } // namespace lumiko

@@ -184,11 +184,4 @@ void ScreenLight::pickSecond(QRgb c)
     m_secondary = c;
 }
 
-void ScreenLight::paint(QRgb top, QRgb bottom, QRgb fill)
-{
-    m_top = top;
-    m_bottom = bottom;
-    m_fill = fill;
-}
-
 } // namespace lumiko

@@ -21,8 +21,6 @@ public:
 
     // Steps to the next light mode and sets it up.
     void advanceMode();
-    // Stops the effect timer's odd intervals and switches every effect off.
-    void resetEffects();
     // One expiry of the effect timer.
     void tick();
 
@@ -48,19 +46,19 @@ public:
     QRgb primaryColor() const { return m_primary; } // first blink colour; last DISCO one
     QRgb secondaryColor() const { return m_secondary; } // second blink colour
     int discoIndex() const { return m_discoIndex; }
-    // Whether the two-colour blink showed the primary colour last.
-    bool blinkToggle() const { return m_blinkToggle; }
 
     bool secondPaletteOn() const { return m_secondPaletteOn; }
     bool secondPaletteShown() const { return m_secondPaletteShown; }
     bool secondPaletteInFront() const { return m_secondPaletteInFront; }
 
     const LightEffects &effects() const { return m_effects; }
-    // Direct access for pictures and benchmarks that pose the surface.
-    LightEffects &effects() { return m_effects; }
-    void paint(QRgb top, QRgb bottom, QRgb fill);
 
 private:
+    // Stops the effect timer's odd intervals and switches every effect off.
+    void resetEffects();
+    // Sets colours and effects no mode gives, for the effects' pictures and benchmarks.
+    friend class ScreenLightAccess;
+
     void setEvenLight(QRgb c);
     void spiral(Effect &effect, float step, float top);
     void pingPong(Effect &effect, float step, float top);

@@ -127,64 +127,51 @@ Window {
         visible: root.menu.shown
 
         // The torch's controls: dimmed where there is no torch to switch.
-        Item {
+        MenuControl {
             objectName: "TorchControls"
-            anchors.fill: parent
             opacity: root.torch.available ? 1 : root.unavailableOpacity
-
-            Cloud {
-                objectName: "TorchCloud"
-                designX: 112.5; designY: 40; designWidth: 98
-                PointerCatcher {}
-            }
-
-            DesignImage {
-                objectName: "Bulb"
-                designX: 136; designY: 8
-                picture: root.torch.lit ? "on" : "off"
-                AccessibleButton {
-                    //: Heard, not shown: a screen reader's name for the bulb at the top, the button
-                    //: that switches the camera's flash LED, used as a torch, on or off.
-                    accessibleName: qsTr("Torch")
-                    accessibleDescription: root.torch.available
-                        //: Heard, not shown: a screen reader's description of the torch's bulb;
-                        //: %1 is the torch's state now, "On." or "Off.".
-                        ? qsTr("%1 Switches the camera's torch on or off.")
-                              .arg(root.torch.notPutOut ? root.notPutOutText : root.torch.lit
-                                   //: Heard, not shown: the torch's state, lit, as a short sentence
-                                   //: that opens the bulb's description.
-                                   ? qsTr("On.")
-                                   //: Heard, not shown: the torch's state, dark, as a short sentence
-                                   //: that opens the bulb's description.
-                                   : qsTr("Off."))
-                          + (root.torch.unguarded
-                             //: Heard, not shown: follows the bulb's description once nothing
-                             //: would switch the torch off should Lumiko be killed (its guard
-                             //: kept ending); the window shows UNGUARDED under the bulb then.
-                             ? " " + qsTr("Unguarded: should Lumiko be killed, the torch stays as it is.")
-                             : "")
-                        : root.noTorchText
-                    Accessible.checkable: root.torch.available
-                    Accessible.checked: root.torch.lit
-                    onActivated: root.torch.toggleTorch()
-                }
-            }
-
-            DesignText {
-                objectName: "TorchLabel"
-                // Alone on the cloud, as the other labels are; above the warning where there is one.
-                designX: 112.5; designY: root.torch.unguarded ? 53 : 56
-                text: root.torch.lit
-                      //: The torch's state, under the bulb at the top: the camera's torch is lit.
-                      //: One line of about 11 capitals on a small cloud; a longer word is drawn
-                      //: smaller, to 16 at most.
-                      ? qsTr("ON")
-                      //: The torch's state, under the bulb at the top: the camera's torch is dark.
-                      //: One line of about 11 capitals on a small cloud; a longer word is drawn
-                      //: smaller, to 16 at most.
-                      : qsTr("OFF")
-                PointerCatcher {}
-            }
+            cloudActs: false
+            cloud.objectName: "TorchCloud"
+            cloud.designX: 112.5; cloud.designY: 40; cloud.designWidth: 98
+            picture.objectName: "Bulb"
+            picture.designX: 136; picture.designY: 8
+            picture.picture: root.torch.lit ? "on" : "off"
+            //: Heard, not shown: a screen reader's name for the bulb at the top, the button
+            //: that switches the camera's flash LED, used as a torch, on or off.
+            accessibleName: qsTr("Torch")
+            accessibleDescription: root.torch.available
+                //: Heard, not shown: a screen reader's description of the torch's bulb;
+                //: %1 is the torch's state now, "On." or "Off.".
+                ? qsTr("%1 Switches the camera's torch on or off.")
+                      .arg(root.torch.notPutOut ? root.notPutOutText : root.torch.lit
+                           //: Heard, not shown: the torch's state, lit, as a short sentence
+                           //: that opens the bulb's description.
+                           ? qsTr("On.")
+                           //: Heard, not shown: the torch's state, dark, as a short sentence
+                           //: that opens the bulb's description.
+                           : qsTr("Off."))
+                  + (root.torch.unguarded
+                     //: Heard, not shown: follows the bulb's description once nothing
+                     //: would switch the torch off should Lumiko be killed (its guard
+                     //: kept ending); the window shows UNGUARDED under the bulb then.
+                     ? " " + qsTr("Unguarded: should Lumiko be killed, the torch stays as it is.")
+                     : "")
+                : root.noTorchText
+            checkable: root.torch.available
+            checked: root.torch.lit
+            onActivated: root.torch.toggleTorch()
+            label.objectName: "TorchLabel"
+            // Alone on the cloud, as the other labels are; above the warning where there is one.
+            label.designX: 112.5; label.designY: root.torch.unguarded ? 53 : 56
+            label.text: root.torch.lit
+                  //: The torch's state, under the bulb at the top: the camera's torch is lit.
+                  //: One line of about 11 capitals on a small cloud; a longer word is drawn
+                  //: smaller, to 16 at most.
+                  ? qsTr("ON")
+                  //: The torch's state, under the bulb at the top: the camera's torch is dark.
+                  //: One line of about 11 capitals on a small cloud; a longer word is drawn
+                  //: smaller, to 16 at most.
+                  : qsTr("OFF")
 
             DesignText {
                 objectName: "TorchUnguarded"
@@ -198,84 +185,64 @@ Window {
             }
         }
 
-        Cloud {
-            objectName: "HideCloud"
-            designX: 8; designY: 232
-            PointerCatcher { onActivated: root.menu.hideMenu() }
-        }
-
-        DesignText {
-            objectName: "HideLabel"
-            designX: 8.5; designY: 248
+        MenuControl {
+            // The ghost stands over the top of its label.
+            pictureOverLabel: true
+            cloud.objectName: "HideCloud"
+            cloud.designX: 8; cloud.designY: 232
+            label.objectName: "HideLabel"
+            label.designX: 8.5; label.designY: 248
             //: On the cloud beside the ghost at the left: a press hides the menu, leaving only the
             //: light. One line of about 11 capitals on a small cloud; a longer text is drawn
             //: smaller, to 16 at most.
-            text: qsTr("HIDE MENU")
-            PointerCatcher { onActivated: root.menu.hideMenu() }
+            label.text: qsTr("HIDE MENU")
+            picture.objectName: "Ghost"
+            picture.designX: 32; picture.designY: 200
+            picture.picture: "ghost"
+            //: Heard, not shown: a screen reader's name for the ghost, the button that hides
+            //: the menu.
+            accessibleName: qsTr("Hide menu")
+            //: Heard, not shown: a screen reader's description of the ghost.
+            accessibleDescription: qsTr("Hides the menu; a press on the light brings it back.")
+            onActivated: root.menu.hideMenu()
         }
 
-        DesignImage {
-            objectName: "Ghost"
-            designX: 32; designY: 200
-            picture: "ghost"
-            AccessibleButton {
-                //: Heard, not shown: a screen reader's name for the ghost, the button that hides
-                //: the menu.
-                accessibleName: qsTr("Hide menu")
-                //: Heard, not shown: a screen reader's description of the ghost.
-                accessibleDescription: qsTr("Hides the menu; a press on the light brings it back.")
-                onActivated: root.menu.hideMenu()
-            }
+        MenuControl {
+            cloud.objectName: "ModeCloud"
+            cloud.designX: 112.5; cloud.designY: 336
+            picture.objectName: "Phone"
+            picture.designX: 136; picture.designY: 304
+            picture.picture: "phone"
+            //: Heard, not shown: a screen reader's name for the phone, the button that steps
+            //: the screen light through its modes (LIGHT, DISCO, SPIRAL...).
+            accessibleName: qsTr("Light mode")
+            //: Heard, not shown: a screen reader's description of the phone; %1 is the
+            //: mode's name now, as its cloud shows it (LIGHT, DISCO, SPIRAL...).
+            accessibleDescription: qsTr("Now: %1; switches the screen light to the next mode.")
+                                       .arg(root.light.modeName)
+            onActivated: root.light.nextLightMode()
+            label.objectName: "ModeLabel"
+            label.designX: 112.5; label.designY: 354
+            label.text: root.light.modeName
         }
 
-        Cloud {
-            objectName: "ModeCloud"
-            designX: 112.5; designY: 336
-            PointerCatcher { onActivated: root.light.nextLightMode() }
-        }
-
-        DesignImage {
-            objectName: "Phone"
-            designX: 136; designY: 304
-            picture: "phone"
-            AccessibleButton {
-                //: Heard, not shown: a screen reader's name for the phone, the button that steps
-                //: the screen light through its modes (LIGHT, DISCO, SPIRAL...).
-                accessibleName: qsTr("Light mode")
-                //: Heard, not shown: a screen reader's description of the phone; %1 is the
-                //: mode's name now, as its cloud shows it (LIGHT, DISCO, SPIRAL...).
-                accessibleDescription: qsTr("Now: %1; switches the screen light to the next mode.")
-                                           .arg(root.light.modeName)
-                onActivated: root.light.nextLightMode()
-            }
-        }
-
-        DesignText {
-            objectName: "ModeLabel"
-            designX: 112.5; designY: 354
-            text: root.light.modeName
-            PointerCatcher { onActivated: root.light.nextLightMode() }
-        }
-
-        Cloud {
-            objectName: "ExitCloud"
-            designX: 215; designY: 232
-            PointerCatcher {}
-        }
-
-        DesignImage {
-            objectName: "ExitSign"
-            designX: 235; designY: 208; designWidth: 57; designHeight: 49
-            picture: "exit"
-            AccessibleButton {
-                //: Heard, not shown: a screen reader's name for the exit sign at the right, the
-                //: button that ends the program.
-                accessibleName: qsTr("Exit")
-                //: Heard, not shown: a screen reader's description of the exit sign.
-                accessibleDescription: qsTr("Switches the torch off and ends Lumiko.")
-                endsProgram: true
-                onActivated: root.menu.quit()
-            }
+        MenuControl {
+            cloudActs: false
+            cloud.objectName: "ExitCloud"
+            cloud.designX: 215; cloud.designY: 232
+            picture.objectName: "ExitSign"
+            picture.designX: 235; picture.designY: 208
+            picture.designWidth: 57; picture.designHeight: 49
+            picture.picture: "exit"
+            //: Heard, not shown: a screen reader's name for the exit sign at the right, the
+            //: button that ends the program.
+            accessibleName: qsTr("Exit")
+            //: Heard, not shown: a screen reader's description of the exit sign.
+            accessibleDescription: qsTr("Switches the torch off and ends Lumiko.")
+            button.endsProgram: true
+            onActivated: root.menu.quit()
+            // The sign is lettered itself: its cloud has no label.
+            label.visible: false
         }
 
         // The blink knob's controls, dimmed with the torch's.
@@ -284,41 +251,34 @@ Window {
             anchors.fill: parent
             opacity: root.torch.available ? 1 : root.unavailableOpacity
 
-            Cloud {
-                objectName: "KnobCloud"
-                designX: 112.5; designY: 136; designWidth: 98
-                PointerCatcher {}
-            }
-
-            DesignText {
-                objectName: "BlinkLabel"
-                designX: 112.5; designY: 152
+            MenuControl {
+                // The knob stands over the top of its label.
+                pictureOverLabel: true
+                cloudActs: false
+                cloud.objectName: "KnobCloud"
+                cloud.designX: 112.5; cloud.designY: 136; cloud.designWidth: 98
+                label.objectName: "BlinkLabel"
+                label.designX: 112.5; label.designY: 152
                 //: On the cloud under the blink knob, which sets how fast the camera's torch
                 //: blinks; the screen light's BLINKING mode is a message of its own. One line of
                 //: about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at
                 //: most.
-                text: qsTr("BLINKING")
-                PointerCatcher {}
-            }
-
-            DesignImage {
-                objectName: "Knob"
-                designX: 136; designY: 104
-                picture: "knob"
-                rotation: root.torch.knobAngle
-                AccessibleButton {
-                    readonly property string rate:
-                        //: Heard, not shown: a screen reader's description of the blink knob; %1 is
-                        //: the rate the knob shows now. Write the rates as the knob does.
-                        qsTr("Now: %1; turns to the next rate: steady (0 s.), every 0.5 to 5 s., or SOS.")
-                            .arg(root.torch.blinkRateText)
-                    //: Heard, not shown: a screen reader's name for the blink knob, which sets how
-                    //: fast the camera's torch blinks.
-                    accessibleName: qsTr("Blink rate")
-                    // The knob turns without a torch all the same; there is just nothing to blink.
-                    accessibleDescription: root.torch.available ? rate : root.noTorchText + " " + rate
-                    onActivated: root.torch.nextBlinkRate()
-                }
+                label.text: qsTr("BLINKING")
+                picture.objectName: "Knob"
+                picture.designX: 136; picture.designY: 104
+                picture.picture: "knob"
+                picture.rotation: root.torch.knobAngle
+                readonly property string rate:
+                    //: Heard, not shown: a screen reader's description of the blink knob; %1 is
+                    //: the rate the knob shows now. Write the rates as the knob does.
+                    qsTr("Now: %1; turns to the next rate: steady (0 s.), every 0.5 to 5 s., or SOS.")
+                        .arg(root.torch.blinkRateText)
+                //: Heard, not shown: a screen reader's name for the blink knob, which sets how
+                //: fast the camera's torch blinks.
+                accessibleName: qsTr("Blink rate")
+                // The knob turns without a torch all the same; there is just nothing to blink.
+                accessibleDescription: root.torch.available ? rate : root.noTorchText + " " + rate
+                onActivated: root.torch.nextBlinkRate()
             }
 
             DesignText {
@@ -331,109 +291,86 @@ Window {
         }
 
         // The torch's level, at the top right: dimmed where the torch has one level or none.
-        Item {
+        MenuControl {
             objectName: "LevelControls"
-            anchors.fill: parent
             opacity: root.torch.hasLevels ? 1 : root.unavailableOpacity
-
-            Cloud {
-                objectName: "LevelCloud"
-                designX: 215; designY: 40
-                PointerCatcher { onActivated: root.torch.nextLevel() }
-            }
-
-            DesignImage {
-                objectName: "Sun"
-                designX: 238.5; designY: 8
-                picture: "level"
-                AccessibleButton {
-                    //: Heard, not shown: a screen reader's name for the sun at the top right, the
-                    //: button that sets how bright the camera's torch shines.
-                    accessibleName: qsTr("Torch brightness")
-                    accessibleDescription: root.torch.hasLevels
-                        //: Heard, not shown: a screen reader's description of the sun; %1 is the
-                        //: level now, as its cloud shows it ("75 %").
-                        ? qsTr("Now: %1; steps to the next level: 25, 50, 75 or 100 %.")
-                              .arg(root.torch.levelText)
-                        : root.torch.available
-                          //: Heard, not shown: a screen reader's description of the sun where the
-                          //: torch shines at one brightness only.
-                          ? qsTr("Unavailable: this torch has one brightness only.")
-                          : root.noTorchText
-                    onActivated: root.torch.nextLevel()
-                }
-            }
-
-            DesignText {
-                objectName: "LevelLabel"
-                designX: 215.5; designY: 56
-                text: root.torch.levelText
-                PointerCatcher { onActivated: root.torch.nextLevel() }
-            }
+            cloud.objectName: "LevelCloud"
+            cloud.designX: 215; cloud.designY: 40
+            picture.objectName: "Sun"
+            picture.designX: 238.5; picture.designY: 8
+            picture.picture: "level"
+            //: Heard, not shown: a screen reader's name for the sun at the top right, the
+            //: button that sets how bright the camera's torch shines.
+            accessibleName: qsTr("Torch brightness")
+            accessibleDescription: root.torch.hasLevels
+                //: Heard, not shown: a screen reader's description of the sun; %1 is the
+                //: level now, as its cloud shows it ("75 %").
+                ? qsTr("Now: %1; steps to the next level: 25, 50, 75 or 100 %.")
+                      .arg(root.torch.levelText)
+                : root.torch.available
+                  //: Heard, not shown: a screen reader's description of the sun where the
+                  //: torch shines at one brightness only.
+                  ? qsTr("Unavailable: this torch has one brightness only.")
+                  : root.noTorchText
+            onActivated: root.torch.nextLevel()
+            label.objectName: "LevelLabel"
+            label.designX: 215.5; label.designY: 56
+            label.text: root.torch.levelText
         }
 
         // The auto-off time, at the top left, with the time left under the choice.
-        Cloud {
-            objectName: "AutoOffCloud"
-            designX: 8; designY: 40
-            PointerCatcher { onActivated: root.autoOff.nextChoice() }
-        }
-
-        DesignImage {
-            objectName: "Hourglass"
-            designX: 32; designY: 2; designHeight: 44
-            picture: "timer"
-            AccessibleButton {
-                //: Heard, not shown: a screen reader's name for the hourglass at the top left, the
-                //: button that sets after how long the light goes out by itself.
-                accessibleName: qsTr("Auto-off")
-                // The time left as it is heard: at most once a minute a change, in the last one
-                // every 10 s, not the cloud's every second.
-                accessibleDescription: root.autoOff.minutes === 0
-                    //: Heard, not shown: a screen reader's description of the hourglass while the
-                    //: light stays on until switched off.
-                    ? qsTr("Now: never; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
-                    : root.autoOff.ranOut
-                      //: Heard, not shown: a screen reader's description of the hourglass once the
-                      //: time is up; %1 says that the light went out and that no time runs.
-                      ? qsTr("%1 Steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
-                            .arg(root.autoOff.spokenTimeLeft)
-                      //: Heard, not shown: a screen reader's description of the hourglass; %1 is
-                      //: the chosen time as its cloud shows it ("5 MIN"), %2 the time left
-                      //: ("minutes left: 4", "seconds left: 50").
-                      : qsTr("Now: %1; %2; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
-                            .arg(root.autoOff.choiceText).arg(root.autoOff.spokenTimeLeft)
-                onActivated: root.autoOff.nextChoice()
-            }
-        }
-
-        DesignText {
-            objectName: "AutoOffLabel"
+        MenuControl {
+            id: autoOffControl
+            cloud.objectName: "AutoOffCloud"
+            cloud.designX: 8; cloud.designY: 40
+            picture.objectName: "Hourglass"
+            picture.designX: 32; picture.designY: 2; picture.designHeight: 44
+            picture.picture: "timer"
+            //: Heard, not shown: a screen reader's name for the hourglass at the top left, the
+            //: button that sets after how long the light goes out by itself.
+            accessibleName: qsTr("Auto-off")
+            // The time left as it is heard: at most once a minute a change, in the last one
+            // every 10 s, not the cloud's every second.
+            accessibleDescription: root.autoOff.minutes === 0
+                //: Heard, not shown: a screen reader's description of the hourglass while the
+                //: light stays on until switched off.
+                ? qsTr("Now: never; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
+                : root.autoOff.ranOut
+                  //: Heard, not shown: a screen reader's description of the hourglass once the
+                  //: time is up; %1 says that the light went out and that no time runs.
+                  ? qsTr("%1 Steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
+                        .arg(root.autoOff.spokenTimeLeft)
+                  //: Heard, not shown: a screen reader's description of the hourglass; %1 is
+                  //: the chosen time as its cloud shows it ("5 MIN"), %2 the time left
+                  //: ("minutes left: 4", "seconds left: 50").
+                  : qsTr("Now: %1; %2; steps to the next time: 1, 5, 15, 30 or 60 minutes, or never.")
+                        .arg(root.autoOff.choiceText).arg(root.autoOff.spokenTimeLeft)
+            onActivated: root.autoOff.nextChoice()
+            label.objectName: "AutoOffLabel"
             // Alone on the cloud where no time runs, as the other labels are; above the time left
             // where one does.
-            designX: 8.5; designY: root.autoOff.timeLeftText === "" ? 56 : 53
-            text: root.autoOff.choiceText
-            PointerCatcher { onActivated: root.autoOff.nextChoice() }
-        }
+            label.designX: 8.5; label.designY: root.autoOff.timeLeftText === "" ? 56 : 53
+            label.text: root.autoOff.choiceText
 
-        DesignText {
-            objectName: "TimeLeft"
-            designX: 8.5; designY: 69; designHeight: 12
-            text: root.autoOff.timeLeftText
-            PointerCatcher { onActivated: root.autoOff.nextChoice() }
-            // The exact time left for a screen reader that asks: read off the clock then.
-            TimeLeftReading {
-                objectName: "TimeLeftReading"
-                anchors.fill: parent
-                autoOff: root.autoOff
-                visible: root.autoOff.minutes > 0 && !root.autoOff.ranOut
-                // Qt Quick hands a value to assistive technology for a slider's role, not a
-                // progress bar's; read-only, it is a gauge.
-                Accessible.role: Accessible.Slider
-                Accessible.readOnly: true
-                //: Heard, not shown: a screen reader's name for the time left before the light
-                //: goes out, under the hourglass; its value is the time in seconds.
-                Accessible.name: qsTr("Time left")
+            DesignText {
+                objectName: "TimeLeft"
+                designX: 8.5; designY: 69; designHeight: 12
+                text: root.autoOff.timeLeftText
+                PointerCatcher { onActivated: autoOffControl.activated() }
+                // The exact time left for a screen reader that asks: read off the clock then.
+                TimeLeftReading {
+                    objectName: "TimeLeftReading"
+                    anchors.fill: parent
+                    autoOff: root.autoOff
+                    visible: root.autoOff.minutes > 0 && !root.autoOff.ranOut
+                    // Qt Quick hands a value to assistive technology for a slider's role, not a
+                    // progress bar's; read-only, it is a gauge.
+                    Accessible.role: Accessible.Slider
+                    Accessible.readOnly: true
+                    //: Heard, not shown: a screen reader's name for the time left before the light
+                    //: goes out, under the hourglass; its value is the time in seconds.
+                    Accessible.name: qsTr("Time left")
+                }
             }
         }
 

@@ -168,11 +168,11 @@ int main(int argc, char **argv)
         bool all = true;
         const int leds = ledFile ? argc : argc - 1;
         for (int led = 2; led < leds; ++led)
-            all = (ledFile ? switchOffFile(argv[led])
-                           : setThroughLogind(application, "leds",
-                                              QString::fromLocal8Bit(argv[led]), 0,
-                                              argv[argc - 1], kLedTimeoutMs)) &&
-                  all;
+            all =
+                (ledFile ? switchOffFile(argv[led])
+                         : setThroughLogind(application, "leds", QString::fromLocal8Bit(argv[led]),
+                                            0, argv[argc - 1], kLedTimeoutMs)) &&
+                all;
         return all;
     };
     // The arming whose LED the guard put out at its deadline: nothing more to do for it.

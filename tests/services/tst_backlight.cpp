@@ -28,10 +28,7 @@ public:
         : GuardedBacklight(std::make_unique<LogindBacklight>(options), options)
     {
     }
-    const LogindBacklight &panel() const
-    {
-        return static_cast<const LogindBacklight &>(backend());
-    }
+    const LogindBacklight &panel() const { return static_cast<const LogindBacklight &>(backend()); }
     QString deviceName() const { return panel().deviceName(); }
     bool holdsRaise() const { return panel().holdsRaise(); }
 };

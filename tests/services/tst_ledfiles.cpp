@@ -1,4 +1,5 @@
-// The LED found and driven by its files: which LED, what is written, what is never followed, a LED that goes away, and the switch-off at the end.
+// The LED found and driven by its files: which LED, what is written, what is never followed, a LED
+// that goes away, and the switch-off at the end.
 
 #include "GuardRun.h"
 #include "LedFixture.h"
@@ -221,7 +222,8 @@ void TestLedFiles::switchesOffAtTheEnd()
     {
         GuardedLed torch(optionsFor(tree.path()));
         for (const QString &command : commands.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            QVERIFY(torch.setTorchMode(command == QLatin1String("on") ? TorchMode::On : TorchMode::Off));
+            QVERIFY(torch.setTorchMode(command == QLatin1String("on") ? TorchMode::On
+                                                                      : TorchMode::Off));
         tree.write(QStringLiteral("white:flash/brightness"), "42\n");
     }
     QCOMPARE(tree.brightness(QStringLiteral("white:flash")), afterEnd);

@@ -1,4 +1,5 @@
-// The LED's light guard: what it does at the end, after a kill, when it ends itself or is stopped, and how often it is replaced.
+// The LED's light guard: what it does at the end, after a kill, when it ends itself or is stopped,
+// and how often it is replaced.
 
 #include "GuardRun.h"
 #include "LedFixture.h"

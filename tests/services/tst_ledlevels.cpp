@@ -1,4 +1,5 @@
-// The torch's level: what each level writes, by the file and through logind, chosen lit or dark, and while blinking.
+// The torch's level: what each level writes, by the file and through logind, chosen lit or dark,
+// and while blinking.
 
 #include "BlinkSequencer.h"
 #include "LedFixture.h"

@@ -1,4 +1,5 @@
-// The LED through logind, where its file is out of reach: the calls, the end, no logind, a logind that never answers.
+// The LED through logind, where its file is out of reach: the calls, the end, no logind, a logind
+// that never answers.
 
 #include "LedFixture.h"
 #include "PrivateBus.h"
@@ -110,7 +111,8 @@ void TestLedLogind::logindSwitchesOffAtTheEnd()
         QVERIFY(torch.usesLogind());
         const QStringList list = commands.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString &command : list)
-            QVERIFY(torch.setTorchMode(command == QLatin1String("on") ? TorchMode::On : TorchMode::Off));
+            QVERIFY(torch.setTorchMode(command == QLatin1String("on") ? TorchMode::On
+                                                                      : TorchMode::Off));
         QTRY_COMPARE(logind.session->calls().size(), list.size());
     }
     // The last call is waited for at the end, so it is in by now.

@@ -43,7 +43,6 @@ public:
 
 namespace {
 
-
 // A LED class directory of the shape the kernel gives it, in a temporary directory.
 class LedTree {
 public:
@@ -306,7 +305,6 @@ private:
     QList<qint64> m_fileWrites;
 };
 
-
 // How long after `from` the LED read 0, polled every 5 ms for up to `limitMs`; -1: not by then.
 inline qint64 msUntilDark(const LedTree &tree, BootClock::time_point from, int limitMs)
 {
@@ -319,7 +317,6 @@ inline qint64 msUntilDark(const LedTree &tree, BootClock::time_point from, int l
         QThread::msleep(5);
     }
 }
-
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "LightCatalogue.h"
 #include "LightEffects.h"
 #include "MainWindow.h"
+#include "ScreenLightAccess.h"
 
 #include <QDir>
 #include <QMetaEnum>
@@ -186,25 +187,23 @@ void TestEffects::fadeChangesAnEvenLightWithinASecond()
 
 void TestEffects::setLight(QRgb top, QRgb bottom, QRgb fill)
 {
-    m_main->controllers().light().pose([&](ScreenLight &light) { light.paint(top, bottom, fill); });
+    ScreenLightAccess(m_main->controllers().light()).setColours(top, bottom, fill);
 }
 
 void TestEffects::clearEffects()
 {
-    m_main->controllers().light().pose(
-        [](ScreenLight &light) { light.effects() = LightEffects(); });
+    ScreenLightAccess(m_main->controllers().light()).effects() = LightEffects();
 }
 
 void TestEffects::setEffect(EffectId id, float value)
 {
-    m_main->controllers().light().pose([&](ScreenLight &light) {
-        LightEffects &effects = light.effects();
-        effects = LightEffects();
-        Effect &effect = effects[id];
-        effect.setEnabled(true);
-        for (int p = 0; p < effect.entry().animatedCount; ++p)
-            effect.setValue(p, value);
-    });
+    ScreenLightAccess access(m_main->controllers().light());
+    LightEffects &effects = access.effects();
+    effects = LightEffects();
+    Effect &effect = effects[id];
+    effect.setEnabled(true);
+    for (int p = 0; p < effect.entry().animatedCount; ++p)
+        effect.setValue(p, value);
 }
 
 QImage TestEffects::grab()
