@@ -96,7 +96,9 @@ inline int runAgainInside(const char *function, int bootAheadS)
             ::_exit(kCannot);
         if (run == 0) {
             ::execve(arguments[0], arguments, environment.data());
-            ::_exit(127);
+            // A program of another machine's, run by a user-mode emulator, cannot be run
+            // again by this one directly: no namespace test there.
+            ::_exit(errno == ENOEXEC ? kCannot : 127);
         }
         int status = 0;
         if (!waitFor(run, &status))
