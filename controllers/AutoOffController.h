@@ -26,7 +26,7 @@ class AutoOffController : public QObject {
 
     // The chosen time in minutes; 0: never.
     Q_PROPERTY(int minutes READ minutes NOTIFY choiceChanged)
-    // The choice as its cloud shows it ("OFF", "5 MIN"), in the interface language.
+    // The choice as its cloud shows it ("NO TIMER", "5 MIN"), in the interface language.
     Q_PROPERTY(QString choiceText READ choiceText NOTIFY choiceChanged)
     // The time left as the cloud shows it ("4:59", "1:00:00"); empty while no time runs.
     Q_PROPERTY(QString timeLeftText READ timeLeftText NOTIFY timeLeftChanged)

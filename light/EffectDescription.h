@@ -12,7 +12,7 @@
 
 // What every effect of the light surface is made of. Each effect lives in one header of
 // light/effects/ (Name.h, namespace effects::name): its description, and the values its
-// shader (ui/effects/name.frag) reads, worked out there once a frame, under the names the
+// shader (ui/effects/name.frag) reads, worked out there once a tick, under the names the
 // shader reads them by.
 namespace lumiko {
 
@@ -29,7 +29,7 @@ struct ParameterDescription {
     float initial = 0;
 };
 
-// What an effect's values are worked out from, once a frame.
+// What an effect's values are worked out from, once a tick (the parameters and the size).
 struct EffectFrame {
     std::array<float, MaxParameters> parameters{}; // in the effect's order
     float width = 1;                               // the surface in pixels, at least 1 each way

@@ -58,8 +58,8 @@ std::optional<int> refuseTooSmallAMachine()
         qCritical("Lumiko cannot start: too few threads allowed (%s)", qPrintable(why));
         return 1;
     }
-    // What the window takes beyond this point: about 400 MiB on two cores, and a stack for
-    // each core's drawing and pool thread more.
+    // What the window takes beyond this point: 416 MiB, and the stacks of each core's drawing
+    // and pool thread more (448 MiB on two cores).
     constexpr qint64 kMiB = 1 << 20;
     constexpr qint64 kWindowMiB = 416;
     constexpr qint64 kStacksPerCoreMiB = 2 * 8; // a drawing and a pool thread, 8 MiB each

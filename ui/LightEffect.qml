@@ -3,7 +3,7 @@ import Lumiko
 
 // The light surface drawn through one effect's shader (ui/effects/<shader>.frag), from the
 // effect's parameters, the surface's two colours and its size. Each effect's own header in
-// light/effects/ works out, once a frame, the values its shader reads; they reach the shader
+// light/effects/ works out, once a tick, the values its shader reads; they reach the shader
 // as valueA to valueD, and the shader names them as the header does. With no effect the item
 // is not drawn at all.
 ShaderEffect {

@@ -7,8 +7,9 @@
 
 namespace lumiko {
 
-// Hands the layout's effect item the values its shader reads, worked out once a frame by the
-// effect's own header in light/effects/.
+// Hands the layout's effect item the values its shader reads, worked out by the
+// effect's own header in light/effects/ through a binding: once a tick, as the parameters
+// change, and when the surface's size does.
 class EffectValues final : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -11,10 +11,10 @@ namespace lumiko {
 
 struct FuzzHarness;
 
-// One input to the torch, the screen light or the menu: a click on a control, a pointer
-// event, a key, a request from the command line or the desktop, a change from outside, or the
-// clock moving on. Events are plain data, drawn before they are applied,
-// so a sequence can be replayed and shortened.
+// One input to the torch, the screen light, the menu or the auto-off time: a click on a control, a
+// pointer event, a key, a request from the command line or the desktop, a change from outside, or
+// the clock moving on. Events are plain data, drawn before they are applied, so a sequence can be
+// replayed and shortened.
 struct FuzzEvent {
     enum class Kind {
         ExitClick,   // the signpost: menu.quit

@@ -5,7 +5,8 @@
 
 namespace lumiko {
 
-// The torch, the screen light and the menu on a fake platform, made as the program makes them.
+// The torch, the screen light, the menu and the auto-off time on a fake platform, made as the
+// program makes them.
 struct ControllersFixture {
     explicit ControllersFixture(bool flash = true, const QString &lang = QStringLiteral("en"),
                                 std::uint32_t seed = 1)

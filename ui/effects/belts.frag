@@ -4,7 +4,7 @@
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
-// The values light/effects/Belts.h works out once a frame, under its names; the first of
+// The values light/effects/Belts.h works out once a tick, under its names; the first of
 // them, its Spot, arrives as spot.
 #define plainLight    valueB.x
 #define litLight      valueB.y

@@ -4,7 +4,7 @@
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
-// The values light/effects/Diving.h works out once a frame, under its names.
+// The values light/effects/Diving.h works out once a tick, under its names.
 #define latticeAcross valueA.xy
 #define latticeDown   valueA.zw
 #define latticeOffset valueB.xy

@@ -5,7 +5,7 @@
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
-// The values light/effects/Lake.h works out once a frame, under its names.
+// The values light/effects/Lake.h works out once a tick, under its names.
 #define firstSlope  valueA.xy
 #define firstPhase  valueA.z
 #define secondSlope valueB.xy

@@ -6,7 +6,7 @@
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
-// The values light/effects/Liquid.h works out once a frame, under its names.
+// The values light/effects/Liquid.h works out once a tick, under its names.
 #define surfaceSize valueA.xy
 #define edgeTurns   valueA.z
 #define edgePhase   valueA.w

@@ -5,7 +5,7 @@
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
-// The values light/effects/Pulse.h works out once a frame, under its names; the first of
+// The values light/effects/Pulse.h works out once a tick, under its names; the first of
 // them, its Spot, arrives as spot.
 #define overRadius  valueB.x
 #define centreY     valueB.y

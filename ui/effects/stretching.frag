@@ -5,7 +5,7 @@
 #extension GL_GOOGLE_include_directive : enable
 #include "prelude.glsl"
 
-// The values light/effects/Stretching.h works out once a frame, under its names.
+// The values light/effects/Stretching.h works out once a tick, under its names.
 #define leftCurve  valueA
 #define rightCurve valueB
 #define sharpness  valueC.x

@@ -5,7 +5,7 @@ layout(std140, binding = 0) uniform buf {
     float qt_Opacity;
     vec4 colorTop;    // the surface's top colour, premultiplied
     vec4 colorStep;   // bottom colour minus top colour
-    // The effect's values, worked out once a frame by its header in light/effects/ and packed
+    // The effect's values, worked out once a tick by its header in light/effects/ and packed
     // in the order it lists them, four floats to a vector. Each shader names them as the
     // header does, right after its prelude.
     vec4 valueA;
