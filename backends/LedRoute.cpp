@@ -166,9 +166,9 @@ bool FileRoute::send(const QList<LedWrite> &writes)
         // The lead LED is the one the failures are named by.
         const QString who =
             each.folder == m_lockedFolder ? QString() : each.name + QStringLiteral(": ");
-        m_failures.failed(who +
-                          (error == EWOULDBLOCK ? QStringLiteral("driven by another program")
-                                                : QString::fromLocal8Bit(std::strerror(error))));
+        m_failures.failed(who + (error == EWOULDBLOCK
+                                     ? QStringLiteral("driven by another program")
+                                     : QString::fromLocal8Bit(std::strerror(error))));
     }
     m_outcome = outcome;
     if (outcome.error == 0)
@@ -236,8 +236,7 @@ void LogindRoute::switchOff(const QList<LedWrite> &writes)
     QList<QDBusPendingCall> calls;
     for (const LedWrite &each : writes)
         calls.append(m_bus.asyncCall(
-            logind::setBrightnessCall(QStringLiteral("leds"), each.name, each.value),
-            m_timeoutMs));
+            logind::setBrightnessCall(QStringLiteral("leds"), each.name, each.value), m_timeoutMs));
     for (QDBusPendingCall &call : calls) {
         call.waitForFinished();
         if (call.isError())

@@ -18,8 +18,7 @@ namespace {
 
 bool isWarm(LedColour colour)
 {
-    return colour == LedColour::Yellow || colour == LedColour::Amber ||
-           colour == LedColour::Orange;
+    return colour == LedColour::Yellow || colour == LedColour::Amber || colour == LedColour::Orange;
 }
 
 QString switchFolderOf(const FlashChannel &channel)
@@ -393,8 +392,8 @@ std::optional<int> LinuxLedTorch::shiningLevel() const
         const quint32 maximum = led::readMaxBrightness(channel.dir);
         if (value <= 0 || maximum == 0)
             return std::nullopt;
-        const qint64 percent = (std::min<qint64>(value, maximum) * kFullTorchLevel + maximum - 1) /
-                               qint64(maximum);
+        const qint64 percent =
+            (std::min<qint64>(value, maximum) * kFullTorchLevel + maximum - 1) / qint64(maximum);
         return int(percent);
     }
     return std::nullopt;

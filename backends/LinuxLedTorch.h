@@ -111,7 +111,7 @@ private:
     QString m_ledPath; // the first LED's folder, whose lock stands for the group
     int m_level = kFullTorchLevel;
     FlashColours m_colours = FlashColours::All;
-    bool m_lit = false; // the last command that went out switched the LEDs on
+    bool m_lit = false;                // the last command that went out switched the LEDs on
     QMap<QString, QString> m_triggers; // by folder: the trigger found before the first write
     bool m_givenBack = false;
     TorchCondition m_condition;

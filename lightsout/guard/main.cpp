@@ -1,15 +1,15 @@
 // lumiko-light-guard: puts back what Lumiko changed when Lumiko ends without doing it itself
 // (killed, crashed, ended at once by its display server): switches the torch's LED off, or
 // gives the backlight the level it had. A LED followed by trigger=WORD is put back on that
-// trigger once dark (the one it had before Lumiko wrote it: feedbackd's pattern, say). Lumiko starts one for each light before it first
-// changes it, in a session of its own, with a socket on standard input whose end is the end
-// of Lumiko, however it came, and a page of shared memory on descriptor 3 that says what to
-// do then (see LightGuardPage.h). The LED's lock, when there is one, comes on descriptor 4 and
-// is held until the end, so no other program takes the LED before the guard switched it off.
-// The page may also hold the auto-off deadline: a LED still armed past it is switched off
-// then, Lumiko running or not (stopped, or stuck on a display that does not answer), and the
-// guard goes on guarding. The deadline is on the boot clock, which counts a suspend: one that
-// passed while the machine slept comes at the resume (the guard does not wake the machine).
+// trigger once dark (the one it had before Lumiko wrote it: feedbackd's pattern, say). Lumiko
+// starts one for each light before it first changes it, in a session of its own, with a socket on
+// standard input whose end is the end of Lumiko, however it came, and a page of shared memory on
+// descriptor 3 that says what to do then (see LightGuardPage.h). The LED's lock, when there is one,
+// comes on descriptor 4 and is held until the end, so no other program takes the LED before the
+// guard switched it off. The page may also hold the auto-off deadline: a LED still armed past it is
+// switched off then, Lumiko running or not (stopped, or stuck on a display that does not answer),
+// and the guard goes on guarding. The deadline is on the boot clock, which counts a suspend: one
+// that passed while the machine slept comes at the resume (the guard does not wake the machine).
 //
 //   lumiko-light-guard led-file LED-FOLDER [trigger=WORD]...
 //   lumiko-light-guard led-logind LED-NAME... BUS-ADDRESS|system

@@ -60,9 +60,11 @@ void TestLedFiles::picksTheFlashLed_data()
     QTest::newRow("two white ones: first in sorted order")
         << QStringList{"white:torch|white|1", "main:flash|white|1"} << "main:flash";
     QTest::newRow("other LEDs around it")
-        << QStringList{"input0::capslock||1", "white:status|white|255", "amber:torch||3", "mmc0::||1"}
+        << QStringList{"input0::capslock||1", "white:status|white|255", "amber:torch||3",
+                       "mmc0::||1"}
         << "amber:torch";
-    QTest::newRow("a bare torch name, as older kernels give") << QStringList{"torch||255"} << "torch";
+    QTest::newRow("a bare torch name, as older kernels give")
+        << QStringList{"torch||255"} << "torch";
     QTest::newRow("one without max_brightness or at 0 cannot light")
         << QStringList{"a:flash|white|", "b:flash|white|0", "c:torch||7"} << "c:torch";
     QTest::newRow("spaces around the maximum") << QStringList{"a:flash|| 9 "} << "a:flash";
@@ -94,8 +96,7 @@ void TestLedFiles::noFlashWithoutASuitableLed_data()
         << QStringList{"input0::capslock||1", "platform::mute||1", "white:status|white|255"}
         << true;
     QTest::newRow("names that only look alike")
-        << QStringList{"white:flashlight|white|255", "flash:white|white|255",
-                       "white:torch:0||255"}
+        << QStringList{"white:flashlight|white|255", "flash:white|white|255", "white:torch:0||255"}
         << true;
     QTest::newRow("a flash that cannot light") << QStringList{"white:flash|white|0"} << true;
     QTest::newRow("a status LED named like a torch")
