@@ -129,73 +129,121 @@ void LedLock::release()
     m_fd = -1;
 }
 
-bool FileRoute::send(quint32 value)
+int FileRoute::write(const LedWrite &write)
 {
+    if (m_refusal) {
+        if (const int refused = m_refusal(write.folder); refused != 0)
+            return refused;
+    }
     // No O_CREAT: a LED that went away must not come back as a plain file. Not blocking, and
     // a regular file only, of the LED's own folder and never through a link: anything odd in
     // the LED's place must neither stall the program nor lead its writes elsewhere.
-    const int fd = led::openAttribute(m_ledPath, "brightness", O_WRONLY);
-    if (fd < 0) {
-        m_failures.failed(QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    if (!m_lock.covers(fd)) {
+    const int fd = led::openAttribute(write.folder, "brightness", O_WRONLY);
+    if (fd < 0)
+        return errno;
+    // The lead LED's lock stands for the group: one found taken by another program bars all.
+    if (write.folder == m_lockedFolder && !m_lock.covers(fd)) {
         ::close(fd);
-        m_failures.failed(QStringLiteral("driven by another program"));
-        return false;
+        return EWOULDBLOCK;
     }
     // Never truncated: sysfs takes each write whole, and a file that is not the LED's
     // attribute must not lose its content.
-    const int writeError = attribute::writeNumber(fd, value);
+    const int writeError = attribute::writeNumber(fd, write.value);
     const bool closed = ::close(fd) == 0;
-    if (writeError != 0 || !closed) {
-        m_failures.failed(writeError ? QString::fromLocal8Bit(std::strerror(writeError))
-                                     : QStringLiteral("close failed"));
-        return false;
-    }
-    m_failures.worked();
-    return true;
+    return writeError != 0 ? writeError : (closed ? 0 : EIO);
 }
 
-void FileRoute::switchOff()
+bool FileRoute::send(const QList<LedWrite> &writes)
+{
+    LedOutcome outcome;
+    for (const LedWrite &each : writes) {
+        const int error = write(each);
+        if (error == 0)
+            continue;
+        // The first refusal tells; a camera's busy one over any other.
+        if (outcome.error == 0 || error == EBUSY)
+            outcome.error = error;
+        // The lead LED is the one the failures are named by.
+        const QString who =
+            each.folder == m_lockedFolder ? QString() : each.name + QStringLiteral(": ");
+        m_failures.failed(who + (error == EWOULDBLOCK
+                                     ? QStringLiteral("driven by another program")
+                                     : QString::fromLocal8Bit(std::strerror(error))));
+    }
+    m_outcome = outcome;
+    if (outcome.error == 0)
+        m_failures.worked();
+    return outcome.error == 0;
+}
+
+void FileRoute::switchOff(const QList<LedWrite> &writes)
 {
     // A write refused a moment ago may go through now; a LED that is gone is dark.
-    for (int attempt = 0; attempt < kFinalAttempts && !send(0); ++attempt) {
-        if (!led::brightnessExists(m_ledPath))
-            break;
-        ::usleep(kFinalRetryUs);
+    QList<LedWrite> left = writes;
+    for (int attempt = 0; attempt < kFinalAttempts && !left.isEmpty(); ++attempt) {
+        if (attempt > 0)
+            ::usleep(kFinalRetryUs);
+        QList<LedWrite> failed;
+        for (const LedWrite &each : std::as_const(left)) {
+            if (write(each) != 0 && led::brightnessExists(each.folder))
+                failed.append(each);
+        }
+        left = failed;
     }
+    for (const LedWrite &each : std::as_const(left))
+        m_failures.failed(each.name + QStringLiteral(": still lit at the end"));
 }
 
-bool LogindRoute::send(quint32 value)
+void LogindRoute::answered(const QDBusError &error)
 {
-    const QDBusMessage call = logind::setBrightnessCall(QStringLiteral("leds"), m_name, value);
-    // Never waits: a logind that is slow or gone must not freeze the window or the blinking.
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), &m_context);
-    ++m_pendingCalls;
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
-                     [this](QDBusPendingCallWatcher *finished) {
-                         --m_pendingCalls;
-                         if (finished->isError())
-                             m_failures.failed(finished->error().message());
-                         else
-                             m_failures.worked();
-                         finished->deleteLater();
-                     });
+    LedOutcome outcome;
+    if (error.isValid()) {
+        outcome.busError = error.name();
+        outcome.busMessage = error.message();
+        m_failures.failed(error.message());
+    } else {
+        m_failures.worked();
+    }
+    const bool changed = outcome.busError != m_outcome.busError;
+    m_outcome = outcome;
+    if (changed && m_onOutcome)
+        m_onOutcome();
+}
+
+bool LogindRoute::send(const QList<LedWrite> &writes)
+{
+    for (const LedWrite &each : writes) {
+        const QDBusMessage call =
+            logind::setBrightnessCall(QStringLiteral("leds"), each.name, each.value);
+        // Never waits: a logind that is slow or gone must not freeze the window or the
+        // blinking.
+        auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), &m_context);
+        ++m_pendingCalls;
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
+                         [this](QDBusPendingCallWatcher *finished) {
+                             --m_pendingCalls;
+                             answered(finished->error());
+                             finished->deleteLater();
+                         });
+    }
     return true;
 }
 
-void LogindRoute::switchOff()
+void LogindRoute::switchOff(const QList<LedWrite> &writes)
 {
-    // Waits for the answer, briefly: the program is about to end, and a message still in the
-    // queue then might never leave.
-    const QDBusMessage call = logind::setBrightnessCall(QStringLiteral("leds"), m_name, 0);
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, m_timeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        m_failures.failed(reply.errorMessage());
-        return;
+    // Waits for the answers, briefly: the program is about to end, and a message still in the
+    // queue then might never leave. Sent all at once, then waited for.
+    QList<QDBusPendingCall> calls;
+    for (const LedWrite &each : writes)
+        calls.append(m_bus.asyncCall(
+            logind::setBrightnessCall(QStringLiteral("leds"), each.name, each.value), m_timeoutMs));
+    for (QDBusPendingCall &call : calls) {
+        call.waitForFinished();
+        if (call.isError())
+            m_failures.failed(call.error().message());
+        else
+            m_failures.worked();
     }
-    m_failures.worked();
 }
 
 bool LogindRoute::isOn(const QDBusConnection &bus)

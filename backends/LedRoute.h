@@ -4,9 +4,14 @@
 #include "GuardOrder.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
+#include <QFileInfo>
+#include <QList>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace lumiko {
 
@@ -62,66 +67,106 @@ private:
     int m_fd = -1;
 };
 
-// How the LED's brightness is set, chosen once when the torch finds its LED.
+// One LED's brightness to set: its folder and its name in the LED class.
+struct LedWrite {
+    QString folder;
+    QString name;
+    quint32 value;
+};
+
+// What came of the last write that failed, for the torch to say who holds the light.
+struct LedOutcome {
+    // The errno a driver refused with (EBUSY: the camera holds it); 0: none.
+    int error = 0;
+    // logind's error's name and words; empty: it took the call.
+    QString busError;
+    QString busMessage;
+};
+
+// How the LEDs' brightness is set, chosen once when the torch finds its LEDs.
 class LedRoute {
 public:
     virtual ~LedRoute() = default;
-    // Sends a brightness; never waits for a service.
-    [[nodiscard]] virtual bool send(quint32 value) = 0;
-    // Sets 0 for good, waiting for it where it must: the program is ending.
-    virtual void switchOff() = 0;
+    // Sets each LED in the order given, all in one go, each tried however the one before
+    // fared; true when every one took it (as far as is known now). Never waits for a service.
+    [[nodiscard]] virtual bool send(const QList<LedWrite> &writes) = 0;
+    // Sets these for good, waiting for it where it must: the program is ending.
+    virtual void switchOff(const QList<LedWrite> &writes) = 0;
     // Whether something sent is not carried out yet: until then the last command stands for
     // the LED.
     virtual bool isSettling() const { return false; }
     virtual bool isLogind() const { return false; }
-    // What the guard does to switch the LED off by this route, holding `heldFd`.
-    virtual GuardOrder guardOrder(int heldFd) const = 0;
+    // What the guard does to switch these LEDs off by this route, holding `heldFd`.
+    virtual GuardOrder guardOrder(const QList<GuardOrder::LedFile> &leds, int heldFd) const = 0;
+    // The last outcome: of the last send() by a file, of the last answer through logind.
+    const LedOutcome &outcome() const { return m_outcome; }
+    // Told when an answer that came later changed outcome().
+    void setOnOutcome(std::function<void()> handler) { m_onOutcome = std::move(handler); }
+
+protected:
+    LedOutcome m_outcome;
+    std::function<void()> m_onOutcome;
 };
 
-// By the brightness file, written directly: where this process may write it.
+// By the brightness files, written directly: where this process may write them.
 class FileRoute final : public LedRoute {
 public:
-    FileRoute(QString ledPath, LedLock &lock, LedFailures &failures)
-        : m_ledPath(std::move(ledPath)), m_lock(lock), m_failures(failures)
+    // `lockedFolder`'s file is the one whose lock stands for the group.
+    FileRoute(QString lockedFolder, LedLock &lock, LedFailures &failures)
+        : m_lockedFolder(std::move(lockedFolder)), m_lock(lock), m_failures(failures)
     {
     }
-    bool send(quint32 value) override;
-    void switchOff() override;
-    GuardOrder guardOrder(int heldFd) const override
+    bool send(const QList<LedWrite> &writes) override;
+    void switchOff(const QList<LedWrite> &writes) override;
+    GuardOrder guardOrder(const QList<GuardOrder::LedFile> &leds, int heldFd) const override
     {
-        return GuardOrder::ledFiles({m_ledPath}, heldFd);
+        return GuardOrder::ledFiles(leds, heldFd);
+    }
+    // Asked before each write, for tests: an errno to answer instead of writing (a camera
+    // holding the LED answers EBUSY), 0 to write.
+    void setRefusal(std::function<int(const QString &folder)> refusal)
+    {
+        m_refusal = std::move(refusal);
     }
 
 private:
-    QString m_ledPath;
+    // 0, or the errno of the failure.
+    int write(const LedWrite &write);
+
+    QString m_lockedFolder;
     LedLock &m_lock;
     LedFailures &m_failures;
+    std::function<int(const QString &)> m_refusal;
 };
 
 // Through logind's Session.SetBrightness, which lets the user of the active session set the
-// brightness of the seat's LEDs (the way phone shells do it).
+// brightness of the seat's LEDs (the way phone shells do it). logind forks a writer for each
+// call and merges calls that come while one runs: fine for a torch, not exact for a signal.
 class LogindRoute final : public LedRoute {
 public:
-    LogindRoute(QString name, QDBusConnection bus, int timeoutMs, QString busAddress,
-                LedFailures &failures)
-        : m_name(std::move(name)), m_bus(std::move(bus)), m_timeoutMs(timeoutMs),
-          m_busAddress(std::move(busAddress)), m_failures(failures)
+    LogindRoute(QDBusConnection bus, int timeoutMs, QString busAddress, LedFailures &failures)
+        : m_bus(std::move(bus)), m_timeoutMs(timeoutMs), m_busAddress(std::move(busAddress)),
+          m_failures(failures)
     {
     }
-    bool send(quint32 value) override;
-    void switchOff() override;
+    bool send(const QList<LedWrite> &writes) override;
+    void switchOff(const QList<LedWrite> &writes) override;
     bool isSettling() const override { return m_pendingCalls > 0; }
     bool isLogind() const override { return true; }
-    GuardOrder guardOrder(int heldFd) const override
+    GuardOrder guardOrder(const QList<GuardOrder::LedFile> &leds, int heldFd) const override
     {
-        return GuardOrder::ledsThroughLogind({m_name}, m_busAddress, heldFd);
+        QStringList names;
+        for (const GuardOrder::LedFile &led : leds)
+            names.append(QFileInfo(led.folder).fileName());
+        return GuardOrder::ledsThroughLogind(names, m_busAddress, heldFd);
     }
 
     // Whether logind runs on `bus`.
     static bool isOn(const QDBusConnection &bus);
 
 private:
-    QString m_name;
+    void answered(const QDBusError &error);
+
     QDBusConnection m_bus;
     int m_timeoutMs;
     QString m_busAddress;

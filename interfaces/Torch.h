@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace lumiko {
 
@@ -29,6 +31,38 @@ constexpr std::uint32_t ledBrightnessFor(int percent, std::uint32_t maxBrightnes
         std::uint64_t(maxBrightness) * std::uint64_t(clampTorchLevel(percent));
     return std::uint32_t((scaled + kFullTorchLevel - 1) / kFullTorchLevel);
 }
+
+// Which of the flash's LEDs light, on a phone with LEDs of two colours: all of them, the white
+// ones, or the warm ones (yellow, amber, orange).
+enum class FlashColours { All, White, Warm };
+
+// Who holds the light, as the last command found it.
+enum class TorchState {
+    // Lumiko's to light.
+    Ready,
+    // The camera holds the LED (its driver refused a write as busy); the next switch-on tries
+    // again, and takes it back once the camera lets go.
+    HeldByCamera,
+    // The service that sets the LED refused (see TorchRefusal).
+    Refused,
+    // The flash reported a fault and was put out (see TorchFault).
+    Fault,
+};
+// Why logind refused to set the LED.
+enum class TorchRefusal { None, NoSeat, NotInForeground, NotPermitted, Other };
+// What the flash reported: too hot, drawing too much current, too little power (a low
+// battery), anything else.
+enum class TorchFault { None, OverTemperature, OverCurrent, UnderVoltage, Other };
+
+struct TorchCondition {
+    TorchState state = TorchState::Ready;
+    TorchRefusal refusal = TorchRefusal::None; // when Refused
+    TorchFault fault = TorchFault::None;       // when Fault
+    // The service's or the driver's own words, for the log; not for the window.
+    std::string detail;
+
+    friend bool operator==(const TorchCondition &, const TorchCondition &) = default;
+};
 
 // The camera's torch. A command takes effect at once or fails; a failing command leaves the
 // LED as it was, and the next command tries again.
@@ -66,6 +100,29 @@ public:
     // Asks the device again whether it has levels (a driver may change its mind while the
     // program runs); a switch-on asks it too. For a torch that cannot change, nothing.
     virtual void followLevels() {}
+
+    // Who holds the light, as the last command (or logind's answer to it, or a fault check)
+    // found it; `handler` is told each time that changes.
+    virtual TorchCondition condition() const { return {}; }
+    virtual void setOnConditionChanged(std::function<void()> handler)
+    {
+        static_cast<void>(handler);
+    }
+    // The level the LEDs shine at, read back from them, in percent of their range: a driver may
+    // clamp what it was given (an on/off LED takes any value as its one level) or cut it. Unset
+    // while dark, or where it cannot be read.
+    virtual std::optional<int> shiningLevel() const { return std::nullopt; }
+
+    // The colour selections this flash offers, All first; none where its LEDs are all of one
+    // colour.
+    virtual std::vector<FlashColours> flashColours() const { return {}; }
+    // Chooses which LEDs light: at once where lit, and at every later switch-on. False where
+    // the flash does not offer it, or the lit LEDs refused.
+    [[nodiscard]] virtual bool setFlashColours(FlashColours colours)
+    {
+        return colours == FlashColours::All;
+    }
+    virtual FlashColours chosenFlashColours() const { return FlashColours::All; }
 };
 
 // A device without a torch.

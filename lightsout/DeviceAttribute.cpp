@@ -128,4 +128,27 @@ int writeBrightnessAt(const char *path, unsigned long value)
     return error;
 }
 
+int writeTriggerAt(const char *path, const char *word)
+{
+    const int dirFd = openFolder(path);
+    if (dirFd < 0)
+        return errno;
+    const int fd = openAttribute(dirFd, "trigger", O_WRONLY);
+    const int openError = errno;
+    ::close(dirFd);
+    if (fd < 0)
+        return openError;
+    size_t length = 0;
+    while (word[length] != '\0')
+        ++length;
+    ssize_t written;
+    do
+        written = ::write(fd, word, length);
+    while (written < 0 && errno == EINTR);
+    int error = written < 0 ? errno : (size_t(written) != length ? EIO : 0);
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    return error;
+}
+
 } // namespace lumiko::attribute

@@ -36,4 +36,8 @@ int writeBrightness(int dirFd, unsigned long value);
 // Returns 0, or the errno of the failure. Safe in a signal handler.
 int writeBrightnessAt(const char *path, unsigned long value);
 
+// Puts the LED in the folder at `path` back on the trigger `word` ("pattern"): the trigger it
+// had before a write of its brightness took it off. Returns 0, or the errno of the failure.
+int writeTriggerAt(const char *path, const char *word);
+
 } // namespace lumiko::attribute

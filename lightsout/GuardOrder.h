@@ -18,6 +18,24 @@ public:
     {
         return GuardOrder(QStringList{QStringLiteral("led-file")} + folders, heldFd);
     }
+    // A LED to put out by its brightness file, and the trigger to put it back on after that
+    // (empty: none, it had none).
+    struct LedFile {
+        QString folder;
+        QString trigger;
+    };
+    // The LEDs in these folders switched off in their order, each put back on its trigger
+    // after ("led-file FOLDER trigger=WORD ...").
+    static GuardOrder ledFiles(const QList<LedFile> &leds, int heldFd)
+    {
+        QStringList arguments{QStringLiteral("led-file")};
+        for (const LedFile &led : leds) {
+            arguments.append(led.folder);
+            if (!led.trigger.isEmpty())
+                arguments.append(QStringLiteral("trigger=") + led.trigger);
+        }
+        return GuardOrder(arguments, heldFd);
+    }
     // The LEDs of these names in the LED class, switched off through logind on the bus at
     // `busAddress` (empty: the system bus).
     static GuardOrder ledsThroughLogind(const QStringList &names, const QString &busAddress,

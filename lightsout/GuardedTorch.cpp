@@ -15,6 +15,25 @@ GuardedTorch::GuardedTorch(std::unique_ptr<TorchBackend> backend, const LightOpt
     m_lit = m_backend->hasFlash() && m_backend->isLit();
     if (m_lit)
         m_guard.arm();
+    m_backend->setOnConditionChanged([this] { conditionChanged(); });
+}
+
+void GuardedTorch::conditionChanged()
+{
+    if (m_lit && !m_backend->isLit()) {
+        m_lit = false;
+        m_guard.disarm();
+    }
+    if (m_onCondition)
+        m_onCondition();
+}
+
+bool GuardedTorch::setFlashColours(FlashColours colours)
+{
+    // Lights other LEDs at once where lit: told first, as every switch-on.
+    if (m_lit && m_backend->hasFlash())
+        m_guard.arm();
+    return m_backend->setFlashColours(colours);
 }
 
 GuardedTorch::~GuardedTorch()
@@ -60,6 +79,8 @@ void GuardedTorch::switchOffAtEnd()
         m_backend->switchOff();
         m_lit = false;
     }
+    if (m_backend->hasFlash())
+        m_backend->giveBack();
     // Whatever came of it: the guard could do no better than this.
     m_guard.disarm();
 }

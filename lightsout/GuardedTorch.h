@@ -32,6 +32,17 @@ public:
     int level() const override { return m_backend->level(); }
     void followLevels() override { m_backend->followLevels(); }
 
+    TorchCondition condition() const override { return m_backend->condition(); }
+    // Told after the guard learnt of it: a fault that put the light out disarms it first.
+    void setOnConditionChanged(std::function<void()> handler) override
+    {
+        m_onCondition = std::move(handler);
+    }
+    std::optional<int> shiningLevel() const override { return m_backend->shiningLevel(); }
+    std::vector<FlashColours> flashColours() const override { return m_backend->flashColours(); }
+    [[nodiscard]] bool setFlashColours(FlashColours colours) override;
+    FlashColours chosenFlashColours() const override { return m_backend->chosenFlashColours(); }
+
     // The guard's to keep, should this process not: nothing to keep without a light.
     void setDeadline(std::optional<BootClock::time_point> deadline) override;
     bool isUnguarded() const override { return m_guard.isUnguarded(); }
@@ -47,12 +58,16 @@ public:
 private:
     // Puts the light out for good if this object lit it: at the end, or at exit().
     void switchOffAtEnd();
+    // The backend's condition changed outside a command: a light it put out is not this
+    // object's to put out any more.
+    void conditionChanged();
 
     std::unique_ptr<TorchBackend> m_backend; // first: the guard may hold its lock
     // The light is this object's to put out: the last command that went out lit it, or it
     // was found lit with no program holding it.
     bool m_lit = false;
     LightGuard m_guard{QStringLiteral("the LED")};
+    std::function<void()> m_onCondition;
     AtExit m_offAtExit{[this] { switchOffAtEnd(); }}; // last: taken out first
 };
 

@@ -28,6 +28,23 @@ public:
     // What the guard is to do should the program end without switchOff(); asked again each
     // time a guard starts, so a lock taken anew is the one the next guard holds.
     virtual GuardOrder guardOrder() const = 0;
+    // Gives back what lighting changed besides the light (a LED's trigger), the light out: at
+    // the end, whether or not it is lit then.
+    virtual void giveBack() {}
+
+    // As the Torch functions of the same names.
+    virtual TorchCondition condition() const { return {}; }
+    virtual void setOnConditionChanged(std::function<void()> handler)
+    {
+        static_cast<void>(handler);
+    }
+    virtual std::optional<int> shiningLevel() const { return std::nullopt; }
+    virtual std::vector<FlashColours> flashColours() const { return {}; }
+    [[nodiscard]] virtual bool setFlashColours(FlashColours colours)
+    {
+        return colours == FlashColours::All;
+    }
+    virtual FlashColours chosenFlashColours() const { return FlashColours::All; }
 };
 
 } // namespace lumiko

@@ -1,16 +1,17 @@
 // lumiko-light-guard: puts back what Lumiko changed when Lumiko ends without doing it itself
 // (killed, crashed, ended at once by its display server): switches the torch's LED off, or
-// gives the backlight the level it had. Lumiko starts one for each light before it first
-// changes it, in a session of its own, with a socket on standard input whose end is the end
-// of Lumiko, however it came, and a page of shared memory on descriptor 3 that says what to
-// do then (see LightGuardPage.h). The LED's lock, when there is one, comes on descriptor 4 and
-// is held until the end, so no other program takes the LED before the guard switched it off.
-// The page may also hold the auto-off deadline: a LED still armed past it is switched off
-// then, Lumiko running or not (stopped, or stuck on a display that does not answer), and the
-// guard goes on guarding. The deadline is on the boot clock, which counts a suspend: one that
-// passed while the machine slept comes at the resume (the guard does not wake the machine).
+// gives the backlight the level it had. A LED followed by trigger=WORD is put back on that
+// trigger once dark (the one it had before Lumiko wrote it: feedbackd's pattern, say). Lumiko
+// starts one for each light before it first changes it, in a session of its own, with a socket on
+// standard input whose end is the end of Lumiko, however it came, and a page of shared memory on
+// descriptor 3 that says what to do then (see LightGuardPage.h). The LED's lock, when there is one,
+// comes on descriptor 4 and is held until the end, so no other program takes the LED before the
+// guard switched it off. The page may also hold the auto-off deadline: a LED still armed past it is
+// switched off then, Lumiko running or not (stopped, or stuck on a display that does not answer),
+// and the guard goes on guarding. The deadline is on the boot clock, which counts a suspend: one
+// that passed while the machine slept comes at the resume (the guard does not wake the machine).
 //
-//   lumiko-light-guard led-file LED-FOLDER...
+//   lumiko-light-guard led-file LED-FOLDER [trigger=WORD]...
 //   lumiko-light-guard led-logind LED-NAME... BUS-ADDRESS|system
 //   lumiko-light-guard backlight BACKLIGHT-FOLDER BUS-ADDRESS|system
 
@@ -137,7 +138,7 @@ int main(int argc, char **argv)
     const bool ledLogind = argc >= 4 && std::strcmp(argv[1], "led-logind") == 0;
     const bool backlight = argc == 4 && std::strcmp(argv[1], "backlight") == 0;
     if (!ledFile && !ledLogind && !backlight) {
-        std::fprintf(stderr, "usage: lumiko-light-guard led-file LED-FOLDER...\n"
+        std::fprintf(stderr, "usage: lumiko-light-guard led-file LED-FOLDER [trigger=WORD]...\n"
                              "       lumiko-light-guard led-logind LED-NAME... "
                              "BUS-ADDRESS|system\n"
                              "       lumiko-light-guard backlight BACKLIGHT-FOLDER "
@@ -167,12 +168,25 @@ int main(int argc, char **argv)
     const auto switchOffLed = [&] {
         bool all = true;
         const int leds = ledFile ? argc : argc - 1;
-        for (int led = 2; led < leds; ++led)
+        for (int led = 2; led < leds; ++led) {
+            if (ledFile && std::strncmp(argv[led], "trigger=", 8) == 0)
+                continue;
             all =
                 (ledFile ? switchOffFile(argv[led])
                          : setThroughLogind(application, "leds", QString::fromLocal8Bit(argv[led]),
                                             0, argv[argc - 1], kLedTimeoutMs)) &&
                 all;
+        }
+        // Dark first: writing the brightness takes a LED off its trigger again.
+        for (int led = 3; ledFile && led < argc; ++led) {
+            if (std::strncmp(argv[led], "trigger=", 8) != 0 ||
+                std::strncmp(argv[led - 1], "trigger=", 8) == 0)
+                continue;
+            const int error = lumiko::attribute::writeTriggerAt(argv[led - 1], argv[led] + 8);
+            if (error != 0 && error != ENOENT)
+                std::fprintf(stderr, "lumiko-light-guard: cannot put %s back on %s: %s\n",
+                             argv[led - 1], argv[led] + 8, std::strerror(error));
+        }
         return all;
     };
     // The arming whose LED the guard put out at its deadline: nothing more to do for it.

@@ -60,8 +60,11 @@ void TestLedFiles::picksTheFlashLed_data()
     QTest::newRow("two white ones: first in sorted order")
         << QStringList{"white:torch|white|1", "main:flash|white|1"} << "main:flash";
     QTest::newRow("other LEDs around it")
-        << QStringList{"input0::capslock||1", "white:status|white|255", "rgb:torch||3", "mmc0::||1"}
-        << "rgb:torch";
+        << QStringList{"input0::capslock||1", "white:status|white|255", "amber:torch||3",
+                       "mmc0::||1"}
+        << "amber:torch";
+    QTest::newRow("a bare torch name, as older kernels give")
+        << QStringList{"torch||255"} << "torch";
     QTest::newRow("one without max_brightness or at 0 cannot light")
         << QStringList{"a:flash|white|", "b:flash|white|0", "c:torch||7"} << "c:torch";
     QTest::newRow("spaces around the maximum") << QStringList{"a:flash|| 9 "} << "a:flash";
@@ -93,10 +96,11 @@ void TestLedFiles::noFlashWithoutASuitableLed_data()
         << QStringList{"input0::capslock||1", "platform::mute||1", "white:status|white|255"}
         << true;
     QTest::newRow("names that only look alike")
-        << QStringList{"white:flashlight|white|255", "torch||255", "flash:white|white|255",
-                       "white:torch:0||255"}
+        << QStringList{"white:flashlight|white|255", "flash:white|white|255", "white:torch:0||255"}
         << true;
     QTest::newRow("a flash that cannot light") << QStringList{"white:flash|white|0"} << true;
+    QTest::newRow("a status LED named like a torch")
+        << QStringList{"rgb:torch||3", "status:flash|multicolor|255"} << true;
     QTest::newRow("maximum not a number") << QStringList{"white:flash|white|bright"} << true;
     QTest::newRow("negative maximum") << QStringList{"white:flash|white|-255"} << true;
     QTest::newRow("maximum beyond the kernel's type")
@@ -137,7 +141,7 @@ void TestLedFiles::writesMaxBrightnessAndZero()
 {
     QFETCH(QByteArray, maxBrightness);
     LedTree tree;
-    tree.add(QStringLiteral("red:torch|red|1"));
+    tree.add(QStringLiteral("red:indicator|red|1"));
     tree.add(QStringLiteral("white:flash|white|") + QString::fromLatin1(maxBrightness));
     GuardedLed torch(optionsFor(tree.path()));
     QVERIFY(torch.hasFlash());
@@ -149,7 +153,7 @@ void TestLedFiles::writesMaxBrightnessAndZero()
     QVERIFY(torch.setTorchMode(TorchMode::On));
     QCOMPARE(tree.brightness(QStringLiteral("white:flash")), maxBrightness);
     // The other LED is never touched.
-    QCOMPARE(tree.brightness(QStringLiteral("red:torch")), QByteArray("0"));
+    QCOMPARE(tree.brightness(QStringLiteral("red:indicator")), QByteArray("0"));
 }
 
 void TestLedFiles::everyCommandWrites()

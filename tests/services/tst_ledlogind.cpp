@@ -63,7 +63,7 @@ void TestLedLogind::logindCarriesTheCommands()
     StandInLogind logind(m_busAddress, &m_serviceThread, true);
     QVERIFY(logind.ready());
     LedTree tree;
-    tree.add(QStringLiteral("red:torch|red|1"));
+    tree.add(QStringLiteral("red:indicator|red|1"));
     tree.add(QStringLiteral("white:flash|white|255"), false);
     LinuxLedTorchOptions options = optionsFor(tree.path());
     options.bus = *m_client;
@@ -82,7 +82,7 @@ void TestLedLogind::logindCarriesTheCommands()
         QCOMPARE(call.arguments.value(2).metaType(), QMetaType::fromType<uint>());
     }
     // The writable red LED next to it stays untouched.
-    QCOMPARE(tree.brightness(QStringLiteral("red:torch")), QByteArray("0"));
+    QCOMPARE(tree.brightness(QStringLiteral("red:indicator")), QByteArray("0"));
 }
 
 void TestLedLogind::logindSwitchesOffAtTheEnd_data()
