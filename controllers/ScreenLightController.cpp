@@ -96,20 +96,21 @@ void ScreenLightController::setSignal(bool lit, qreal changesPerSecond)
 void ScreenLightController::goOnFlashing()
 {
     const PublishOnReturn publishing(*this);
+    // A press is the user at work, asked or not.
+    Q_EMIT userActed();
     if (!flashQuestionShown())
         return;
     m_fastAllowed = true;
     Q_EMIT fastFlashesAllowedChosen();
-    Q_EMIT userActed();
 }
 
 void ScreenLightController::keepStill()
 {
     const PublishOnReturn publishing(*this);
+    Q_EMIT userActed();
     if (!flashQuestionShown())
         return;
     m_declined = true;
-    Q_EMIT userActed();
 }
 
 void ScreenLightController::setFastFlashesAllowed(bool allowed)
