@@ -282,7 +282,7 @@ Window {
             onActivated: root.light.toggleScreenFollowsSignal()
             label.objectName: "InStepLabel"
             label.designX: 215.5
-            label.designY: root.light.inStep && root.light.heldStill ? 349 : 352
+            label.designY: root.light.inStep && root.light.heldStill ? 347 : 352
             label.text: root.light.screenFollowsSignal
                   //: On the cloud under the screen-in-step button, right of the phone, while
                   //: the screen flashes with the torch's signal. One line of about 11
