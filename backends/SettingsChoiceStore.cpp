@@ -26,7 +26,9 @@ namespace {
 
 const QString kTorchLevelKey = QStringLiteral("torchLevelPercent");
 const QString kOffAfterKey = QStringLiteral("offAfterMinutes");
-// Two keys take a few dozen bytes; a file far larger is not this program's.
+const QString kScreenFollowsSignalKey = QStringLiteral("screenFollowsSignal");
+const QString kFastFlashesAllowedKey = QStringLiteral("fastFlashesAllowed");
+// A few keys take a few dozen bytes; a file far larger is not this program's.
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
 //: A line of its own on the terminal, any length, where the file in which Lumiko remembers
@@ -216,7 +218,31 @@ private:
 
 QString keyOf(Choice choice)
 {
-    return choice == Choice::TorchLevel ? kTorchLevelKey : kOffAfterKey;
+    switch (choice) {
+    case Choice::TorchLevel:
+        return kTorchLevelKey;
+    case Choice::OffAfter:
+        return kOffAfterKey;
+    case Choice::ScreenFollowsSignal:
+        return kScreenFollowsSignalKey;
+    case Choice::FastFlashesAllowed:
+        return kFastFlashesAllowedKey;
+    }
+    return {};
+}
+
+bool isAllowedValue(Choice choice, int value)
+{
+    switch (choice) {
+    case Choice::TorchLevel:
+        return Choices::isTorchLevel(value);
+    case Choice::OffAfter:
+        return Choices::isOffAfter(value);
+    case Choice::ScreenFollowsSignal:
+    case Choice::FastFlashesAllowed:
+        return Choices::isOnOff(value);
+    }
+    return false;
 }
 
 } // namespace
@@ -283,9 +309,7 @@ Choices SettingsChoiceStore::load()
 
 bool SettingsChoiceStore::save(Choice choice, int value)
 {
-    const bool allowed =
-        choice == Choice::TorchLevel ? Choices::isTorchLevel(value) : Choices::isOffAfter(value);
-    if (!allowed)
+    if (!isAllowedValue(choice, value))
         return false;
     if (m_filePath.isEmpty()) {
         tellOnce(kNoHome);
@@ -365,6 +389,8 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
     const QStringList lines = linesOf(QString::fromUtf8(bytes));
     std::optional<QString> level;
     std::optional<QString> offAfter;
+    std::optional<QString> followsSignal;
+    std::optional<QString> fastAllowed;
     bool inGeneral = true;
     for (const QString &text : lines) {
         const Line line = lineOf(withoutEnd(text));
@@ -379,6 +405,10 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
             level = line.value;
         else if (line.name == kOffAfterKey)
             offAfter = line.value;
+        else if (line.name == kScreenFollowsSignalKey)
+            followsSignal = line.value;
+        else if (line.name == kFastFlashesAllowedKey)
+            fastAllowed = line.value;
     }
     reading.state = FileState::Understood;
     reading.lines = lines;
@@ -401,6 +431,17 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
         if (!taken)
             reading.state = FileState::NotUnderstood;
     }
+    const auto onOff = [&reading](const std::optional<QString> &text, int &into, int fallback) {
+        if (!text)
+            return;
+        const std::optional<int> value = wholeNumberIn(*text, 0, kLargest);
+        const bool taken = value && Choices::isOnOff(*value);
+        into = taken ? *value : fallback;
+        if (!taken)
+            reading.state = FileState::NotUnderstood;
+    };
+    onOff(followsSignal, reading.choices.screenFollowsSignal, defaults.screenFollowsSignal);
+    onOff(fastAllowed, reading.choices.fastFlashesAllowed, defaults.fastFlashesAllowed);
     return reading;
 }
 

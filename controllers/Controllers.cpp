@@ -24,6 +24,8 @@ Controllers::Controllers(ControllerServices services)
         const Choices kept = choices->load();
         m_torch.setLevel(kept.torchLevelPercent);
         m_autoOff.setMinutes(kept.offAfterMinutes);
+        m_light.setScreenFollowsSignal(kept.screenFollowsSignal == 1);
+        m_light.setFastFlashesAllowed(kept.fastFlashesAllowed == 1);
         // Only the choice made, as the menu made it: a value the command line gave for its run
         // is not the user's choice for the next one, nor is a level chosen where there is no
         // torch to shine at it.
@@ -34,7 +36,29 @@ Controllers::Controllers(ControllerServices services)
                          });
         QObject::connect(&m_autoOff, &AutoOffController::minutesChosen, &m_autoOff,
                          [choices](int minutes) { choices->save(Choice::OffAfter, minutes); });
+        QObject::connect(&m_light, &ScreenLightController::screenFollowsSignalChosen, &m_light,
+                         [choices](bool follows) {
+                             choices->save(Choice::ScreenFollowsSignal, follows ? 1 : 0);
+                         });
+        QObject::connect(&m_light, &ScreenLightController::fastFlashesAllowedChosen, &m_light,
+                         [choices] { choices->save(Choice::FastFlashesAllowed, 1); });
     }
+
+    // The screen in step with the torch's signal: the phase as the LED takes it, in the same
+    // handler, so both change in one frame. With no torch, the bulb and the knob work the
+    // signal for the screen while it follows.
+    const auto followSignal = [this] {
+        m_light.setSignal(m_torch.signalLit(), m_torch.signalChangesPerSecond());
+    };
+    QObject::connect(&m_torch, &TorchController::signalLitChanged, &m_light, followSignal);
+    QObject::connect(&m_torch, &TorchController::signalRateChanged, &m_light, followSignal);
+    const auto withoutLed = [this] {
+        if (!m_torch.available())
+            m_torch.setWorksWithoutLed(m_light.screenFollowsSignal());
+    };
+    QObject::connect(&m_light, &ScreenLightController::flashingChanged, &m_torch, withoutLed);
+    withoutLed();
+    followSignal();
 
     // The time up puts the torch out, trying again while the LED refuses; the screen's part is
     // the window's (MainWindow).

@@ -43,7 +43,9 @@ ScreenLightController::ScreenLightController(std::unique_ptr<Timer> effectTimer,
     m_effectTimer->setInterval(ScreenLight::RestIntervalMs);
     m_effectTimer->setOnTimeout([this] {
         const PublishOnReturn publishing(*this);
-        m_light.tick();
+        // Held, the mode waits where it is; in step, the signal paints the surface instead.
+        if (!heldStill() && !inStep())
+            m_light.tick();
     });
     // What the layout reads when it binds first; later changes are announced.
     const QSignalBlocker quiet(this);
@@ -61,7 +63,98 @@ void ScreenLightController::nextLightMode()
 {
     const PublishOnReturn publishing(*this);
     m_light.advanceMode();
+    // A mode chosen anew: where it flashes fast, the question is asked again.
+    m_declined = false;
     Q_EMIT userActed();
+}
+
+void ScreenLightController::toggleScreenFollowsSignal()
+{
+    const PublishOnReturn publishing(*this);
+    setScreenFollowsSignal(!m_followsSignal);
+    Q_EMIT screenFollowsSignalChosen(m_followsSignal);
+    Q_EMIT userActed();
+}
+
+void ScreenLightController::setScreenFollowsSignal(bool follows)
+{
+    const PublishOnReturn publishing(*this);
+    m_followsSignal = follows;
+    m_declined = false;
+}
+
+void ScreenLightController::setSignal(bool lit, qreal changesPerSecond)
+{
+    const PublishOnReturn publishing(*this);
+    m_signalLit = lit;
+    // Another signal chosen (another rate, the torch switched on to it): asked again.
+    if (changesPerSecond != m_signalRate)
+        m_declined = false;
+    m_signalRate = std::max<qreal>(0, changesPerSecond);
+}
+
+void ScreenLightController::goOnFlashing()
+{
+    const PublishOnReturn publishing(*this);
+    // A press is the user at work, asked or not.
+    Q_EMIT userActed();
+    if (!flashQuestionShown())
+        return;
+    m_fastAllowed = true;
+    Q_EMIT fastFlashesAllowedChosen();
+}
+
+void ScreenLightController::keepStill()
+{
+    const PublishOnReturn publishing(*this);
+    Q_EMIT userActed();
+    if (!flashQuestionShown())
+        return;
+    m_declined = true;
+}
+
+void ScreenLightController::setFastFlashesAllowed(bool allowed)
+{
+    const PublishOnReturn publishing(*this);
+    m_fastAllowed = allowed;
+}
+
+qreal ScreenLightController::screenChangesPerSecond() const
+{
+    if (inStep())
+        return m_signalRate;
+    const LightMode &mode = m_light.currentMode();
+    const bool wholeScreen = mode.rule == TickRule::Disco || mode.rule == TickRule::TwoColorBlink;
+    if (!wholeScreen || !mode.timerRuns)
+        return 0;
+    return 1000.0 / modeInterval(mode, m_light.reducedMotion());
+}
+
+bool ScreenLightController::flashesFast() const
+{
+    return screenChangesPerSecond() > CalmChangesPerSecond;
+}
+
+bool ScreenLightController::heldStill() const
+{
+    // With less animation asked for nothing flashes fast: a mode is slowed, a fast signal
+    // shown steady.
+    return flashesFast() && (m_light.reducedMotion() || !m_fastAllowed || m_declined);
+}
+
+bool ScreenLightController::flashQuestionShown() const
+{
+    return flashesFast() && !m_light.reducedMotion() && !m_fastAllowed && !m_declined;
+}
+
+std::array<QRgb, 3> ScreenLightController::shownColors() const
+{
+    if (!inStep())
+        return {m_light.fillColor(), m_light.bottomColor(), m_light.topColor()};
+    // Held, the screen stays lit in the picked colour rather than flashing with the signal.
+    constexpr QRgb kDark = 0xFF000000;
+    const QRgb shown = m_signalLit || heldStill() ? m_light.fillColor() : kDark;
+    return {m_light.fillColor(), shown, shown};
 }
 
 void ScreenLightController::setReducedMotion(bool reduced)
@@ -132,6 +225,9 @@ void ScreenLightController::pick(float mainX, float mainY, float secondX, float 
 
 int ScreenLightController::activeEffect() const
 {
+    // In step, the signal's even light covers the mode's effect.
+    if (inStep())
+        return -1;
     const auto id = m_light.effects().enabled();
     return id ? int(*id) : -1;
 }
@@ -147,6 +243,8 @@ QUrl ScreenLightController::effectShader() const
 
 bool ScreenLightController::effectBlends() const
 {
+    if (inStep())
+        return false;
     const auto id = m_light.effects().enabled();
     return id && effectDescription(*id).leavesClear;
 }
@@ -167,7 +265,7 @@ QVector4D ScreenLightController::effectParameters(int first) const
 
 void ScreenLightController::publish()
 {
-    const auto enabled = m_light.effects().enabled();
+    const auto enabled = inStep() ? std::nullopt : m_light.effects().enabled();
     std::array<float, MaxParameters> parameters{};
     if (enabled) {
         const Effect &effect = m_light.effects()[*enabled];
@@ -177,8 +275,7 @@ void ScreenLightController::publish()
 
     if (recordChange(m_published.mode, m_light.mode()))
         Q_EMIT modeChanged();
-    if (recordChange(m_published.colors,
-                     {m_light.fillColor(), m_light.bottomColor(), m_light.topColor()}))
+    if (recordChange(m_published.colors, shownColors()))
         Q_EMIT colorsChanged();
     if (recordChange(m_published.secondPalette, {secondPaletteVisible(), secondPaletteInFront()}))
         Q_EMIT secondPaletteChanged();
@@ -186,6 +283,9 @@ void ScreenLightController::publish()
         Q_EMIT activeEffectChanged();
     if (recordChange(m_published.parameters, parameters))
         Q_EMIT effectChanged();
+    if (recordChange(m_published.flashing,
+                     {m_followsSignal, inStep(), heldStill(), flashQuestionShown()}))
+        Q_EMIT flashingChanged();
 }
 
 } // namespace lumiko

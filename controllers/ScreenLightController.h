@@ -40,6 +40,16 @@ class ScreenLightController : public QObject {
     // The enabled effect's parameters 0-3 and 4-7.
     Q_PROPERTY(QVector4D effectA READ effectA NOTIFY effectChanged)
     Q_PROPERTY(QVector4D effectB READ effectB NOTIFY effectChanged)
+    // The user's choice: the screen flashes with the torch's signal, lit in the picked colour
+    // and dark in black, edge for edge with the LED, while a signal plays.
+    Q_PROPERTY(bool screenFollowsSignal READ screenFollowsSignal NOTIFY flashingChanged)
+    // The screen is in step with a signal now (the choice on and a signal playing).
+    Q_PROPERTY(bool inStep READ inStep NOTIFY flashingChanged)
+    // The light holds still where it would flash faster than three times a second: not yet
+    // allowed (asked, or told no), or the desktop asking for less animation for a fast signal.
+    Q_PROPERTY(bool heldStill READ heldStill NOTIFY flashingChanged)
+    // The window asks whether the screen may flash fast, the light held still meanwhile.
+    Q_PROPERTY(bool flashQuestionShown READ flashQuestionShown NOTIFY flashingChanged)
 
 public:
     // Keys pick along a strip in this many steps.
@@ -65,10 +75,27 @@ public:
     // colour slow down.
     void setReducedMotion(bool reduced);
 
+    // The screen in step with the torch's signal, the user's choice (announced by
+    // screenFollowsSignalChosen), and as kept from the last run.
+    Q_INVOKABLE void toggleScreenFollowsSignal();
+    void setScreenFollowsSignal(bool follows);
+    // The torch's signal now: its lit phase and its fastest rate in changes a second (0: no
+    // signal plays).
+    void setSignal(bool lit, qreal changesPerSecond);
+    // The answers to the question before the screen flashes fast: go on (kept, announced by
+    // fastFlashesAllowedChosen, never asked again), or keep it still until the user next
+    // chooses something that flashes fast.
+    Q_INVOKABLE void goOnFlashing();
+    Q_INVOKABLE void keepStill();
+    // Yes given in an earlier run.
+    void setFastFlashesAllowed(bool allowed);
+    // How fast the screen would change now, in changes a second, were it not held.
+    qreal screenChangesPerSecond() const;
+
     QString modeName() const;
     QColor fillColor() const { return QColor::fromRgba(m_light.fillColor()); }
-    QColor bottomColor() const { return QColor::fromRgba(m_light.bottomColor()); }
-    QColor topColor() const { return QColor::fromRgba(m_light.topColor()); }
+    QColor bottomColor() const { return QColor::fromRgba(shownColors()[1]); }
+    QColor topColor() const { return QColor::fromRgba(shownColors()[2]); }
     bool secondPaletteVisible() const { return m_light.secondPaletteShown(); }
     bool secondPaletteInFront() const { return m_light.secondPaletteInFront(); }
     int activeEffect() const;
@@ -76,6 +103,11 @@ public:
     bool effectBlends() const;
     QVector4D effectA() const { return effectParameters(0); }
     QVector4D effectB() const { return effectParameters(4); }
+    bool screenFollowsSignal() const { return m_followsSignal; }
+    bool inStep() const { return m_followsSignal && m_signalRate > 0; }
+    bool heldStill() const;
+    bool flashQuestionShown() const;
+    bool fastFlashesAllowed() const { return m_fastAllowed; }
 
     const ScreenLight &light() const { return m_light; }
     const Timer &effectTimer() const { return *m_effectTimer; }
@@ -86,6 +118,10 @@ Q_SIGNALS:
     void secondPaletteChanged();
     void effectChanged();       // a parameter of the enabled effect
     void activeEffectChanged(); // another effect, or none
+    void flashingChanged();     // in step, held still, the question shown
+    // The user's choices, worth keeping for the next run.
+    void screenFollowsSignalChosen(bool follows);
+    void fastFlashesAllowedChosen();
     // The user changed the mode or picked along a strip (the pointer on it, or a key): an
     // action, which starts the auto-off time again.
     void userActed();
@@ -98,6 +134,7 @@ private:
         std::array<bool, 2> secondPalette{};
         int activeEffect = -1;
         std::array<float, MaxParameters> parameters{};
+        std::array<bool, 4> flashing{};
     };
     // Runs on every pointer move: it compares in place and copies only what changed.
     void publish();
@@ -106,6 +143,10 @@ private:
     friend class ScreenLightAccess;
     void pick(float mainX, float mainY, float secondX, float secondY, QSizeF stripSize);
     QVector4D effectParameters(int first) const;
+    // More than three changes a second, the desktop's wish aside.
+    bool flashesFast() const;
+    // The surface's colours as shown: the signal's where in step, else the mode's.
+    std::array<QRgb, 3> shownColors() const;
 
     std::unique_ptr<Timer> m_effectTimer;
     ScreenLight m_light;
@@ -115,6 +156,11 @@ private:
     // The steps the keys picked last on the main and the second strip; none yet.
     int m_mainKeyStep = -1;
     int m_secondKeyStep = -1;
+    bool m_followsSignal = false;
+    bool m_signalLit = false;
+    qreal m_signalRate = 0;
+    bool m_fastAllowed = false;
+    bool m_declined = false; // told to keep still, until the user next chooses a fast mode
     Published m_published;
 };
 

@@ -21,13 +21,16 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
         const PublishOnReturn publishing(*this);
         // Held while the light is being put out: a blink would light the LED the moment it
         // takes commands again.
-        if (m_retryMs == 0)
+        if (m_retryMs == 0 && m_switch.isOn()) {
             m_blink.tick();
+            m_litTillNextStep = false;
+        }
     });
     m_retryTimer->setOnTimeout([this] { retryPutOut(); });
     m_published = {lit(),       std::pair(blinkPosition(), m_rateLabelInFront),
                    level(),     unguarded(),
-                   hasLevels(), false};
+                   hasLevels(), false,
+                   signalLit(), std::pair(signalChangesPerSecond(), worksWithoutLed())};
     // A guard gone for good between two handlers is shown at once.
     m_torch.setOnUnguarded([this] { const PublishOnReturn publishing(*this); });
 }
@@ -53,6 +56,8 @@ void TorchController::toggleTorch()
     stopPuttingOut();
     m_switch.followLed(m_blink.ledExpectedLit());
     m_switch.click();
+    // A switch-on lights the LED at once, whatever step the signal is in.
+    m_litTillNextStep = m_switch.isOn();
     Q_EMIT userActed();
 }
 
@@ -66,6 +71,9 @@ void TorchController::followLed()
 void TorchController::nextBlinkRate()
 {
     const PublishOnReturn publishing(*this);
+    // From steady light the LED stays lit through the new rate's first period.
+    if (!m_blink.isPlaying() && !m_blink.isFinished())
+        m_litTillNextStep = m_switch.isOn();
     m_blink.turnKnob();
     m_rateLabelInFront = true;
     Q_EMIT userActed();
@@ -81,8 +89,10 @@ void TorchController::switchOn(bool sos)
     // By what the LED does: something else may have switched it since, and a click by the bulb
     // alone would then put it out.
     m_switch.followLed(m_blink.ledExpectedLit());
-    if (!lit())
+    if (!lit()) {
         m_switch.click();
+        m_litTillNextStep = m_switch.isOn();
+    }
     Q_EMIT userActed();
 }
 
@@ -174,6 +184,28 @@ void TorchController::setLevel(int percent)
         m_switch.followLed(m_blink.ledExpectedLit());
 }
 
+qreal TorchController::signalChangesPerSecond() const
+{
+    if (!m_switch.isOn() || !m_blink.isPlaying())
+        return 0;
+    const Signal &signal = m_blink.signal();
+    int shortest = 0;
+    for (const SignalStep &step : signal.steps) {
+        if (shortest == 0 || step.units < shortest)
+            shortest = step.units;
+    }
+    if (shortest <= 0 || signal.unitNumerator <= 0)
+        return 0;
+    // One change at the end of every step: the shortest step sets the fastest rate.
+    return 1000.0 * qreal(signal.unitDenominator) / (qreal(shortest) * qreal(signal.unitNumerator));
+}
+
+void TorchController::setWorksWithoutLed(bool works)
+{
+    const PublishOnReturn publishing(*this);
+    m_switch.setWorksWithoutLed(works);
+}
+
 void TorchController::publish()
 {
     if (recordChange(m_published.lit, lit()))
@@ -189,6 +221,12 @@ void TorchController::publish()
         Q_EMIT hasLevelsChanged();
     if (recordChange(m_published.notPutOut, notPutOut()))
         Q_EMIT notPutOutChanged();
+    if (recordChange(m_published.signalRate,
+                     std::pair(signalChangesPerSecond(), worksWithoutLed())))
+        Q_EMIT signalRateChanged();
+    // Last: a screen in step takes the new phase with the rate it comes at.
+    if (recordChange(m_published.signalLit, signalLit()))
+        Q_EMIT signalLitChanged();
 }
 
 } // namespace lumiko

@@ -45,6 +45,15 @@ class TorchController : public QObject {
     // The light was to be put out (the auto-off time up) and the LED refused (its file
     // read-only for a moment, a driver busy): tried again until it goes dark, and said so.
     Q_PROPERTY(bool notPutOut READ notPutOut NOTIFY notPutOutChanged)
+    // The signal's lit phase now (the LED lit by it, or the screen standing in for one): true
+    // while on and steady, or in a lit step of a blink, an SOS, a strobe, a Morse text.
+    Q_PROPERTY(bool signalLit READ signalLit NOTIFY signalLitChanged)
+    // The fastest the signal under way changes, lit to dark or back, in changes a second; 0
+    // while none plays (off, or steady).
+    Q_PROPERTY(qreal signalChangesPerSecond READ signalChangesPerSecond NOTIFY signalRateChanged)
+    // Where the device has no torch: whether the bulb and the knob work all the same, the
+    // screen sending their signal alone.
+    Q_PROPERTY(bool worksWithoutLed READ worksWithoutLed NOTIFY signalRateChanged)
 
 public:
     // blinkTimer: the timer the knob's rates run on; retryTimer: the one a refused putOut()
@@ -92,6 +101,16 @@ public:
     QString levelText() const;
     bool unguarded() const;
     bool notPutOut() const { return m_retryMs > 0; }
+    bool signalLit() const
+    {
+        return m_blink.ledExpectedLit() ||
+               (m_switch.isOn() && m_blink.isPlaying() && m_litTillNextStep);
+    }
+    qreal signalChangesPerSecond() const;
+    bool worksWithoutLed() const { return m_switch.worksWithoutLed(); }
+    // Where there is no torch, the bulb and the knob work for the screen alone while `works`;
+    // without, the switch is off and stays so.
+    void setWorksWithoutLed(bool works);
 
     // Timing of putOut()'s tries.
     static constexpr int FirstRetryMs = 250;
@@ -108,6 +127,8 @@ Q_SIGNALS:
     void unguardedChanged();
     void hasLevelsChanged();
     void notPutOutChanged();
+    void signalLitChanged();
+    void signalRateChanged();
     // The user worked a torch control (the bulb, the knob, the sun), or a launch asked for the
     // torch: an action, which starts the auto-off time again.
     void userActed();
@@ -124,6 +145,8 @@ private:
         bool unguarded = false;
         bool hasLevels = false;
         bool notPutOut = false;
+        bool signalLit = false;
+        std::pair<qreal, bool> signalRate{0, false}; // and whether the switch works without LED
     };
     void publish();
     void retryPutOut();
@@ -137,6 +160,9 @@ private:
     TorchSwitch m_switch;
     BlinkSequencer m_blink;
     bool m_rateLabelInFront = false;
+    // The LED lit outside the signal's steps, until the next step commands it: by the bulb in a
+    // dark step, or held from steady light through the knob's first period.
+    bool m_litTillNextStep = false;
     Published m_published;
 };
 

@@ -12,6 +12,11 @@ struct Choices {
 
     int torchLevelPercent = 100; // the torch LED's brightness, one of kTorchLevelsPercent
     int offAfterMinutes = 0;     // one of kOffAfterMinutes; 0: the light stays on
+    // Whether the screen flashes with the torch's signal (0: no, 1: yes).
+    int screenFollowsSignal = 0;
+    // Whether the user said yes to a screen flashing faster than three times a second, once
+    // asked (0: not yet, or no: asked again; 1: yes, never asked again).
+    int fastFlashesAllowed = 0;
 
     static constexpr bool isTorchLevel(int percent)
     {
@@ -23,9 +28,11 @@ struct Choices {
         return std::find(kOffAfterMinutes.begin(), kOffAfterMinutes.end(), minutes) !=
                kOffAfterMinutes.end();
     }
+    static constexpr bool isOnOff(int value) { return value == 0 || value == 1; }
     constexpr bool isAllowed() const
     {
-        return isTorchLevel(torchLevelPercent) && isOffAfter(offAfterMinutes);
+        return isTorchLevel(torchLevelPercent) && isOffAfter(offAfterMinutes) &&
+               isOnOff(screenFollowsSignal) && isOnOff(fastFlashesAllowed);
     }
     bool operator==(const Choices &) const = default;
 };
@@ -33,7 +40,7 @@ struct Choices {
 static_assert(Choices().isAllowed(), "the defaults are among the steps");
 
 // One of the choices, as the user makes it in the menu: one at a time.
-enum class Choice { TorchLevel, OffAfter };
+enum class Choice { TorchLevel, OffAfter, ScreenFollowsSignal, FastFlashesAllowed };
 
 // Where the choices are kept between runs. A store that cannot be read or written never stops
 // the program: it gives the defaults, and says so once.

@@ -8,8 +8,12 @@ TorchSwitch::TorchSwitch(Torch &torch) : m_torch(torch), m_on(torch.hasFlash() &
 
 bool TorchSwitch::click()
 {
-    if (!m_torch.hasFlash())
-        return false;
+    if (!m_torch.hasFlash()) {
+        if (!m_withoutLed)
+            return false;
+        m_on = !m_on;
+        return true;
+    }
     const bool wanted = !m_on;
     (void)m_torch.setTorchMode(wanted ? TorchMode::On : TorchMode::Off);
     // Read back, taken or not: a LED that refused the command, or took it and stayed dark,
@@ -17,6 +21,13 @@ bool TorchSwitch::click()
     // dark LED.
     m_on = m_torch.isLit();
     return true;
+}
+
+void TorchSwitch::setWorksWithoutLed(bool works)
+{
+    m_withoutLed = works && !m_torch.hasFlash();
+    if (!m_withoutLed && !m_torch.hasFlash())
+        m_on = false;
 }
 
 bool TorchSwitch::followLed(bool expectLit)

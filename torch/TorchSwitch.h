@@ -25,9 +25,15 @@ public:
 
     bool isOn() const { return m_on; }
 
+    // On a device without a torch, whether the switch works all the same, for a signal the
+    // screen sends alone: it goes on and off with no LED to command. Off, it is off again.
+    void setWorksWithoutLed(bool works);
+    bool worksWithoutLed() const { return m_withoutLed; }
+
 private:
     Torch &m_torch;
     bool m_on = false;
+    bool m_withoutLed = false;
 };
 
 } // namespace lumiko

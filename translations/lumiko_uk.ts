@@ -312,12 +312,16 @@
     </message>
     <message>
         <source>On.</source>
-        <extracomment>Heard, not shown: the torch&apos;s state, lit, as a short sentence that opens the bulb&apos;s description.</extracomment>
+        <extracomment>Heard, not shown: the torch&apos;s state, lit, as a short sentence that opens the bulb&apos;s description.
+----------
+Heard, not shown: opens the description of the screen-in-step button while it is on.</extracomment>
         <translation>Увімкнено.</translation>
     </message>
     <message>
         <source>Off.</source>
-        <extracomment>Heard, not shown: the torch&apos;s state, dark, as a short sentence that opens the bulb&apos;s description.</extracomment>
+        <extracomment>Heard, not shown: the torch&apos;s state, dark, as a short sentence that opens the bulb&apos;s description.
+----------
+Heard, not shown: opens the description of the screen-in-step button while it is off.</extracomment>
         <translation>Вимкнено.</translation>
     </message>
     <message>
@@ -464,6 +468,76 @@
         <source>UNGUARDED</source>
         <extracomment>Under the torch&apos;s state on the cloud below the bulb, once nothing would switch the torch off should Lumiko be killed: its guard kept ending. One short line in capitals on a small cloud, drawn smaller where longer.</extracomment>
         <translation>БЕЗ ЗАХИСТУ</translation>
+    </message>
+    <message>
+        <source>Screen in step with the torch</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the picture of a phone beside a bulb, right of the phone: a button that makes the screen flash with the torch&apos;s blinking, SOS or other signal.</extracomment>
+        <translation>Екран у такт із ліхтариком</translation>
+    </message>
+    <message>
+        <source>While the torch blinks or sends SOS, the screen flashes with it: lit in the picked colour, dark in black.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the screen-in-step button, after its state.</extracomment>
+        <translation>Коли ліхтарик блимає або подає SOS, екран блимає разом із ним: світиться вибраним кольором, гасне чорним.</translation>
+    </message>
+    <message>
+        <source>Held still: the signal is too fast to flash safely.</source>
+        <extracomment>Heard, not shown: follows the screen-in-step description while the screen stays lit instead of flashing (the signal is faster than three flashes a second and the desktop asks for less animation, or the user chose to keep it still).</extracomment>
+        <translation>Зупинено: сигнал надто швидкий, щоб блимати безпечно.</translation>
+    </message>
+    <message>
+        <source>IN STEP</source>
+        <extracomment>On the cloud under the screen-in-step button, right of the phone, while the screen flashes with the torch&apos;s signal. One line of about 11 capitals on a small cloud; a longer text is drawn smaller.</extracomment>
+        <translation>У ТАКТ</translation>
+    </message>
+    <message>
+        <source>NOT IN STEP</source>
+        <extracomment>On the cloud under the screen-in-step button while the screen does not flash with the torch. One line of about 11 capitals on a small cloud; a longer text is drawn smaller.</extracomment>
+        <translation>НЕ В ТАКТ</translation>
+    </message>
+    <message>
+        <source>HELD STILL</source>
+        <extracomment>Under IN STEP while the screen stays lit instead of flashing with a signal faster than three flashes a second. One short line in capitals on a small cloud, drawn smaller where longer.</extracomment>
+        <translation>ЗУПИНЕНО</translation>
+    </message>
+    <message>
+        <source>The light is held still until you answer.</source>
+        <extracomment>Heard, not shown: the description of the question before the screen flashes fast, read after the question itself.</extracomment>
+        <translation>Світло стоїть нерухомо, доки ви не відповісте.</translation>
+    </message>
+    <message>
+        <source>The screen would flash fast. This can harm people with photosensitive epilepsy. Go on?</source>
+        <extracomment>On a large cloud in the middle of the window, the first time the screen would flash faster than three times a second (DISCO, or the screen in step with a fast signal); the light stays still until answered. Four short lines at most.</extracomment>
+        <translation>Екран швидко блиматиме. Це може зашкодити людям із фоточутливою епілепсією. Продовжити?</translation>
+    </message>
+    <message>
+        <source>FLASH</source>
+        <extracomment>On the left button of the question before the screen flashes fast: the screen flashes as the mode asks, and the question is not asked again. About 11 capitals, two short lines at most.</extracomment>
+        <translation>БЛИМАТИ</translation>
+    </message>
+    <message>
+        <source>Go on flashing</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the button that lets the screen flash fast.</extracomment>
+        <translation>Блимати далі</translation>
+    </message>
+    <message>
+        <source>Lets the screen flash fast from now on; not asked again.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the button that lets the screen flash fast.</extracomment>
+        <translation>Відтепер дозволяє екрану швидко блимати; більше не питатиме.</translation>
+    </message>
+    <message>
+        <source>KEEP IT STILL</source>
+        <extracomment>On the right button of the question before the screen flashes fast: the light stays still. About 11 capitals, two short lines at most.</extracomment>
+        <translation>НЕ БЛИМАТИ</translation>
+    </message>
+    <message>
+        <source>Keep still</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the button that keeps the screen from flashing fast.</extracomment>
+        <translation>Не блимати</translation>
+    </message>
+    <message>
+        <source>Keeps the light still; asked again when you next choose a fast mode.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the button that keeps the screen from flashing fast.</extracomment>
+        <translation>Світло стоїть нерухомо; запитає знову, коли ви наступного разу виберете швидкий режим.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,8 @@ Item {
         { action: "autoOff", keys: ["O"] },
         // The next light mode, as the phone.
         { action: "lightMode", keys: ["L"] },
+        // The screen in step with the torch's signal, on or off, as its control beside the phone.
+        { action: "screenInStep", keys: ["S"] },
         // Hides the menu as the ghost does, and brings it back as a press on the light does.
         { action: "menu", keys: ["H", "Menu"] },
         // Along the main strip, as the pointer moved along it; with Shift, the second strip.
@@ -57,6 +59,7 @@ Item {
         case "level": torch.nextLevel(); break
         case "autoOff": autoOff.nextChoice(); break
         case "lightMode": light.nextLightMode(); break
+        case "screenInStep": light.toggleScreenFollowsSignal(); break
         case "menu": menu.toggleMenu(); break
         case "mainLeft": light.stepAlongPalette(false, -1, stripSize()); break
         case "mainRight": light.stepAlongPalette(false, 1, stripSize()); break

@@ -245,6 +245,66 @@ Window {
             label.visible: false
         }
 
+        // The screen in step with the torch's signal, right of the phone: on, the screen flashes
+        // with the LED (or alone, where there is no torch).
+        MenuControl {
+            objectName: "InStepControls"
+            cloud.objectName: "InStepCloud"
+            cloud.designX: 215; cloud.designY: 336
+            picture.objectName: "InStep"
+            picture.designX: 239; picture.designY: 292; picture.designWidth: 50
+            picture.designHeight: 50
+            picture.picture: "instep"
+            picture.opacity: root.light.screenFollowsSignal ? 1 : 0.55
+            //: Heard, not shown: a screen reader's name for the picture of a phone beside a
+            //: bulb, right of the phone: a button that makes the screen flash with the torch's
+            //: blinking, SOS or other signal.
+            accessibleName: qsTr("Screen in step with the torch")
+            accessibleDescription: (root.light.screenFollowsSignal
+                    //: Heard, not shown: opens the description of the screen-in-step button
+                    //: while it is on.
+                    ? qsTr("On.")
+                    //: Heard, not shown: opens the description of the screen-in-step button
+                    //: while it is off.
+                    : qsTr("Off."))
+                //: Heard, not shown: a screen reader's description of the screen-in-step
+                //: button, after its state.
+                + " " + qsTr("While the torch blinks or sends SOS, the screen flashes with it: lit in the picked colour, dark in black.")
+                + (root.light.inStep && root.light.heldStill
+                   //: Heard, not shown: follows the screen-in-step description while the
+                   //: screen stays lit instead of flashing (the signal is faster than three
+                   //: flashes a second and the desktop asks for less animation, or the user
+                   //: chose to keep it still).
+                   ? " " + qsTr("Held still: the signal is too fast to flash safely.")
+                   : "")
+            checkable: true
+            checked: root.light.screenFollowsSignal
+            onActivated: root.light.toggleScreenFollowsSignal()
+            label.objectName: "InStepLabel"
+            label.designX: 215.5
+            label.designY: root.light.inStep && root.light.heldStill ? 347 : 352
+            label.text: root.light.screenFollowsSignal
+                  //: On the cloud under the screen-in-step button, right of the phone, while
+                  //: the screen flashes with the torch's signal. One line of about 11
+                  //: capitals on a small cloud; a longer text is drawn smaller.
+                  ? qsTr("IN STEP")
+                  //: On the cloud under the screen-in-step button while the screen does not
+                  //: flash with the torch. One line of about 11 capitals on a small cloud; a
+                  //: longer text is drawn smaller.
+                  : qsTr("NOT IN STEP")
+
+            DesignText {
+                objectName: "InStepHeld"
+                designX: 215.5; designY: 365; designHeight: 12
+                visible: root.light.inStep && root.light.heldStill
+                //: Under IN STEP while the screen stays lit instead of flashing with a signal
+                //: faster than three flashes a second. One short line in capitals on a small
+                //: cloud, drawn smaller where longer.
+                text: qsTr("HELD STILL")
+                PointerCatcher {}
+            }
+        }
+
         // The blink knob's controls, dimmed with the torch's.
         Item {
             objectName: "KnobControls"
@@ -412,6 +472,85 @@ Window {
             //: Heard, not shown: a screen reader's description of the colour strip. Left and Right
             //: are the keyboard's arrow keys: name them as keyboards in your language label them.
             Accessible.description: qsTr("A colour strip: the pointer moved along it, or the Left and Right arrow keys, pick the colour of the light.")
+        }
+    }
+
+    // Before the screen first flashes faster than three times a second (DISCO, a fast signal
+    // in step), the light held still: asked once, over the menu or without it.
+    Item {
+        id: flashQuestion
+        objectName: "FlashQuestion"
+        anchors.fill: parent
+        visible: root.light.flashQuestionShown
+        z: 2
+        // An alert to assistive technology: the role is taken as the panel shows, which is what
+        // makes Qt announce it.
+        Accessible.role: visible ? Accessible.AlertMessage : Accessible.Pane
+        Accessible.name: questionText.text
+        //: Heard, not shown: the description of the question before the screen flashes fast,
+        //: read after the question itself.
+        Accessible.description: qsTr("The light is held still until you answer.")
+
+        // The whole window catches the pointer while asking: a press elsewhere answers nothing.
+        PointerCatcher {}
+
+        Cloud {
+            objectName: "FlashQuestionCloud"
+            designX: 12; designY: 120; designWidth: 296; designHeight: 230
+            stretch: true
+        }
+
+        DesignText {
+            id: questionText
+            objectName: "FlashQuestionText"
+            designX: 44; designY: 160; designWidth: 232; designHeight: 92
+            //: On a large cloud in the middle of the window, the first time the screen would
+            //: flash faster than three times a second (DISCO, or the screen in step with a fast
+            //: signal); the light stays still until answered. Four short lines at most.
+            text: qsTr("The screen would flash fast. This can harm people with photosensitive epilepsy. Go on?")
+        }
+
+        MenuControl {
+            objectName: "FlashGoOn"
+            cloud.objectName: "FlashGoOnCloud"
+            cloud.designX: 40; cloud.designY: 262; cloud.designWidth: 112; cloud.designHeight: 50
+            label.objectName: "FlashGoOnLabel"
+            label.designX: 48; label.designY: 270; label.designWidth: 96; label.designHeight: 34
+            //: On the left button of the question before the screen flashes fast: the screen
+            //: flashes as the mode asks, and the question is not asked again. About 11
+            //: capitals, two short lines at most.
+            label.text: qsTr("FLASH")
+            picture.designX: 40; picture.designY: 262; picture.designWidth: 112
+            picture.designHeight: 50
+            //: Heard, not shown: a screen reader's name for the button that lets the screen
+            //: flash fast.
+            accessibleName: qsTr("Go on flashing")
+            //: Heard, not shown: a screen reader's description of the button that lets the
+            //: screen flash fast.
+            accessibleDescription: qsTr("Lets the screen flash fast from now on; not asked again.")
+            onActivated: root.light.goOnFlashing()
+        }
+
+        MenuControl {
+            objectName: "FlashKeepStill"
+            cloud.objectName: "FlashKeepStillCloud"
+            cloud.designX: 168; cloud.designY: 262; cloud.designWidth: 112
+            cloud.designHeight: 50
+            label.objectName: "FlashKeepStillLabel"
+            label.designX: 176; label.designY: 270; label.designWidth: 96
+            label.designHeight: 34
+            //: On the right button of the question before the screen flashes fast: the light
+            //: stays still. About 11 capitals, two short lines at most.
+            label.text: qsTr("KEEP IT STILL")
+            picture.designX: 168; picture.designY: 262; picture.designWidth: 112
+            picture.designHeight: 50
+            //: Heard, not shown: a screen reader's name for the button that keeps the screen
+            //: from flashing fast.
+            accessibleName: qsTr("Keep still")
+            //: Heard, not shown: a screen reader's description of the button that keeps the
+            //: screen from flashing fast.
+            accessibleDescription: qsTr("Keeps the light still; asked again when you next choose a fast mode.")
+            onActivated: root.light.keepStill()
         }
     }
 

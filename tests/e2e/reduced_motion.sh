@@ -40,7 +40,7 @@ fail() { FAILED+=("$*"); echo "FAIL: $*"; }
 start_lumiko "$BIN" --keep-brightness 2>"$work/err" || exit 1
 PIDS+=("$PID")
 xdotool windowfocus --sync "$WID"
-xdotool key l h # DISCO, the menu hidden: the whole window is the light
+xdotool key l # DISCO: asked first, the light held still meanwhile
 sleep 1
 
 # measure WHAT: flash counts over SECONDS_EACH seconds; sets PEAK and FLASHES.
@@ -61,6 +61,17 @@ set_setting() {
 }
 
 echo "DISCO flashes (changes of relative luminance >= 0.1; peak per one-second window):"
+# The question's panel covers the middle: sampled beside it, below its cloud.
+line=$("$HELPERS/flash_count" "$WID" 3 $((WIN_W / 2)) $((WIN_H * 372 / 480))) ||
+    fail "while asked: the window could not be read"
+echo "  while asked: $line"
+[ "$(sed -n 's/.*flashes=\([0-9]*\).*/\1/p' <<<"$line")" = 0 ] ||
+    fail "while asked: DISCO flashed before the answer"
+# FLASH, the question's left button, then the menu hidden: the whole window is the light.
+xdotool mousemove --window "$WID" $((WIN_W * 96 / 320)) $((WIN_H * 287 / 480)) click 1
+sleep 0.3
+xdotool key h
+sleep 1
 measure "animations on"
 [ "$PEAK" -gt 3 ] || fail "animations on: DISCO was expected to flash more than 3 times a second"
 set_setting "gnome false"

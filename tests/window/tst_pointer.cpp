@@ -178,6 +178,8 @@ void TestPointer::aTouchDragPicksAsItMoves()
 void TestPointer::lightModesSwitchTheDrawnEffect()
 {
     WindowFixture w;
+    // Past DISCO without its question: that is tst_flashquestion's.
+    w.light().setFastFlashesAllowed(true);
     QQuickItem *effect = w.item("LightEffect");
     QVERIFY(effect);
     QVERIFY(!effect->isVisible());
@@ -200,6 +202,7 @@ void TestPointer::lightModesSwitchTheDrawnEffect()
 void TestPointer::secondStripColorsTheTopOfTheEffect()
 {
     WindowFixture w;
+    w.light().setFastFlashesAllowed(true);
     for (int mode = 1; mode <= 3; ++mode)
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect("Phone").center().toPoint());
     QCOMPARE(w.light().light().mode(), 3); // blinds at density 0: the plain gradient
