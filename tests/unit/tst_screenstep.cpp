@@ -190,7 +190,8 @@ void TestScreenStep::reducedMotionAsksNothing()
     QVERIFY(f.light().screenChangesPerSecond() <= CalmChangesPerSecond);
     // Slowed, not held: at most three changes in any second.
     const int changes = colourChanges(f, 3000);
-    QVERIFY2(changes > 0 && changes <= 3 * CalmChangesPerSecond, qPrintable(QString::number(changes)));
+    QVERIFY2(changes > 0 && changes <= 3 * CalmChangesPerSecond,
+             qPrintable(QString::number(changes)));
 }
 
 void TestScreenStep::askedOnceAndNeverAfterYes()

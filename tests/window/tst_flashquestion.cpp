@@ -36,8 +36,7 @@ void checkLabel(WindowFixture &w, const QString &lang, const char *name)
     QVERIFY2(!text.isEmpty(), qPrintable(where));
     QVERIFY2(label->property("shownPixelSize").toInt() >= kReadablePixels, qPrintable(where));
     QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5, qPrintable(where));
-    QVERIFY2(label->property("contentHeight").toReal() <= label->height() + 0.5,
-             qPrintable(where));
+    QVERIFY2(label->property("contentHeight").toReal() <= label->height() + 0.5, qPrintable(where));
     const QFontMetrics metrics(label->childItems().value(0)->property("font").value<QFont>());
     for (const QChar c : text)
         QVERIFY2(c.isSpace() || metrics.inFont(c), qPrintable(where + u' ' + c));
@@ -72,8 +71,8 @@ void TestFlashQuestion::fitsItsPlace()
     QFETCH(QString, lang);
     QFETCH(QSize, size);
     WindowFixture w(size, lang);
-    const QString tag = lang + u'_' + QString::number(size.width()) + u'x' +
-                        QString::number(size.height());
+    const QString tag =
+        lang + u'_' + QString::number(size.width()) + u'x' + QString::number(size.height());
     QVERIFY(!w.item("FlashQuestion")->isVisible());
     checkLabel(w, lang, "InStepLabel");
     w.light().toggleScreenFollowsSignal();
