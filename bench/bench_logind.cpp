@@ -12,7 +12,7 @@
 // --load: a thread spins on the sequencer's core all the while. --writer-ms: each of the
 // stand-in's writers waits that long before it writes (a slower machine, a driver that sleeps). Run under taskset with two
 // cores or more: the sequencer takes the first, the recorder the last, the bus daemon and the
-// stand-in any of them.
+// stand-in any of them. BENCH_LOGIND_DUMP=1 prints every value the LED took, ms from the start.
 #include "BlinkSequencer.h"
 #include "GuardedTorch.h"
 #include "LinuxLedTorch.h"
