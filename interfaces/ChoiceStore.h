@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QString>
+
 #include <algorithm>
 #include <array>
 
 namespace lumiko {
+
+// One of the choices given by a number, as the user makes it in the menu: one at a time.
+enum class Choice { TorchLevel, OffAfter, StrobeHz, MorseWpm, MorseRepeats };
 
 // What Lumiko remembers from one run to the next: the user's last choices among a few steps.
 struct Choices {
@@ -12,6 +17,20 @@ struct Choices {
 
     int torchLevelPercent = 100; // the torch LED's brightness, one of kTorchLevelsPercent
     int offAfterMinutes = 0;     // one of kOffAfterMinutes; 0: the light stays on
+    // The torch's signals: the strobe's rate, the Morse speed in words a minute, whether a
+    // text is sent over and over, and the last text entered in the window (at most
+    // kMaxMorseMessageChars UTF-16 units).
+    static constexpr int kMinStrobeHz = 1;
+    static constexpr int kMaxStrobeHz = 20;
+    static constexpr int kMinMorseWpm = 5;
+    static constexpr int kMaxMorseWpm = 30;
+    static constexpr qsizetype kMaxMorseMessageChars = 1000;
+    static constexpr int kDefaultStrobeHz = 10;
+    static constexpr int kDefaultMorseWpm = 15;
+    int strobeHz = kDefaultStrobeHz;
+    int morseWpm = kDefaultMorseWpm;
+    bool morseRepeats = false;
+    QString morseMessage = {};
 
     static constexpr bool isTorchLevel(int percent)
     {
@@ -23,17 +42,40 @@ struct Choices {
         return std::find(kOffAfterMinutes.begin(), kOffAfterMinutes.end(), minutes) !=
                kOffAfterMinutes.end();
     }
-    constexpr bool isAllowed() const
+    static constexpr bool isStrobeHz(int hz) { return hz >= kMinStrobeHz && hz <= kMaxStrobeHz; }
+    static constexpr bool isMorseWpm(int wpm) { return wpm >= kMinMorseWpm && wpm <= kMaxMorseWpm; }
+    // Whether value is one the choice takes (for MorseRepeats 0 or 1).
+    static constexpr bool isAllowed(Choice choice, int value);
+    bool isAllowed() const
     {
-        return isTorchLevel(torchLevelPercent) && isOffAfter(offAfterMinutes);
+        return isTorchLevel(torchLevelPercent) && isOffAfter(offAfterMinutes) &&
+               isStrobeHz(strobeHz) && isMorseWpm(morseWpm) &&
+               morseMessage.size() <= kMaxMorseMessageChars;
     }
     bool operator==(const Choices &) const = default;
 };
 
-static_assert(Choices().isAllowed(), "the defaults are among the steps");
+constexpr bool Choices::isAllowed(Choice choice, int value)
+{
+    switch (choice) {
+    case Choice::TorchLevel:
+        return isTorchLevel(value);
+    case Choice::OffAfter:
+        return isOffAfter(value);
+    case Choice::StrobeHz:
+        return isStrobeHz(value);
+    case Choice::MorseWpm:
+        return isMorseWpm(value);
+    case Choice::MorseRepeats:
+        return value == 0 || value == 1;
+    }
+    return false;
+}
 
-// One of the choices, as the user makes it in the menu: one at a time.
-enum class Choice { TorchLevel, OffAfter };
+static_assert(Choices::isAllowed(Choice::TorchLevel, 100) &&
+                  Choices::isAllowed(Choice::StrobeHz, Choices::kDefaultStrobeHz) &&
+                  Choices::isAllowed(Choice::MorseWpm, Choices::kDefaultMorseWpm),
+              "the defaults are among the steps");
 
 // Where the choices are kept between runs. A store that cannot be read or written never stops
 // the program: it gives the defaults, and says so once.
@@ -48,6 +90,9 @@ public:
     // was not kept (a value outside the steps, or a store that cannot be written or must be
     // left as it is).
     virtual bool save(Choice choice, int value) = 0;
+    // The same for the Morse text entered in the window; false where it is longer than
+    // Choices::kMaxMorseMessageChars.
+    virtual bool saveMessage(const QString &text) = 0;
 };
 
 } // namespace lumiko
