@@ -92,7 +92,7 @@ void TorchController::switchOn(bool sos)
         // The knob's signal taken up from the moment the LED lit, so that its first symbol (the
         // SOS's first dot) lasts its own length rather than a period more.
         if (lit() && position != 0)
-            m_blink.setKnobLitSince(position, std::chrono::steady_clock::now());
+            m_blink.playLitSince(BlinkSequencer::knobSignal(position), m_blinkTimer->currentTime());
     }
     Q_EMIT userActed();
 }

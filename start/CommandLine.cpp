@@ -135,6 +135,13 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         //: The name of --strobe's value in --help's list of options, shown in angle brackets
         //: after the option: flashes a second. One short word, no spaces.
         say(QT_TRANSLATE_NOOP("CommandLine", "hertz")));
+    const QCommandLineOption keptStrobe(
+        QStringLiteral("kept-strobe"),
+        //: What --kept-strobe does, in --help's list of options: the camera's torch strobes
+        //: from the start at the rate last chosen in the window (10 flashes a second at first).
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Starts with the torch strobing at the rate chosen in the window "
+                              "(10 at first).")));
     const QCommandLineOption morse(
         QStringLiteral("morse"),
         //: What --morse does, in --help's list of options: the camera's torch sends this text
@@ -160,7 +167,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         //: What --morse-repeat does, in --help's list of options: the text of --morse is sent
         //: over and over instead of once. Keep --morse as it is.
         say(QT_TRANSLATE_NOOP("CommandLine", "Sends --morse over and over.")));
-    parser.addOptions({help, showVersion, torch, sos, strobe, morse, wpm, morseRepeat,
+    parser.addOptions({help, showVersion, torch, sos, strobe, keptStrobe, morse, wpm, morseRepeat,
                        keepBrightness, level, offAfter});
     acceptQtOptions(parser);
 
@@ -222,14 +229,14 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
             //: are options: keep them as they are.
             say(QT_TRANSLATE_NOOP("CommandLine", "--torch and --sos cannot be given together."));
     else if (int(parser.isSet(torch)) + int(parser.isSet(sos)) + int(parser.isSet(strobe)) +
-                 int(parser.isSet(morse)) >
+                 int(parser.isSet(keptStrobe)) + int(parser.isSet(morse)) >
              1)
         error =
             //: An error on the terminal, after the program's name and a colon: the torch can do
             //: one of these at a time. They are options: keep them as they are.
             say(QT_TRANSLATE_NOOP("CommandLine",
-                                  "Only one of --torch, --sos, --strobe and --morse can be "
-                                  "given."));
+                                  "Only one of --torch, --sos, --strobe, --kept-strobe and "
+                                  "--morse can be given."));
     else if ((parser.isSet(wpm) || parser.isSet(morseRepeat)) && !parser.isSet(morse))
         error =
             //: An error on the terminal, after the program's name and a colon: how to send
@@ -260,7 +267,7 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         result.torch = TorchRequest::Steady;
     else if (parser.isSet(sos))
         result.torch = TorchRequest::Sos;
-    else if (parser.isSet(strobe))
+    else if (parser.isSet(strobe) || parser.isSet(keptStrobe))
         result.torch = TorchRequest::Strobe;
     else if (parser.isSet(morse))
         result.torch = TorchRequest::Morse;
