@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -164,8 +165,8 @@ std::optional<int> handOverOrClaim(Start &start)
         QStringLiteral(LUMIKO_APP_ID), bus,
         bus.isConnected() ? QString()
                           : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    // A launch with --torch or --sos hands its action to the program already running, and
-    // --level and --off-after with it (or alone).
+    // A launch with --torch, --sos, --strobe, --kept-strobe or --morse hands its action to the
+    // program already running, and --level and --off-after with it (or alone).
     start.instance->handOverAction(actionName(start.commandLine.torch), start.launchData);
     switch (start.instance->claim()) {
     case SingleInstance::Role::Later:
@@ -174,13 +175,15 @@ std::optional<int> handOverOrClaim(Start &start)
         if (!bus.isConnected() && asksAnything) {
             //: Printed on the terminal by a later launch with options for the copy already
             //: running in the desktop session, where there is no session bus to hand them over
-            //: on (that copy keeps a lock file instead). --torch, --sos, --level and
-            //: --off-after are options: keep them as they are.
+            //: on (that copy keeps a lock file instead). --torch, --sos, --strobe,
+            //: --kept-strobe, --morse, --level and --off-after are options: keep them as they
+            //: are.
             return endSaying(start,
                              QT_TRANSLATE_NOOP("CommandLine",
                                                "Lumiko already runs in this session, but without "
-                                               "a session bus --torch, --sos, --level and "
-                                               "--off-after cannot be handed over to it."),
+                                               "a session bus --torch, --sos, --strobe, "
+                                               "--kept-strobe, --morse, --level and --off-after "
+                                               "cannot be handed over to it."),
                              2);
         }
         return 0;
@@ -213,7 +216,17 @@ std::unique_ptr<Controllers> lightFirst(const Start &start, ControllerServices s
     // Asked for in the dark, the light comes first: the controllers are quick to make, the
     // layout takes most of the start. Only the copy that holds the session gets here.
     auto controllers = std::make_unique<Controllers>(std::move(services));
-    controllers->takeLaunch(start.commandLine.request());
+    const LaunchRequest request = start.commandLine.request();
+    if (request.torch == TorchRequest::None || request.torch == TorchRequest::Steady) {
+        controllers->takeLaunch(request);
+        return controllers;
+    }
+    // A blinking signal waits for the event loop instead: its steps are timed by the loop's
+    // timers, which first run once the layout has loaded, so a step begun now would last that
+    // long more. Started at the loop's first turn, every symbol, the first too, is exact.
+    Controllers *launched = controllers.get();
+    QTimer::singleShot(0, &launched->torch(),
+                       [launched, request] { launched->takeLaunch(request); });
     return controllers;
 }
 
