@@ -23,6 +23,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <cstdio>
 
 namespace lumiko {
@@ -211,22 +213,22 @@ Platform systemPlatform(const Start &start)
     return platform;
 }
 
+namespace {
+bool isBlinking(TorchRequest torch)
+{
+    return torch != TorchRequest::None && torch != TorchRequest::Steady;
+}
+} // namespace
+
 std::unique_ptr<Controllers> lightFirst(const Start &start, ControllerServices services)
 {
     // Asked for in the dark, the light comes first: the controllers are quick to make, the
     // layout takes most of the start. Only the copy that holds the session gets here.
     auto controllers = std::make_unique<Controllers>(std::move(services));
     const LaunchRequest request = start.commandLine.request();
-    if (request.torch == TorchRequest::None || request.torch == TorchRequest::Steady) {
+    // A blinking signal (--sos, --strobe, --morse) waits for the window: runWindow starts it.
+    if (!isBlinking(request.torch))
         controllers->takeLaunch(request);
-        return controllers;
-    }
-    // A blinking signal waits for the event loop instead: its steps are timed by the loop's
-    // timers, which first run once the layout has loaded, so a step begun now would last that
-    // long more. Started at the loop's first turn, every symbol, the first too, is exact.
-    Controllers *launched = controllers.get();
-    QTimer::singleShot(0, &launched->torch(),
-                       [launched, request] { launched->takeLaunch(request); });
     return controllers;
 }
 
@@ -247,6 +249,23 @@ int runWindow(Start &start, std::unique_ptr<Controllers> controllers, DisplaySer
     // Cover the screen even where no window manager honours the full-screen request.
     window->setGeometry(screen->geometry());
     window->showFullScreen();
+    // A blinking signal asked for on the command line starts once the first frame is shown:
+    // its steps are timed by this thread's timers, and until then the first frame holds the
+    // thread, so a step begun before would last that much more. Started after it, every
+    // symbol, the first too, has its own length. A window never drawn (hidden at once) starts
+    // it all the same a little later.
+    if (const LaunchRequest request = start.commandLine.request(); isBlinking(request.torch)) {
+        auto started = std::make_shared<bool>(false);
+        const auto startSignal = [&launched, request, started] {
+            if (std::exchange(*started, true))
+                return;
+            launched.takeLaunch(request);
+        };
+        QObject::connect(window, &QQuickWindow::frameSwapped, &launched.torch(), startSignal,
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        constexpr int kUndrawnStartMs = 3000;
+        QTimer::singleShot(kUndrawnStartMs, &launched.torch(), startSignal);
+    }
     // The icon is for task switchers; decoding it can wait until the light is on the screen.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
