@@ -40,10 +40,9 @@ Controllers::Controllers(ControllerServices services)
                          [choices](int hz) { choices->save(Choice::StrobeHz, hz); });
         QObject::connect(&m_torch, &TorchController::morseWpmChosen, &m_autoOff,
                          [choices](int wpm) { choices->save(Choice::MorseWpm, wpm); });
-        QObject::connect(&m_torch, &TorchController::morseRepeatsChosen, &m_autoOff,
-                         [choices](bool repeats) {
-                             choices->save(Choice::MorseRepeats, repeats ? 1 : 0);
-                         });
+        QObject::connect(
+            &m_torch, &TorchController::morseRepeatsChosen, &m_autoOff,
+            [choices](bool repeats) { choices->save(Choice::MorseRepeats, repeats ? 1 : 0); });
         QObject::connect(&m_torch, &TorchController::morseMessageChosen, &m_autoOff,
                          [choices](const QString &text) { choices->saveMessage(text); });
     }

@@ -25,9 +25,9 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
             m_blink.tick();
     });
     m_retryTimer->setOnTimeout([this] { retryPutOut(); });
-    m_published = {lit(),       std::pair(blinkPosition(), m_rateLabelInFront),
-                   level(),     unguarded(),
-                   hasLevels(), false,
+    m_published = {lit(),        std::pair(blinkPosition(), m_rateLabelInFront),
+                   level(),      unguarded(),
+                   hasLevels(),  false,
                    signalState()};
     // A text sent once has ended: the torch is dark, and so is the bulb.
     m_blink.setOnFinished([this] { morseSent(); });
@@ -289,8 +289,7 @@ void TorchController::setMorseWpm(int wpm)
 
 void TorchController::stepMorseWpm(int delta)
 {
-    setMorseWpm(
-        int(std::clamp<qint64>(qint64(m_morseWpm) + delta, kMinMorseWpm, kMaxMorseWpm)));
+    setMorseWpm(int(std::clamp<qint64>(qint64(m_morseWpm) + delta, kMinMorseWpm, kMaxMorseWpm)));
 }
 
 void TorchController::setMorseRepeats(bool repeats)
@@ -310,8 +309,7 @@ void TorchController::sendMorse()
     Q_EMIT userActed();
 }
 
-void TorchController::sendMorseFromLaunch(const QString &text, std::optional<int> wpm,
-                                          bool repeats)
+void TorchController::sendMorseFromLaunch(const QString &text, std::optional<int> wpm, bool repeats)
 {
     const PublishOnReturn publishing(*this);
     // For this run, as the strobe's rate: shown, not kept.
@@ -445,7 +443,7 @@ QString TorchController::signalDescription() const
 
 decltype(TorchController::Published::signal) TorchController::signalState() const
 {
-    return {int(m_playing), strobeHz(),   m_strobeRate,          m_morseWpm,
+    return {int(m_playing), strobeHz(),     m_strobeRate,          m_morseWpm,
             m_morseRepeats, m_morseMessage, morseCharacterIndex(), morseSentText()};
 }
 

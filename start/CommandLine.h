@@ -44,8 +44,8 @@ struct CommandLine {
 
     LaunchRequest request() const
     {
-        return {torch, torchLevelPercent, offAfterMinutes, strobeHz, morseText, morseWpm,
-                morseRepeats};
+        return {torch,     torchLevelPercent, offAfterMinutes, strobeHz,
+                morseText, morseWpm,          morseRepeats};
     }
 
     // arguments: as main() got them, the program's name first. Qt's own window-system options

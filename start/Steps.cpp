@@ -19,13 +19,13 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
-#include <cstdio>
 
 namespace lumiko {
 

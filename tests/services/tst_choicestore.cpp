@@ -393,8 +393,7 @@ void TestChoiceStore::notUnderstood_data()
     QTest::newRow("a printable character escaped")
         << QByteArray("morseMessage=\"\\x41\"\n") << defaults;
     QTest::newRow("a message too long")
-        << QByteArray("morseMessage=\"") + QByteArray(1001, 'E') + QByteArray("\"\n")
-        << defaults;
+        << QByteArray("morseMessage=\"") + QByteArray(1001, 'E') + QByteArray("\"\n") << defaults;
 }
 
 void TestChoiceStore::notUnderstood()
@@ -671,10 +670,10 @@ void TestChoiceStore::messageKeptAcrossARestart_data()
                                << QByteArray("morseMessage=\"one\\ntwo\\r\\nthree\\r\"");
     QTest::newRow("tabs and a control character")
         << QStringLiteral("a\tb\x01\x7f") << QByteArray("morseMessage=\"a\\tb\\x01\\x7f\"");
-    QTest::newRow("spaces around") << QStringLiteral("  SOS  ")
-                                   << QByteArray("morseMessage=\"  SOS  \"");
-    QTest::newRow("beyond ASCII")
-        << QStringLiteral("żółw Привіт 🔦") << QByteArray("morseMessage=\"żółw Привіт 🔦\"");
+    QTest::newRow("spaces around")
+        << QStringLiteral("  SOS  ") << QByteArray("morseMessage=\"  SOS  \"");
+    QTest::newRow("beyond ASCII") << QStringLiteral("żółw Привіт 🔦")
+                                  << QByteArray("morseMessage=\"żółw Привіт 🔦\"");
     QTest::newRow("empty") << QString() << QByteArray("morseMessage=\"\"");
     QTest::newRow("the longest") << QString(Choices::kMaxMorseMessageChars, u'E')
                                  << "morseMessage=\"" +
@@ -721,17 +720,19 @@ void TestChoiceStore::handEditedFileKeepsItsMessage()
     QCOMPARE(store.load(), expected);
     QVERIFY(store.save(Choice::MorseWpm, 20));
     QVERIFY(store.save(Choice::MorseRepeats, 1));
-    const QByteArray afterSaves("# mine\r\n[General]\r\nmorseRepeats=1\r\nmorseWpm=20\r\n"
-                                "morseMessage = \"HI = #1\\t\\\"ok\\\"\" \r\n; note\r\nstrobeHz=3\r\n"
-                                "[window]\r\nmorseMessage=\"other\"\r\n");
+    const QByteArray afterSaves(
+        "# mine\r\n[General]\r\nmorseRepeats=1\r\nmorseWpm=20\r\n"
+        "morseMessage = \"HI = #1\\t\\\"ok\\\"\" \r\n; note\r\nstrobeHz=3\r\n"
+        "[window]\r\nmorseMessage=\"other\"\r\n");
     QCOMPARE(bytesOf(configFile()), afterSaves);
     expected.morseWpm = 20;
     expected.morseRepeats = true;
     QCOMPARE(SettingsChoiceStore().load(), expected);
     QVERIFY(store.saveMessage(QStringLiteral("73\n")));
-    QCOMPARE(bytesOf(configFile()),
-             QByteArray("# mine\r\n[General]\r\nmorseRepeats=1\r\nmorseWpm=20\r\nmorseMessage="
-                        "\"73\\n\"\r\n; note\r\nstrobeHz=3\r\n[window]\r\nmorseMessage=\"other\"\r\n"));
+    QCOMPARE(
+        bytesOf(configFile()),
+        QByteArray("# mine\r\n[General]\r\nmorseRepeats=1\r\nmorseWpm=20\r\nmorseMessage="
+                   "\"73\\n\"\r\n; note\r\nstrobeHz=3\r\n[window]\r\nmorseMessage=\"other\"\r\n"));
     expected.morseMessage = QStringLiteral("73\n");
     QCOMPARE(SettingsChoiceStore().load(), expected);
 

@@ -118,7 +118,7 @@ void TestTorchSignals::morseOnce()
     QCOMPARE(f.torch().morseCharacterIndex(), 0);
     QCOMPARE(f.torch().signalText(), QStringLiteral("S"));
     QCOMPARE(f.torch().signalDescription(), QStringLiteral("Sending S, 1 of 3"));
-    f.fake.clock.advance(500); // the S: 5 dots
+    f.fake.clock.advance(500);                     // the S: 5 dots
     QCOMPARE(f.torch().morseCharacterIndex(), -1); // in the word gap
     QCOMPARE(f.torch().signalText(), QString());
     QCOMPARE(f.torch().signalDescription(), QStringLiteral("Sending S, 1 of 3"));
@@ -126,9 +126,9 @@ void TestTorchSignals::morseOnce()
     QCOMPARE(f.torch().morseCharacterIndex(), 2);
     QCOMPARE(f.torch().signalDescription(), QStringLiteral("Sending O, 3 of 3"));
     f.fake.clock.advance(1100); // the O: 3 dashes and 2 gaps
-    QCOMPARE(f.commands(), (QStringList{"on@0", "off@100", "on@200", "off@300", "on@400",
-                                        "off@500", "on@1200", "off@1500", "on@1600", "off@1900",
-                                        "on@2000", "off@2300", "off@2300"}));
+    QCOMPARE(f.commands(),
+             (QStringList{"on@0", "off@100", "on@200", "off@300", "on@400", "off@500", "on@1200",
+                          "off@1500", "on@1600", "off@1900", "on@2000", "off@2300", "off@2300"}));
     QVERIFY(!f.torch().lit());
     QVERIFY(!f.torch().sendingMorse());
     QVERIFY(!f.fake.torch->lit);
@@ -201,8 +201,7 @@ void TestTorchSignals::commandLine_data()
     QTest::newRow("--strobe x") << QStringList{"--strobe", "x"} << int(T::None)
                                 << "--strobe takes a whole number from 1 to 20, not 'x'.";
     QTest::newRow("--kept-strobe") << QStringList{"--kept-strobe"} << int(T::Strobe) << QString();
-    QTest::newRow("--morse") << QStringList{"--morse", "SOS HELP 73"} << int(T::Morse)
-                             << QString();
+    QTest::newRow("--morse") << QStringList{"--morse", "SOS HELP 73"} << int(T::Morse) << QString();
     QTest::newRow("--morse unsendable")
         << QStringList{"--morse", "Grü"} << int(T::None)
         << QString::fromUtf8("Morse code has no sign for \"ü\" (at 3).");
@@ -212,9 +211,8 @@ void TestTorchSignals::commandLine_data()
                               << QString();
     QTest::newRow("--wpm 4") << QStringList{"--morse", "E", "--wpm", "4"} << int(T::None)
                              << "--wpm takes a whole number from 5 to 30, not '4'.";
-    QTest::newRow("--wpm alone")
-        << QStringList{"--wpm", "20"} << int(T::None)
-        << "--wpm and --morse-repeat go with --morse, which is not given.";
+    QTest::newRow("--wpm alone") << QStringList{"--wpm", "20"} << int(T::None)
+                                 << "--wpm and --morse-repeat go with --morse, which is not given.";
     QTest::newRow("--morse-repeat alone")
         << QStringList{"--morse-repeat"} << int(T::None)
         << "--wpm and --morse-repeat go with --morse, which is not given.";
