@@ -3,18 +3,16 @@
 # a core kept busy beside it: every brightness write is timestamped, and the edges compared
 # with the ideal schedule (an edge every half period from the first).
 #
-#   sudo bench/strobe_cli.sh build [hz...] [seconds]   (root: a tmpfs over /sys/class in a
+#   sudo bench/strobe_cli.sh build [seconds] [hz...]   (root: a tmpfs over /sys/class in a
 #                                                       private mount namespace; needs xvfb)
 # The default: 20 and 10 Hz, a minute each. The recorder is the build's led_recorder (or
 # bench_led_recorder).
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 shift || true
-rates=()
-seconds=60
-for a in "$@"; do
-    if [ "${#rates[@]}" -gt 0 ] && [ "$a" = "${*: -1}" ] && [ "$#" -gt 1 ]; then seconds=$a; else rates+=("$a"); fi
-done
+seconds=${1:-60}
+shift || true
+rates=("$@")
 [ "${#rates[@]}" -gt 0 ] || rates=(20 10)
 here=$(cd "$(dirname "$0")" && pwd)
 recorder=$build/tests/helpers/led_recorder
@@ -22,7 +20,7 @@ recorder=$build/tests/helpers/led_recorder
 [ -x "$recorder" ] || { echo "no led_recorder in $build" >&2; exit 1; }
 
 if [ "${LUMIKO_STROBE_INSIDE:-}" != 1 ]; then
-    exec unshare -m env LUMIKO_STROBE_INSIDE=1 "$0" "$build" "${rates[@]}" "$seconds"
+    exec unshare -m env LUMIKO_STROBE_INSIDE=1 "$0" "$build" "$seconds" "${rates[@]}"
 fi
 
 . "$here/../tests/e2e/lib.sh"
