@@ -28,6 +28,10 @@ const QString kTorchLevelKey = QStringLiteral("torchLevelPercent");
 const QString kOffAfterKey = QStringLiteral("offAfterMinutes");
 const QString kScreenFollowsSignalKey = QStringLiteral("screenFollowsSignal");
 const QString kFastFlashesAllowedKey = QStringLiteral("fastFlashesAllowed");
+const QString kStrobeKey = QStringLiteral("strobeHz");
+const QString kMorseWpmKey = QStringLiteral("morseWpm");
+const QString kMorseRepeatsKey = QStringLiteral("morseRepeats");
+const QString kMorseMessageKey = QStringLiteral("morseMessage");
 // A few keys take a few dozen bytes; a file far larger is not this program's.
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
@@ -152,11 +156,72 @@ qsizetype lineOfKey(const QStringList &lines, const QString &key)
     return found;
 }
 
+// A text as a value of the file: in double quotes, a backslash before a quote or a backslash,
+// line ends, tabs and other control characters as \n, \r, \t and \xHH, so that it stays
+// on one line and the quotes, spaces, '=' or '#' in it are the text's.
+QString quoted(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            out += QLatin1Char('\\') + c;
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else if (c < u' ' || c == u'\x7f')
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+// The text of a quoted value, its quotes already taken away; nothing for an escape not
+// written by quoted(), or a quote without its backslash.
+std::optional<QString> unquoted(QStringView value)
+{
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'"')
+            return std::nullopt;
+        if (c != u'\\') {
+            out += c;
+            continue;
+        }
+        if (++i == value.size())
+            return std::nullopt;
+        const QChar e = value[i];
+        if (e == u'"' || e == u'\\') {
+            out += e;
+        } else if (e == u'n') {
+            out += u'\n';
+        } else if (e == u'r') {
+            out += u'\r';
+        } else if (e == u't') {
+            out += u'\t';
+        } else if (e == u'x' && i + 2 < value.size()) {
+            bool ok = false;
+            const int code = value.sliced(i + 1, 2).toString().toInt(&ok, 16);
+            if (!ok || (code >= 0x20 && code != 0x7f))
+                return std::nullopt;
+            out += QChar(code);
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 // lines with key set to value: its line changed where there is one, and every other line as
 // it was.
-QStringList withValue(QStringList lines, const QString &key, int value)
+QStringList withValue(QStringList lines, const QString &key, const QString &value)
 {
-    const QString setting = key + QLatin1Char('=') + QString::number(value);
+    const QString setting = key + QLatin1Char('=') + value;
     if (lines.isEmpty())
         return {QStringLiteral("[General]\n"), setting + QLatin1Char('\n')};
     // New lines end as the file's first one does.
@@ -227,22 +292,14 @@ QString keyOf(Choice choice)
         return kScreenFollowsSignalKey;
     case Choice::FastFlashesAllowed:
         return kFastFlashesAllowedKey;
+    case Choice::StrobeHz:
+        return kStrobeKey;
+    case Choice::MorseWpm:
+        return kMorseWpmKey;
+    case Choice::MorseRepeats:
+        return kMorseRepeatsKey;
     }
     return {};
-}
-
-bool isAllowedValue(Choice choice, int value)
-{
-    switch (choice) {
-    case Choice::TorchLevel:
-        return Choices::isTorchLevel(value);
-    case Choice::OffAfter:
-        return Choices::isOffAfter(value);
-    case Choice::ScreenFollowsSignal:
-    case Choice::FastFlashesAllowed:
-        return Choices::isOnOff(value);
-    }
-    return false;
 }
 
 } // namespace
@@ -309,8 +366,20 @@ Choices SettingsChoiceStore::load()
 
 bool SettingsChoiceStore::save(Choice choice, int value)
 {
-    if (!isAllowedValue(choice, value))
+    if (!Choices::isAllowed(choice, value))
         return false;
+    return saveValue(keyOf(choice), QString::number(value));
+}
+
+bool SettingsChoiceStore::saveMessage(const QString &text)
+{
+    if (text.size() > Choices::kMaxMorseMessageChars)
+        return false;
+    return saveValue(kMorseMessageKey, quoted(text));
+}
+
+bool SettingsChoiceStore::saveValue(const QString &key, const QString &value)
+{
     if (m_filePath.isEmpty()) {
         tellOnce(kNoHome);
         return false;
@@ -337,7 +406,7 @@ bool SettingsChoiceStore::save(Choice choice, int value)
     if (m_leftAlone)
         return false;
     QByteArray bytes = now.byteOrderMark ? kByteOrderMark : QByteArray();
-    bytes += withValue(now.lines, keyOf(choice), value).join(QString()).toUtf8();
+    bytes += withValue(now.lines, key, value).join(QString()).toUtf8();
     // A new file renamed over the old one: a crash or a full disk leaves the old one whole.
     // Through a link, the file linked to.
     QSaveFile file(m_filePath);
@@ -391,6 +460,10 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
     std::optional<QString> offAfter;
     std::optional<QString> followsSignal;
     std::optional<QString> fastAllowed;
+    std::optional<QString> strobe;
+    std::optional<QString> wpm;
+    std::optional<QString> repeats;
+    std::optional<QString> message;
     bool inGeneral = true;
     for (const QString &text : lines) {
         const Line line = lineOf(withoutEnd(text));
@@ -409,6 +482,14 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
             followsSignal = line.value;
         else if (line.name == kFastFlashesAllowedKey)
             fastAllowed = line.value;
+        else if (line.name == kStrobeKey)
+            strobe = line.value;
+        else if (line.name == kMorseWpmKey)
+            wpm = line.value;
+        else if (line.name == kMorseRepeatsKey)
+            repeats = line.value;
+        else if (line.name == kMorseMessageKey)
+            message = line.value;
     }
     reading.state = FileState::Understood;
     reading.lines = lines;
@@ -431,17 +512,29 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
         if (!taken)
             reading.state = FileState::NotUnderstood;
     }
-    const auto onOff = [&reading](const std::optional<QString> &text, int &into, int fallback) {
+    const auto take = [&reading](const std::optional<QString> &text, Choice choice, int &into) {
         if (!text)
             return;
         const std::optional<int> value = wholeNumberIn(*text, 0, kLargest);
-        const bool taken = value && Choices::isOnOff(*value);
-        into = taken ? *value : fallback;
-        if (!taken)
+        if (value && Choices::isAllowed(choice, *value))
+            into = *value;
+        else
             reading.state = FileState::NotUnderstood;
     };
-    onOff(followsSignal, reading.choices.screenFollowsSignal, defaults.screenFollowsSignal);
-    onOff(fastAllowed, reading.choices.fastFlashesAllowed, defaults.fastFlashesAllowed);
+    take(followsSignal, Choice::ScreenFollowsSignal, reading.choices.screenFollowsSignal);
+    take(fastAllowed, Choice::FastFlashesAllowed, reading.choices.fastFlashesAllowed);
+    take(strobe, Choice::StrobeHz, reading.choices.strobeHz);
+    take(wpm, Choice::MorseWpm, reading.choices.morseWpm);
+    int repeatsValue = defaults.morseRepeats ? 1 : 0;
+    take(repeats, Choice::MorseRepeats, repeatsValue);
+    reading.choices.morseRepeats = repeatsValue == 1;
+    if (message) {
+        const std::optional<QString> text = unquoted(*message);
+        if (text && text->size() <= Choices::kMaxMorseMessageChars)
+            reading.choices.morseMessage = *text;
+        else
+            reading.state = FileState::NotUnderstood;
+    }
     return reading;
 }
 

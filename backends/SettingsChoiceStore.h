@@ -16,6 +16,14 @@ namespace lumiko {
 //   [General]
 //   torchLevelPercent=50
 //   offAfterMinutes=15
+//   strobeHz=10
+//   morseWpm=15
+//   morseRepeats=0
+//   morseMessage="SOS \"here\"\nover"
+//
+// The Morse text is written in double quotes, a backslash before a quote or a backslash, and
+// line ends, tabs and other control characters as \n, \r, \t and \xHH; anything else (a
+// '#', an '=', letters of any script) as it is, in UTF-8.
 //
 // No file gives the defaults, and nothing is written before the first save. The file is read
 // and written here rather than through QSettings, which drops a hand-edited file's comments on
@@ -57,6 +65,7 @@ public:
 
     Choices load() override;
     bool save(Choice choice, int value) override;
+    bool saveMessage(const QString &text) override;
 
 private:
     enum class FileState { Missing, Understood, Unreadable, NotUnderstood };
@@ -69,6 +78,8 @@ private:
         bool byteOrderMark = false;
     };
     Reading read() const;
+    // Sets the General group's key to value, written as it is, as save() says.
+    bool saveValue(const QString &key, const QString &value);
     // Whether a save can go through, asked before anything is written.
     bool canWrite() const;
     // Takes a file that is not Missing or Understood as one to leave alone, and says so.

@@ -42,6 +42,17 @@ Controllers::Controllers(ControllerServices services)
                          });
         QObject::connect(&m_light, &ScreenLightController::fastFlashesAllowedChosen, &m_light,
                          [choices] { choices->save(Choice::FastFlashesAllowed, 1); });
+        m_torch.setKeptSignalChoices(kept.strobeHz, kept.morseWpm, kept.morseRepeats,
+                                     kept.morseMessage);
+        QObject::connect(&m_torch, &TorchController::strobeRateChosen, &m_autoOff,
+                         [choices](int hz) { choices->save(Choice::StrobeHz, hz); });
+        QObject::connect(&m_torch, &TorchController::morseWpmChosen, &m_autoOff,
+                         [choices](int wpm) { choices->save(Choice::MorseWpm, wpm); });
+        QObject::connect(
+            &m_torch, &TorchController::morseRepeatsChosen, &m_autoOff,
+            [choices](bool repeats) { choices->save(Choice::MorseRepeats, repeats ? 1 : 0); });
+        QObject::connect(&m_torch, &TorchController::morseMessageChosen, &m_autoOff,
+                         [choices](const QString &text) { choices->saveMessage(text); });
     }
 
     // The screen in step with the torch's signal: the phase as the LED takes it, in the same
@@ -87,8 +98,20 @@ void Controllers::takeLaunch(const LaunchRequest &request)
         m_torch.setLevel(*request.torchLevelPercent);
     if (request.offAfterMinutes)
         m_autoOff.setMinutes(*request.offAfterMinutes);
-    if (request.torch != TorchRequest::None)
+    switch (request.torch) {
+    case TorchRequest::None:
+        break;
+    case TorchRequest::Steady:
+    case TorchRequest::Sos:
         m_torch.switchOn(request.torch == TorchRequest::Sos);
+        break;
+    case TorchRequest::Strobe:
+        m_torch.strobeFromLaunch(request.strobeHz);
+        break;
+    case TorchRequest::Morse:
+        m_torch.sendMorseFromLaunch(request.morseText, request.morseWpm, request.morseRepeats);
+        break;
+    }
 }
 
 } // namespace lumiko

@@ -7,6 +7,10 @@ namespace lumiko {
 namespace {
 const QString kLevelKey = QStringLiteral("lumiko-level-percent");
 const QString kOffAfterKey = QStringLiteral("lumiko-off-after-minutes");
+const QString kStrobeKey = QStringLiteral("lumiko-strobe-hz");
+const QString kMorseTextKey = QStringLiteral("lumiko-morse-text");
+const QString kMorseWpmKey = QStringLiteral("lumiko-morse-wpm");
+const QString kMorseRepeatKey = QStringLiteral("lumiko-morse-repeat");
 } // namespace
 
 QString actionName(TorchRequest request)
@@ -18,6 +22,10 @@ QString actionName(TorchRequest request)
         return QStringLiteral("torch");
     case TorchRequest::Sos:
         return QStringLiteral("sos");
+    case TorchRequest::Strobe:
+        return QStringLiteral("strobe");
+    case TorchRequest::Morse:
+        return QStringLiteral("morse");
     }
     return {};
 }
@@ -28,6 +36,22 @@ void LaunchRequest::addTo(QVariantMap &platformData) const
         platformData.insert(kLevelKey, *torchLevelPercent);
     if (offAfterMinutes)
         platformData.insert(kOffAfterKey, *offAfterMinutes);
+    if (torch == TorchRequest::Strobe && strobeHz)
+        platformData.insert(kStrobeKey, *strobeHz);
+    if (torch == TorchRequest::Morse) {
+        platformData.insert(kMorseTextKey, morseText);
+        if (morseWpm)
+            platformData.insert(kMorseWpmKey, *morseWpm);
+        platformData.insert(kMorseRepeatKey, morseRepeats);
+    }
+}
+
+bool isSendableMorse(const QString &text)
+{
+    if (text.size() > LaunchRequest::kMorseMaxChars)
+        return false;
+    const MorseEncoding encoding = encodeMorse(text, kMinMorseWpm);
+    return encoding.unsendable.isEmpty() && !encoding.signal.steps.isEmpty();
 }
 
 LaunchRequest LaunchRequest::handedOver(const QString &action, const QVariantMap &platformData)
@@ -39,9 +63,23 @@ LaunchRequest LaunchRequest::handedOver(const QString &action, const QVariantMap
             return std::nullopt;
         return value.toInt();
     };
-    return {torchRequestFromAction(action),
-            numberAt(kLevelKey, kTorchLevelMinPercent, kTorchLevelMaxPercent),
-            numberAt(kOffAfterKey, kOffAfterMinMinutes, kOffAfterMaxMinutes)};
+    LaunchRequest request{torchRequestFromAction(action),
+                          numberAt(kLevelKey, kTorchLevelMinPercent, kTorchLevelMaxPercent),
+                          numberAt(kOffAfterKey, kOffAfterMinMinutes, kOffAfterMaxMinutes)};
+    if (request.torch == TorchRequest::Strobe)
+        request.strobeHz = numberAt(kStrobeKey, kStrobeMinHz, kStrobeMaxHz);
+    if (request.torch == TorchRequest::Morse) {
+        const QVariant text = platformData.value(kMorseTextKey);
+        if (text.typeId() != QMetaType::QString || !isSendableMorse(text.toString())) {
+            request.torch = TorchRequest::None;
+        } else {
+            request.morseText = text.toString();
+            request.morseWpm = numberAt(kMorseWpmKey, kMorseMinWpm, kMorseMaxWpm);
+            const QVariant repeats = platformData.value(kMorseRepeatKey);
+            request.morseRepeats = repeats.typeId() == QMetaType::Bool && repeats.toBool();
+        }
+    }
+    return request;
 }
 
 TorchRequest torchRequestFromAction(const QString &action)
@@ -50,6 +88,10 @@ TorchRequest torchRequestFromAction(const QString &action)
         return TorchRequest::Steady;
     if (action == QLatin1String("sos"))
         return TorchRequest::Sos;
+    if (action == QLatin1String("strobe"))
+        return TorchRequest::Strobe;
+    if (action == QLatin1String("morse"))
+        return TorchRequest::Morse;
     return TorchRequest::None;
 }
 

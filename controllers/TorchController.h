@@ -2,6 +2,7 @@
 
 #include "BlinkSequencer.h"
 #include "BootClock.h"
+#include "MorseCode.h"
 #include "Publishing.h"
 #include "TorchSwitch.h"
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace lumiko {
@@ -55,6 +57,38 @@ class TorchController : public QObject {
     // screen sending their signal alone.
     Q_PROPERTY(bool worksWithoutLed READ worksWithoutLed NOTIFY signalRateChanged)
 
+    // The torch's own signals beside the knob's: a strobe and a text in Morse. Either plays
+    // while the torch is on, on the same sequencer as the knob's (so the signal's lit phase is
+    // the knob's), the knob keeping its position meanwhile; turning the knob ends it.
+    //
+    // The strobe's rate, 1 to 20 flashes a second (Signal::MinStrobeHz .. MaxStrobeHz), kept
+    // for the next run; 10 at first.
+    Q_PROPERTY(int strobeRate READ strobeRate WRITE setStrobeRate NOTIFY signalChanged)
+    // The rate the torch strobes at now, 0 while it does not.
+    Q_PROPERTY(int strobeHz READ strobeHz WRITE setStrobeHz NOTIFY signalChanged)
+    // The text to send as the window has it (the user's, kept for the next run), its speed in
+    // words a minute (5 to 30 by PARIS: a dot lasts 1200 / WPM ms; 15 at first) and whether
+    // it is sent over and over, all kept.
+    Q_PROPERTY(QString morseMessage READ morseMessage WRITE setMorseMessage NOTIFY signalChanged)
+    Q_PROPERTY(int morseWpm READ morseWpm WRITE setMorseWpm NOTIFY signalChanged)
+    Q_PROPERTY(bool morseRepeats READ morseRepeats WRITE setMorseRepeats NOTIFY signalChanged)
+    // The characters of morseMessage Morse cannot send, each once in the text's order: they
+    // are left out when it is sent. Empty where all can be.
+    Q_PROPERTY(QString morseUnsendable READ morseUnsendable NOTIFY signalChanged)
+    // Whether a text is being sent, and the index (UTF-16) in it of the character being sent
+    // now, -1 between characters and when none is sent; the text itself (morseMessage, or
+    // the one a launch asked for).
+    Q_PROPERTY(bool sendingMorse READ sendingMorse NOTIFY signalChanged)
+    Q_PROPERTY(int morseCharacterIndex READ morseCharacterIndex NOTIFY signalChanged)
+    Q_PROPERTY(QString morseSentText READ morseSentText NOTIFY signalChanged)
+    // What the window writes for the signal playing: "10 Hz" for a strobe, the character
+    // being sent for Morse (empty between characters), else empty.
+    Q_PROPERTY(QString signalText READ signalText NOTIFY signalChanged)
+    // The same for a screen reader, in words: "Strobe, 10 Hz", "Sending S, 3 of 11".
+    Q_PROPERTY(QString signalDescription READ signalDescription NOTIFY signalChanged)
+    // The strobe's rate as a screen reader reads it and a control shows it: "10 Hz".
+    Q_PROPERTY(QString strobeRateText READ strobeRateText NOTIFY signalChanged)
+
 public:
     // blinkTimer: the timer the knob's rates run on; retryTimer: the one a refused putOut()
     // tries again on.
@@ -90,6 +124,38 @@ public:
     // it out then should Lumiko not.
     void setDeadline(std::optional<BootClock::time_point> deadline);
 
+    // The signals. Each handler is the user acting (userActed); a choice the user makes is
+    // announced to be kept (strobeRateChosen and the others).
+    //
+    // The rate chosen, clamped to 1 .. 20; a strobe playing goes on at it.
+    void setStrobeRate(int hz);
+    // The rate moved by delta steps of 1 Hz, clamped to 1 .. 20, as setStrobeRate.
+    Q_INVOKABLE void stepStrobeRate(int delta);
+    // 0 ends a strobe (as stopSignal()); 1 .. 20 (others clamped) chooses that rate and
+    // strobes at it.
+    void setStrobeHz(int hz);
+    // The torch lit, strobing at the rate chosen.
+    Q_INVOKABLE void startStrobe();
+    // Ends a strobe or a text being sent: the knob's own signal again, the torch as it is.
+    Q_INVOKABLE void stopSignal();
+    void setMorseMessage(const QString &text);
+    // Clamped to 5 .. 30; a text being sent goes on at the old speed until sent again.
+    void setMorseWpm(int wpm);
+    Q_INVOKABLE void stepMorseWpm(int delta);
+    void setMorseRepeats(bool repeats);
+    // Lights the torch and sends morseMessage (its unsendable characters left out; nothing
+    // where none is left). Sent once, the torch goes dark at its end and the bulb shows it off.
+    Q_INVOKABLE void sendMorse();
+    // What a launch asks (the command line, a desktop action, a later launch): the torch lit
+    // strobing at hz (the rate chosen for this run, not kept), or sending text at wpm, which
+    // the window's choices leave as they are. Each from the time the torch is lit by it, so
+    // that the first flash and the first symbol have their own length.
+    void strobeFromLaunch(std::optional<int> hz);
+    void sendMorseFromLaunch(const QString &text, std::optional<int> wpm, bool repeats);
+    // The signals' choices kept from the last run (clamped), announcing nothing.
+    void setKeptSignalChoices(int strobeHz, int morseWpm, bool morseRepeats,
+                              const QString &morseMessage);
+
     bool available() const;
     bool lit() const { return m_switch.isOn(); }
     int blinkPosition() const { return m_blink.knobPosition(); }
@@ -101,6 +167,7 @@ public:
     QString levelText() const;
     bool unguarded() const;
     bool notPutOut() const { return m_retryMs > 0; }
+
     bool signalLit() const
     {
         return m_blink.ledExpectedLit() ||
@@ -111,6 +178,21 @@ public:
     // Where there is no torch, the bulb and the knob work for the screen alone while `works`;
     // without, the switch is off and stays so.
     void setWorksWithoutLed(bool works);
+    int strobeRate() const { return m_strobeRate; }
+    int strobeHz() const { return m_playing == Playing::Strobe ? m_playingHz : 0; }
+    const QString &morseMessage() const { return m_morseMessage; }
+    int morseWpm() const { return m_morseWpm; }
+    bool morseRepeats() const { return m_morseRepeats; }
+    QString morseUnsendable() const;
+    bool sendingMorse() const { return m_playing == Playing::Morse; }
+    int morseCharacterIndex() const;
+    QString morseSentText() const { return sendingMorse() ? m_sentText : QString(); }
+    QString signalText() const;
+    QString signalDescription() const;
+    QString strobeRateText() const;
+
+    static constexpr int DefaultStrobeHz = 10;
+    static constexpr int DefaultMorseWpm = 15;
 
     // Timing of putOut()'s tries.
     static constexpr int FirstRetryMs = 250;
@@ -127,6 +209,13 @@ Q_SIGNALS:
     void unguardedChanged();
     void hasLevelsChanged();
     void notPutOutChanged();
+    // Any of the signals' properties.
+    void signalChanged();
+    // Choices the user made in the window, worth keeping for the next run.
+    void strobeRateChosen(int hz);
+    void morseWpmChosen(int wpm);
+    void morseRepeatsChosen(bool repeats);
+    void morseMessageChosen(const QString &text);
     void signalLitChanged();
     void signalRateChanged();
     // The user worked a torch control (the bulb, the knob, the sun), or a launch asked for the
@@ -147,7 +236,17 @@ private:
         bool notPutOut = false;
         bool signalLit = false;
         std::pair<qreal, bool> signalRate{0, false}; // and whether the switch works without LED
+        // The signals: what plays, the choices, and the character being sent.
+        std::tuple<int, int, int, int, bool, QString, int, QString> signal{};
     };
+    enum class Playing { Knob, Strobe, Morse };
+    decltype(Published::signal) signalState() const;
+    // The switch on, lit now where it was off, and signal played from the moment it lit (or
+    // from now, after a gap where it was lit already).
+    void lightAndPlay(const Signal &signal);
+    void sendText(const QString &text, int wpm, bool repeats);
+    void endSignal();
+    void morseSent();
     void publish();
     void retryPutOut();
     void stopPuttingOut();
@@ -160,6 +259,13 @@ private:
     TorchSwitch m_switch;
     BlinkSequencer m_blink;
     bool m_rateLabelInFront = false;
+    Playing m_playing = Playing::Knob;
+    int m_playingHz = 0;
+    QString m_sentText; // the text being sent
+    int m_strobeRate = DefaultStrobeHz;
+    QString m_morseMessage;
+    int m_morseWpm = DefaultMorseWpm;
+    bool m_morseRepeats = false;
     // The LED lit outside the signal's steps, until the next step commands it: by the bulb in a
     // dark step, or held from steady light through the knob's first period.
     bool m_litTillNextStep = false;

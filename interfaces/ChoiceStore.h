@@ -1,9 +1,22 @@
 #pragma once
 
+#include <QString>
+
 #include <algorithm>
 #include <array>
 
 namespace lumiko {
+
+// One of the choices given by a number, as the user makes it in the menu: one at a time.
+enum class Choice {
+    TorchLevel,
+    OffAfter,
+    ScreenFollowsSignal,
+    FastFlashesAllowed,
+    StrobeHz,
+    MorseWpm,
+    MorseRepeats
+};
 
 // What Lumiko remembers from one run to the next: the user's last choices among a few steps.
 struct Choices {
@@ -17,6 +30,20 @@ struct Choices {
     // Whether the user said yes to a screen flashing faster than three times a second, once
     // asked (0: not yet, or no: asked again; 1: yes, never asked again).
     int fastFlashesAllowed = 0;
+    // The torch's signals: the strobe's rate, the Morse speed in words a minute, whether a
+    // text is sent over and over, and the last text entered in the window (at most
+    // kMaxMorseMessageChars UTF-16 units).
+    static constexpr int kMinStrobeHz = 1;
+    static constexpr int kMaxStrobeHz = 20;
+    static constexpr int kMinMorseWpm = 5;
+    static constexpr int kMaxMorseWpm = 30;
+    static constexpr qsizetype kMaxMorseMessageChars = 1000;
+    static constexpr int kDefaultStrobeHz = 10;
+    static constexpr int kDefaultMorseWpm = 15;
+    int strobeHz = kDefaultStrobeHz;
+    int morseWpm = kDefaultMorseWpm;
+    bool morseRepeats = false;
+    QString morseMessage = {};
 
     static constexpr bool isTorchLevel(int percent)
     {
@@ -29,18 +56,43 @@ struct Choices {
                kOffAfterMinutes.end();
     }
     static constexpr bool isOnOff(int value) { return value == 0 || value == 1; }
-    constexpr bool isAllowed() const
+    static constexpr bool isStrobeHz(int hz) { return hz >= kMinStrobeHz && hz <= kMaxStrobeHz; }
+    static constexpr bool isMorseWpm(int wpm) { return wpm >= kMinMorseWpm && wpm <= kMaxMorseWpm; }
+    // Whether value is one the choice takes (for the on/off ones 0 or 1).
+    static constexpr bool isAllowed(Choice choice, int value);
+    bool isAllowed() const
     {
         return isTorchLevel(torchLevelPercent) && isOffAfter(offAfterMinutes) &&
-               isOnOff(screenFollowsSignal) && isOnOff(fastFlashesAllowed);
+               isOnOff(screenFollowsSignal) && isOnOff(fastFlashesAllowed) &&
+               isStrobeHz(strobeHz) && isMorseWpm(morseWpm) &&
+               morseMessage.size() <= kMaxMorseMessageChars;
     }
     bool operator==(const Choices &) const = default;
 };
 
-static_assert(Choices().isAllowed(), "the defaults are among the steps");
+constexpr bool Choices::isAllowed(Choice choice, int value)
+{
+    switch (choice) {
+    case Choice::TorchLevel:
+        return isTorchLevel(value);
+    case Choice::OffAfter:
+        return isOffAfter(value);
+    case Choice::StrobeHz:
+        return isStrobeHz(value);
+    case Choice::MorseWpm:
+        return isMorseWpm(value);
+    case Choice::ScreenFollowsSignal:
+    case Choice::FastFlashesAllowed:
+    case Choice::MorseRepeats:
+        return isOnOff(value);
+    }
+    return false;
+}
 
-// One of the choices, as the user makes it in the menu: one at a time.
-enum class Choice { TorchLevel, OffAfter, ScreenFollowsSignal, FastFlashesAllowed };
+static_assert(Choices::isAllowed(Choice::TorchLevel, 100) &&
+                  Choices::isAllowed(Choice::StrobeHz, Choices::kDefaultStrobeHz) &&
+                  Choices::isAllowed(Choice::MorseWpm, Choices::kDefaultMorseWpm),
+              "the defaults are among the steps");
 
 // Where the choices are kept between runs. A store that cannot be read or written never stops
 // the program: it gives the defaults, and says so once.
@@ -55,6 +107,9 @@ public:
     // was not kept (a value outside the steps, or a store that cannot be written or must be
     // left as it is).
     virtual bool save(Choice choice, int value) = 0;
+    // The same for the Morse text entered in the window; false where it is longer than
+    // Choices::kMaxMorseMessageChars.
+    virtual bool saveMessage(const QString &text) = 0;
 };
 
 } // namespace lumiko

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "MorseCode.h"
 #include "WholeNumber.h"
 
 #include <QCommandLineParser>
@@ -30,6 +31,34 @@ void acceptQtOptions(QCommandLineParser &parser)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// Why text cannot be sent, or nothing where it can: the first character Morse has no sign for,
+// with its place (counted in characters from 1), else a text too long or with nothing to send.
+template <typename Say> QString unsendableMorse(const QString &text, const Say &say)
+{
+    const MorseEncoding encoding = encodeMorse(text, kMinMorseWpm);
+    if (!encoding.unsendable.isEmpty()) {
+        const MorseUnsendable &first = encoding.unsendable.constFirst();
+        // Counted in characters, a surrogate pair as one.
+        const qsizetype place = QStringView(text).first(first.position).toUcs4().size() + 1;
+        //: An error on the terminal, after the program's name and a colon: the text given to
+        //: --morse holds a character International Morse code cannot send. %1 is that
+        //: character, %2 its place in the text (1 for the first character).
+        return say(QT_TRANSLATE_NOOP("CommandLine", "Morse code has no sign for \"%1\" (at %2)."))
+            .arg(QString::fromUcs4(&first.character, 1))
+            .arg(place);
+    }
+    if (encoding.signal.steps.isEmpty())
+        //: An error on the terminal, after the program's name and a colon: --morse was given
+        //: an empty text or only spaces. Keep --morse as it is.
+        return say(QT_TRANSLATE_NOOP("CommandLine", "--morse needs a text to send."));
+    if (text.size() > LaunchRequest::kMorseMaxChars)
+        //: An error on the terminal, after the program's name and a colon: the text given to
+        //: --morse is too long; %1 is the most characters it may have. Keep --morse as it is.
+        return say(QT_TRANSLATE_NOOP("CommandLine", "--morse takes at most %1 characters."))
+            .arg(LaunchRequest::kMorseMaxChars);
+    return {};
 }
 
 } // namespace
@@ -96,7 +125,50 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         //: The name of --off-after's value in --help's list of options, shown in angle
         //: brackets after the option: a number of minutes. One short word, no spaces.
         say(QT_TRANSLATE_NOOP("CommandLine", "minutes")));
-    parser.addOptions({help, showVersion, torch, sos, keepBrightness, level, offAfter});
+    const QCommandLineOption strobe(
+        QStringLiteral("strobe"),
+        //: What --strobe does, in --help's list of options: the camera's torch flashes this
+        //: many times a second from the start, half of each flash lit and half dark.
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Starts with the torch strobing this many times a second (1 to "
+                              "20).")),
+        //: The name of --strobe's value in --help's list of options, shown in angle brackets
+        //: after the option: flashes a second. One short word, no spaces.
+        say(QT_TRANSLATE_NOOP("CommandLine", "hertz")));
+    const QCommandLineOption keptStrobe(
+        QStringLiteral("kept-strobe"),
+        //: What --kept-strobe does, in --help's list of options: the camera's torch strobes
+        //: from the start at the rate last chosen in the window (10 flashes a second at first).
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Starts with the torch strobing at the rate chosen in the window "
+                              "(10 at first).")));
+    const QCommandLineOption morse(
+        QStringLiteral("morse"),
+        //: What --morse does, in --help's list of options: the camera's torch sends this text
+        //: in International Morse code from the start, once (or over and over with
+        //: --morse-repeat), then goes dark.
+        say(QT_TRANSLATE_NOOP("CommandLine", "Starts with the torch sending the text in Morse "
+                                             "code.")),
+        //: The name of --morse's value in --help's list of options, shown in angle brackets
+        //: after the option: the text to send. One short word, no spaces.
+        say(QT_TRANSLATE_NOOP("CommandLine", "text")));
+    const QCommandLineOption wpm(
+        QStringLiteral("wpm"),
+        //: What --wpm does, in --help's list of options: how fast --morse sends, in words a
+        //: minute of the standard word PARIS. Keep --morse as it is.
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Sends --morse at this many words a minute (5 to 30), for this "
+                              "run only.")),
+        //: The name of --wpm's value in --help's list of options, shown in angle brackets after
+        //: the option: words a minute. One short word, no spaces.
+        say(QT_TRANSLATE_NOOP("CommandLine", "speed")));
+    const QCommandLineOption morseRepeat(
+        QStringLiteral("morse-repeat"),
+        //: What --morse-repeat does, in --help's list of options: the text of --morse is sent
+        //: over and over instead of once. Keep --morse as it is.
+        say(QT_TRANSLATE_NOOP("CommandLine", "Sends --morse over and over.")));
+    parser.addOptions({help, showVersion, torch, sos, strobe, keptStrobe, morse, wpm, morseRepeat,
+                       keepBrightness, level, offAfter});
     acceptQtOptions(parser);
 
     const QString program =
@@ -120,7 +192,9 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
     // The options that take a whole number within a range: every value given must be one.
     const std::tuple<const QCommandLineOption &, int, int> ranged[] = {
         {level, kTorchLevelMinPercent, kTorchLevelMaxPercent},
-        {offAfter, kOffAfterMinMinutes, kOffAfterMaxMinutes}};
+        {offAfter, kOffAfterMinMinutes, kOffAfterMaxMinutes},
+        {strobe, LaunchRequest::kStrobeMinHz, LaunchRequest::kStrobeMaxHz},
+        {wpm, LaunchRequest::kMorseMinWpm, LaunchRequest::kMorseMaxWpm}};
     const auto wrongNumber = [&parser, &say, &ranged] {
         for (const auto &[option, min, max] : ranged) {
             for (const QString &value : parser.values(option)) {
@@ -154,8 +228,26 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
             //: An error on the terminal, after the program's name and a colon. --torch and --sos
             //: are options: keep them as they are.
             say(QT_TRANSLATE_NOOP("CommandLine", "--torch and --sos cannot be given together."));
+    else if (int(parser.isSet(torch)) + int(parser.isSet(sos)) + int(parser.isSet(strobe)) +
+                 int(parser.isSet(keptStrobe)) + int(parser.isSet(morse)) >
+             1)
+        error =
+            //: An error on the terminal, after the program's name and a colon: the torch can do
+            //: one of these at a time. They are options: keep them as they are.
+            say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "Only one of --torch, --sos, --strobe, --kept-strobe and "
+                                  "--morse can be given."));
+    else if ((parser.isSet(wpm) || parser.isSet(morseRepeat)) && !parser.isSet(morse))
+        error =
+            //: An error on the terminal, after the program's name and a colon: how to send
+            //: is given, but no text to send. They are options: keep them as they are.
+            say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--wpm and --morse-repeat go with --morse, which is not "
+                                  "given."));
     else
         error = wrongNumber();
+    if (error.isEmpty() && parser.isSet(morse))
+        error = unsendableMorse(parser.value(morse), say);
     if (!error.isEmpty()) {
         result.outcome = Outcome::Error;
         result.text = program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage();
@@ -175,6 +267,20 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         result.torch = TorchRequest::Steady;
     else if (parser.isSet(sos))
         result.torch = TorchRequest::Sos;
+    else if (parser.isSet(strobe) || parser.isSet(keptStrobe))
+        result.torch = TorchRequest::Strobe;
+    else if (parser.isSet(morse))
+        result.torch = TorchRequest::Morse;
+    if (parser.isSet(strobe))
+        result.strobeHz = wholeNumberIn(parser.value(strobe), LaunchRequest::kStrobeMinHz,
+                                        LaunchRequest::kStrobeMaxHz);
+    if (parser.isSet(morse)) {
+        result.morseText = parser.value(morse);
+        if (parser.isSet(wpm))
+            result.morseWpm = wholeNumberIn(parser.value(wpm), LaunchRequest::kMorseMinWpm,
+                                            LaunchRequest::kMorseMaxWpm);
+        result.morseRepeats = parser.isSet(morseRepeat);
+    }
     result.keepBrightness = parser.isSet(keepBrightness);
     // Checked above: the last value given of each, where one is.
     if (parser.isSet(level))

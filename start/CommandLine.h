@@ -26,6 +26,12 @@ struct CommandLine {
     // --off-after: the minutes after which the light goes out, for this run; unset where the
     // option is not given.
     std::optional<int> offAfterMinutes;
+    // --strobe: the rate; --morse, --wpm and --morse-repeat: the text, its speed and whether
+    // it is sent over and over. For this run only, as --level.
+    std::optional<int> strobeHz;
+    QString morseText;
+    std::optional<int> morseWpm;
+    bool morseRepeats = false;
     static constexpr int kTorchLevelMinPercent = LaunchRequest::kTorchLevelMinPercent;
     static constexpr int kTorchLevelMaxPercent = LaunchRequest::kTorchLevelMaxPercent;
     static constexpr int kOffAfterMinMinutes = LaunchRequest::kOffAfterMinMinutes;
@@ -36,7 +42,11 @@ struct CommandLine {
     // The line for standard error where the text cannot be written, "%1" standing for why.
     QString writeFailure;
 
-    LaunchRequest request() const { return {torch, torchLevelPercent, offAfterMinutes}; }
+    LaunchRequest request() const
+    {
+        return {torch,     torchLevelPercent, offAfterMinutes, strobeHz,
+                morseText, morseWpm,          morseRepeats};
+    }
 
     // arguments: as main() got them, the program's name first. Qt's own window-system options
     // (-platform and the like) are let through for QGuiApplication. The help and the errors

@@ -20,9 +20,12 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 namespace lumiko {
 
@@ -164,8 +167,8 @@ std::optional<int> handOverOrClaim(Start &start)
         QStringLiteral(LUMIKO_APP_ID), bus,
         bus.isConnected() ? QString()
                           : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    // A launch with --torch or --sos hands its action to the program already running, and
-    // --level and --off-after with it (or alone).
+    // A launch with --torch, --sos, --strobe, --kept-strobe or --morse hands its action to the
+    // program already running, and --level and --off-after with it (or alone).
     start.instance->handOverAction(actionName(start.commandLine.torch), start.launchData);
     switch (start.instance->claim()) {
     case SingleInstance::Role::Later:
@@ -174,13 +177,15 @@ std::optional<int> handOverOrClaim(Start &start)
         if (!bus.isConnected() && asksAnything) {
             //: Printed on the terminal by a later launch with options for the copy already
             //: running in the desktop session, where there is no session bus to hand them over
-            //: on (that copy keeps a lock file instead). --torch, --sos, --level and
-            //: --off-after are options: keep them as they are.
+            //: on (that copy keeps a lock file instead). --torch, --sos, --strobe,
+            //: --kept-strobe, --morse, --level and --off-after are options: keep them as they
+            //: are.
             return endSaying(start,
                              QT_TRANSLATE_NOOP("CommandLine",
                                                "Lumiko already runs in this session, but without "
-                                               "a session bus --torch, --sos, --level and "
-                                               "--off-after cannot be handed over to it."),
+                                               "a session bus --torch, --sos, --strobe, "
+                                               "--kept-strobe, --morse, --level and --off-after "
+                                               "cannot be handed over to it."),
                              2);
         }
         return 0;
@@ -208,12 +213,22 @@ Platform systemPlatform(const Start &start)
     return platform;
 }
 
+namespace {
+bool isBlinking(TorchRequest torch)
+{
+    return torch != TorchRequest::None && torch != TorchRequest::Steady;
+}
+} // namespace
+
 std::unique_ptr<Controllers> lightFirst(const Start &start, ControllerServices services)
 {
     // Asked for in the dark, the light comes first: the controllers are quick to make, the
     // layout takes most of the start. Only the copy that holds the session gets here.
     auto controllers = std::make_unique<Controllers>(std::move(services));
-    controllers->takeLaunch(start.commandLine.request());
+    const LaunchRequest request = start.commandLine.request();
+    // A blinking signal (--sos, --strobe, --morse) waits for the window: runWindow starts it.
+    if (!isBlinking(request.torch))
+        controllers->takeLaunch(request);
     return controllers;
 }
 
@@ -234,6 +249,23 @@ int runWindow(Start &start, std::unique_ptr<Controllers> controllers, DisplaySer
     // Cover the screen even where no window manager honours the full-screen request.
     window->setGeometry(screen->geometry());
     window->showFullScreen();
+    // A blinking signal asked for on the command line starts once the first frame is shown:
+    // its steps are timed by this thread's timers, and until then the first frame holds the
+    // thread, so a step begun before would last that much more. Started after it, every
+    // symbol, the first too, has its own length. A window never drawn (hidden at once) starts
+    // it all the same a little later.
+    if (const LaunchRequest request = start.commandLine.request(); isBlinking(request.torch)) {
+        auto started = std::make_shared<bool>(false);
+        const auto startSignal = [&launched, request, started] {
+            if (std::exchange(*started, true))
+                return;
+            launched.takeLaunch(request);
+        };
+        QObject::connect(window, &QQuickWindow::frameSwapped, &launched.torch(), startSignal,
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        constexpr int kUndrawnStartMs = 3000;
+        QTimer::singleShot(kUndrawnStartMs, &launched.torch(), startSignal);
+    }
     // The icon is for task switchers; decoding it can wait until the light is on the screen.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,

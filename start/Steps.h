@@ -54,7 +54,9 @@ std::optional<int> openApplication(Start &start);
 std::optional<int> handOverOrClaim(Start &start);
 // This machine's services, the display's backlight left alone where the command line asks.
 Platform systemPlatform(const Start &start);
-// The controllers, made before the window so that a --torch or --sos light comes first.
+// The controllers, made before the window so that a --torch light comes first; a blinking
+// signal (--sos, --strobe, --morse) waits for runWindow, which starts it after the first
+// frame, its first step exact.
 std::unique_ptr<Controllers> lightFirst(const Start &start, ControllerServices services);
 // The window over them, full screen, taking later launches' requests until it closes.
 int runWindow(Start &start, std::unique_ptr<Controllers> controllers, DisplayServices display);

@@ -157,6 +157,15 @@ void BlinkSequencer::setKnobLitSince(int position, std::chrono::steady_clock::ti
         playLitSince(knobSignal(m_position), litSince);
 }
 
+void BlinkSequencer::resumeKnob()
+{
+    if (m_position == 0) {
+        lightSteadily();
+        return;
+    }
+    play(knobSignal(m_position));
+}
+
 bool BlinkSequencer::ledExpectedLit() const
 {
     return m_switch.isOn() &&

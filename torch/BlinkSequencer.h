@@ -55,6 +55,9 @@ public:
     // program started to blink, whose LED was lit before the window, so that the first symbol
     // (the SOS's first dot) lasts its own length from then.
     void setKnobLitSince(int position, std::chrono::steady_clock::time_point litSince);
+    // Back to the knob's own signal (steady light at 0) from now, after another signal played:
+    // the position is kept, and its signal starts as play() starts one.
+    void resumeKnob();
     // Told when a signal played once has ended (the torch dark).
     void setOnFinished(std::function<void()> handler) { m_onFinished = std::move(handler); }
 

@@ -160,9 +160,74 @@
         <translation>%1 accetta un numero intero da %2 a %3, non «%4».</translation>
     </message>
     <message>
-        <source>Lumiko already runs in this session, but without a session bus --torch, --sos, --level and --off-after cannot be handed over to it.</source>
-        <extracomment>Printed on the terminal by a later launch with options for the copy already running in the desktop session, where there is no session bus to hand them over on (that copy keeps a lock file instead). --torch, --sos, --level and --off-after are options: keep them as they are.</extracomment>
-        <translation>Lumiko è già in esecuzione in questa sessione, ma senza un bus di sessione non gli si possono passare --torch, --sos, --level e --off-after.</translation>
+        <source>Morse code has no sign for &quot;%1&quot; (at %2).</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: the text given to --morse holds a character International Morse code cannot send. %1 is that character, %2 its place in the text (1 for the first character).</extracomment>
+        <translation>Il codice Morse non ha un segno per «%1» (alla posizione %2).</translation>
+    </message>
+    <message>
+        <source>--morse needs a text to send.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: --morse was given an empty text or only spaces. Keep --morse as it is.</extracomment>
+        <translation>--morse richiede un testo da inviare.</translation>
+    </message>
+    <message>
+        <source>--morse takes at most %1 characters.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: the text given to --morse is too long; %1 is the most characters it may have. Keep --morse as it is.</extracomment>
+        <translation>--morse accetta al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Starts with the torch strobing this many times a second (1 to 20).</source>
+        <extracomment>What --strobe does, in --help&apos;s list of options: the camera&apos;s torch flashes this many times a second from the start, half of each flash lit and half dark.</extracomment>
+        <translation>Si avvia con la torcia che lampeggia tante volte al secondo (da 1 a 20).</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <extracomment>The name of --strobe&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: flashes a second. One short word, no spaces.</extracomment>
+        <translation>hertz</translation>
+    </message>
+    <message>
+        <source>Starts with the torch strobing at the rate chosen in the window (10 at first).</source>
+        <extracomment>What --kept-strobe does, in --help&apos;s list of options: the camera&apos;s torch strobes from the start at the rate last chosen in the window (10 flashes a second at first).</extracomment>
+        <translation>Si avvia con la torcia che lampeggia alla frequenza scelta nella finestra (10 all’inizio).</translation>
+    </message>
+    <message>
+        <source>Starts with the torch sending the text in Morse code.</source>
+        <extracomment>What --morse does, in --help&apos;s list of options: the camera&apos;s torch sends this text in International Morse code from the start, once (or over and over with --morse-repeat), then goes dark.</extracomment>
+        <translation>Si avvia con la torcia che invia il testo in codice Morse.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>The name of --morse&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: the text to send. One short word, no spaces.</extracomment>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>Sends --morse at this many words a minute (5 to 30), for this run only.</source>
+        <extracomment>What --wpm does, in --help&apos;s list of options: how fast --morse sends, in words a minute of the standard word PARIS. Keep --morse as it is.</extracomment>
+        <translation>Invia --morse a tante parole al minuto (da 5 a 30), solo per questa esecuzione.</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <extracomment>The name of --wpm&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: words a minute. One short word, no spaces.</extracomment>
+        <translation>velocità</translation>
+    </message>
+    <message>
+        <source>Sends --morse over and over.</source>
+        <extracomment>What --morse-repeat does, in --help&apos;s list of options: the text of --morse is sent over and over instead of once. Keep --morse as it is.</extracomment>
+        <translation>Invia --morse di continuo.</translation>
+    </message>
+    <message>
+        <source>Only one of --torch, --sos, --strobe, --kept-strobe and --morse can be given.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: the torch can do one of these at a time. They are options: keep them as they are.</extracomment>
+        <translation>Si può indicare solo una tra --torch, --sos, --strobe, --kept-strobe e --morse.</translation>
+    </message>
+    <message>
+        <source>--wpm and --morse-repeat go with --morse, which is not given.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: how to send is given, but no text to send. They are options: keep them as they are.</extracomment>
+        <translation>--wpm e --morse-repeat vanno con --morse, che non è indicato.</translation>
+    </message>
+    <message>
+        <source>Lumiko already runs in this session, but without a session bus --torch, --sos, --strobe, --kept-strobe, --morse, --level and --off-after cannot be handed over to it.</source>
+        <extracomment>Printed on the terminal by a later launch with options for the copy already running in the desktop session, where there is no session bus to hand them over on (that copy keeps a lock file instead). --torch, --sos, --strobe, --kept-strobe, --morse, --level and --off-after are options: keep them as they are.</extracomment>
+        <translation>Lumiko è già in esecuzione in questa sessione, ma senza un bus di sessione non gli si possono passare --torch, --sos, --strobe, --kept-strobe, --morse, --level e --off-after.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +652,28 @@ Heard, not shown: opens the description of the screen-in-step button while it is
         <source>%1 %</source>
         <extracomment>On the cloud under the sun at the top right: how bright the torch shines, %1 being a percentage (25, 50, 75 or 100). Keep it short: a number and a percent sign, as your language writes them.</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <extracomment>The strobe&apos;s rate, flashes a second, on its control and for screen readers; %1 is a whole number from 1 to 20. Hz is the unit&apos;s symbol; write it as your language does (most keep Hz), with its usual space.
+----------
+Shown while the torch strobes: its rate, flashes a second; %1 is a whole number from 1 to 20. Hz is the unit&apos;s symbol; write it as your language does (most keep Hz), with its usual space.</extracomment>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Strobe, %1 Hz</source>
+        <extracomment>For screen readers, while the torch strobes; %1 is its rate, a whole number of flashes a second from 1 to 20 (Hz: hertz, as your language writes its symbol).</extracomment>
+        <translation>Stroboscopio, %1 Hz</translation>
+    </message>
+    <message>
+        <source>Sending Morse code</source>
+        <extracomment>For screen readers, as the torch begins to send a text in Morse code.</extracomment>
+        <translation>Invio in codice Morse</translation>
+    </message>
+    <message>
+        <source>Sending %1, %2 of %3</source>
+        <extracomment>For screen readers, while the torch sends a text in Morse code: %1 is the character being sent, %2 its place in the text (counting every character, spaces too) and %3 the text&apos;s length.</extracomment>
+        <translation>Invio di %1, %2 di %3</translation>
     </message>
 </context>
 </TS>

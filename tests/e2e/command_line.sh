@@ -2,8 +2,9 @@
 # The real program's command line: --help and --version print and end without a window (and
 # without a display), or end with status 1 where their output cannot be written; a wrong
 # option, a value out of its range or a stray argument ends with status 2, the usage on
-# stderr, no window and the LED untouched; --torch and --sos light the fake LED, before the
-# layout begins to load (the order of the two under strace); a launch with either while a copy
+# stderr, no window and the LED untouched; --torch and --sos light the fake LED, --torch before
+# the layout begins to load (the order of the two under strace: --sos waits for the first
+# frame, so that its first dot lasts its 500 ms, which signals.sh times); a launch with either while a copy
 # runs hands the action to it over a private session bus and ends, with a display or without
 # (or, where that copy is stopped, ends with 1 and the copy drops the stale request later); and
 # without a display to open (none set, or one that does not answer) and nothing to hand over
@@ -153,13 +154,13 @@ blinking 5 || fail "--sos: the LED does not blink"
 stop
 echo "checked: --torch, --sos"
 
-# The light before the layout: traced, the LED's first lit write comes before the first QML
+# The steady light before the layout: traced, the LED's first lit write comes before the first QML
 # module is looked up (its qmldir), which the layout's loading starts with; the window is
 # made after that, so it is not waited for (drawn under strace, it can take long). The trace
 # is read once both lines are there, or after 30 s. (LeakSanitizer cannot run under ptrace.)
 lit_write="write\([0-9]+<$LED/brightness>, \"[1-9]"
 qml_module='/qml/.*qmldir"'
-for option in --torch --sos; do
+for option in --torch; do
     echo 0 >"$LED/brightness"
     : >"$work/trace"
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \

@@ -438,6 +438,20 @@ std::optional<FuzzFailure> FuzzInvariants::checkTorch(const FuzzEvent &e, const 
             m_periodsMayPass = true;
         if (added > 0)
             m_lastCommandFromTick = false;
+        // Lit by it with the knob at a rate: the signal's first lit step began as the LED lit,
+        // and lasts its own length from then.
+        if (now.switchOn && now.knob != 0 && added == 1 && now.led) {
+            m_phase = BlinkPhase::Lit;
+            m_lastEdgeMs = h.fake.clock.now();
+            m_periodsMayPass = false;
+            m_stallEndMs = std::numeric_limits<qint64>::min();
+            if (now.knob == BlinkSequencer::SosPosition) {
+                m_patternPos = 1;
+                m_nextInMs = BlinkSequencer::SosPattern[0] == '-' ? kDashMs : kDotMs;
+            } else {
+                m_nextInMs = kKnobMs[now.knob];
+            }
+        }
         break;
     }
     case FuzzEvent::Kind::SwitchOff:

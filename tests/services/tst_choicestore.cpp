@@ -186,6 +186,9 @@ private Q_SLOTS:
     void choicesOffTheStepsAreNotSaved();
     void handEditedFilesKeepTheirLines_data();
     void handEditedFilesKeepTheirLines();
+    void messageKeptAcrossARestart_data();
+    void messageKeptAcrossARestart();
+    void handEditedFileKeepsItsMessage();
     void twoCopiesKeepEachOthersChoices();
     void aSaveAtTheSameMomentWaitsForTheOther();
     void filePathWithoutAHome_data();
@@ -379,6 +382,18 @@ void TestChoiceStore::notUnderstood_data()
     QTest::newRow("a huge number")
         << QByteArray("offAfterMinutes=99999999999999999999\ntorchLevelPercent=75\n")
         << Choices{75, 0};
+    // A Morse text the store did not write: an escape of its own, a quote left bare, a control
+    // character as \x of a printable one, or longer than a text may be.
+    QTest::newRow("a message with an unknown escape")
+        << QByteArray("torchLevelPercent=50\nmorseMessage=\"SOS\\q\"\n") << Choices{50, 0};
+    QTest::newRow("a message with a bare quote")
+        << QByteArray("morseMessage=\"say \"hi\"\"\n") << defaults;
+    QTest::newRow("a message ending in a lone backslash")
+        << QByteArray("morseMessage=\"SOS\\\"\n") << defaults;
+    QTest::newRow("a printable character escaped")
+        << QByteArray("morseMessage=\"\\x41\"\n") << defaults;
+    QTest::newRow("a message too long")
+        << QByteArray("morseMessage=\"") + QByteArray(1001, 'E') + QByteArray("\"\n") << defaults;
 }
 
 void TestChoiceStore::notUnderstood()
@@ -629,6 +644,102 @@ void TestChoiceStore::handEditedFilesKeepTheirLines()
         value;
     QCOMPARE(SettingsChoiceStore().load(), expected);
     QCOMPARE(entriesOf(QFileInfo(configFile()).path()), QStringList{"lumiko.conf"});
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// The last Morse text, whatever it holds: saved on one line of its own, in quotes with what
+// INI would take for its own (quotes, backslashes, line ends, tabs) escaped, and read back by
+// the next run as it was typed.
+void TestChoiceStore::messageKeptAcrossARestart_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("line"); // as the file holds it
+    QTest::newRow("plain") << QStringLiteral("SOS") << QByteArray("morseMessage=\"SOS\"");
+    QTest::newRow("= and #") << QStringLiteral("a=b # c ; d")
+                             << QByteArray("morseMessage=\"a=b # c ; d\"");
+    QTest::newRow("a comment's mark first")
+        << QStringLiteral("# not a comment") << QByteArray("morseMessage=\"# not a comment\"");
+    QTest::newRow("quotes") << QStringLiteral("say \"hi\" 'there'")
+                            << QByteArray("morseMessage=\"say \\\"hi\\\" 'there'\"");
+    QTest::newRow("only a quote") << QStringLiteral("\"") << QByteArray("morseMessage=\"\\\"\"");
+    QTest::newRow("backslashes, one last")
+        << QStringLiteral("C:\\dir\\") << QByteArray("morseMessage=\"C:\\\\dir\\\\\"");
+    QTest::newRow("a backslash before n")
+        << QStringLiteral("\\n") << QByteArray("morseMessage=\"\\\\n\"");
+    QTest::newRow("line ends") << QStringLiteral("one\ntwo\r\nthree\r")
+                               << QByteArray("morseMessage=\"one\\ntwo\\r\\nthree\\r\"");
+    QTest::newRow("tabs and a control character")
+        << QStringLiteral("a\tb\x01\x7f") << QByteArray("morseMessage=\"a\\tb\\x01\\x7f\"");
+    QTest::newRow("spaces around")
+        << QStringLiteral("  SOS  ") << QByteArray("morseMessage=\"  SOS  \"");
+    QTest::newRow("beyond ASCII") << QStringLiteral("żółw Привіт 🔦")
+                                  << QByteArray("morseMessage=\"żółw Привіт 🔦\"");
+    QTest::newRow("empty") << QString() << QByteArray("morseMessage=\"\"");
+    QTest::newRow("the longest") << QString(Choices::kMaxMorseMessageChars, u'E')
+                                 << "morseMessage=\"" +
+                                        QByteArray(Choices::kMaxMorseMessageChars, 'E') + '"';
+}
+
+void TestChoiceStore::messageKeptAcrossARestart()
+{
+    QFETCH(QString, message);
+    QFETCH(QByteArray, line);
+    StderrCapture err;
+    {
+        SettingsChoiceStore first;
+        // A later text replaces an earlier one on the same line.
+        QVERIFY(first.saveMessage(QStringLiteral("EARLIER")));
+        QVERIFY(first.save(Choice::StrobeHz, 7));
+        QVERIFY(first.saveMessage(message));
+        QVERIFY(!first.saveMessage(QString(Choices::kMaxMorseMessageChars + 1, u'E')));
+    }
+    const QByteArray bytes = bytesOf(configFile());
+    QCOMPARE(bytes, "[General]\nstrobeHz=7\n" + line + '\n');
+    Choices expected;
+    expected.strobeHz = 7;
+    expected.morseMessage = message;
+    const Choices loaded = SettingsChoiceStore().load();
+    QCOMPARE(loaded.morseMessage, message);
+    QCOMPARE(loaded, expected);
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// A hand-edited file with a Morse text: the text read, and kept byte for byte when another
+// choice is saved; a new text changes its line alone. A text written by hand without quotes
+// is taken as it stands.
+void TestChoiceStore::handEditedFileKeepsItsMessage()
+{
+    const QByteArray contents("# mine\r\n[General]\r\nmorseMessage = \"HI = #1\\t\\\"ok\\\"\" \r\n"
+                              "; note\r\nstrobeHz=3\r\n[window]\r\nmorseMessage=\"other\"\r\n");
+    QVERIFY(writeConfigFile(contents));
+    StderrCapture err;
+    SettingsChoiceStore store;
+    Choices expected;
+    expected.strobeHz = 3;
+    expected.morseMessage = QStringLiteral("HI = #1\t\"ok\"");
+    QCOMPARE(store.load(), expected);
+    QVERIFY(store.save(Choice::MorseWpm, 20));
+    QVERIFY(store.save(Choice::MorseRepeats, 1));
+    const QByteArray afterSaves(
+        "# mine\r\n[General]\r\nmorseRepeats=1\r\nmorseWpm=20\r\n"
+        "morseMessage = \"HI = #1\\t\\\"ok\\\"\" \r\n; note\r\nstrobeHz=3\r\n"
+        "[window]\r\nmorseMessage=\"other\"\r\n");
+    QCOMPARE(bytesOf(configFile()), afterSaves);
+    expected.morseWpm = 20;
+    expected.morseRepeats = true;
+    QCOMPARE(SettingsChoiceStore().load(), expected);
+    QVERIFY(store.saveMessage(QStringLiteral("73\n")));
+    QCOMPARE(
+        bytesOf(configFile()),
+        QByteArray("# mine\r\n[General]\r\nmorseRepeats=1\r\nmorseWpm=20\r\nmorseMessage="
+                   "\"73\\n\"\r\n; note\r\nstrobeHz=3\r\n[window]\r\nmorseMessage=\"other\"\r\n"));
+    expected.morseMessage = QStringLiteral("73\n");
+    QCOMPARE(SettingsChoiceStore().load(), expected);
+
+    QVERIFY(writeConfigFile("morseMessage=CQ CQ\n"));
+    Choices bare;
+    bare.morseMessage = QStringLiteral("CQ CQ");
+    QCOMPARE(SettingsChoiceStore().load(), bare);
     QCOMPARE(err.lines(), QStringList());
 }
 

@@ -23,6 +23,9 @@ private Q_SLOTS:
     void theAnswerAndTheChoiceAreKept();
     void torchOnlySignalsAskNothing();
     void aFastSignalInStepAsks();
+    void theStrobeAndMorseTellTheirSignal();
+    void theScreenFollowsAStrobeAndMorse();
+    void aStrobeInStepAboveThreeHertzAsks();
 };
 
 namespace {
@@ -49,7 +52,22 @@ struct MemoryChoiceStore final : ChoiceStore {
         case Choice::FastFlashesAllowed:
             kept.fastFlashesAllowed = value;
             break;
+        case Choice::StrobeHz:
+            kept.strobeHz = value;
+            break;
+        case Choice::MorseWpm:
+            kept.morseWpm = value;
+            break;
+        case Choice::MorseRepeats:
+            kept.morseRepeats = value == 1;
+            break;
         }
+        return true;
+    }
+    bool saveMessage(const QString &text) override
+    {
+        ++saves;
+        kept.morseMessage = text;
         return true;
     }
 };
@@ -304,6 +322,139 @@ void TestScreenStep::aFastSignalInStepAsks()
     QCOMPARE(surface(f), kBlack);
     f.light().setSignal(true, 10);
     QCOMPARE(surface(f), picked);
+}
+
+void TestScreenStep::theStrobeAndMorseTellTheirSignal()
+{
+    ControllersFixture f;
+    f.torch().setStrobeRate(5);
+    f.torch().startStrobe();
+    // Five flashes a second: ten changes, lit from the first moment.
+    QCOMPARE(f.torch().signalChangesPerSecond(), 10.0);
+    QVERIFY(f.fake.torch->isLit());
+    QCOMPARE(f.torch().signalLit(), true);
+    for (int t = 0; t < 3000; ++t) {
+        f.fake.clock.advance(1);
+        QCOMPARE(f.torch().signalLit(), f.fake.torch->isLit());
+    }
+    f.torch().setStrobeRate(20);
+    QCOMPARE(f.torch().signalChangesPerSecond(), 40.0);
+    // Switched off and on again in whatever step: the phase is the LED's all along.
+    for (int round = 0; round < 7; ++round) {
+        f.fake.clock.advance(17);
+        f.torch().toggleTorch();
+        QCOMPARE(f.torch().signalLit(), f.fake.torch->isLit());
+        f.fake.clock.advance(11);
+        f.torch().toggleTorch();
+        QCOMPARE(f.torch().signalLit(), f.fake.torch->isLit());
+        for (int t = 0; t < 200; ++t) {
+            f.fake.clock.advance(1);
+            QCOMPARE(f.torch().signalLit(), f.fake.torch->isLit());
+        }
+    }
+    f.torch().stopSignal();
+    QCOMPARE(f.torch().signalChangesPerSecond(), 0.0);
+    QCOMPARE(f.torch().signalLit(), f.fake.torch->isLit());
+
+    // A text at 20 words a minute: 60 ms dots, the fastest changes.
+    f.torch().setMorseWpm(20);
+    f.torch().setMorseMessage(QStringLiteral("PARIS SOS"));
+    f.torch().sendMorse();
+    QVERIFY(f.torch().sendingMorse());
+    QCOMPARE(qRound(f.torch().signalChangesPerSecond() * 1000), 16667);
+    int edges = 0;
+    bool wasLit = f.fake.torch->isLit();
+    for (int t = 0; t < 20000 && f.torch().sendingMorse(); ++t) {
+        f.fake.clock.advance(1);
+        QCOMPARE(f.torch().signalLit(), f.fake.torch->isLit());
+        if (f.fake.torch->isLit() != wasLit) {
+            ++edges;
+            wasLit = f.fake.torch->isLit();
+        }
+    }
+    QVERIFY(!f.torch().sendingMorse()); // sent once, and over
+    QVERIFY2(edges >= 40, qPrintable(QString::number(edges)));
+    QVERIFY(!f.fake.torch->isLit());
+    QCOMPARE(f.torch().signalLit(), false);
+    QCOMPARE(f.torch().signalChangesPerSecond(), 0.0);
+}
+
+void TestScreenStep::theScreenFollowsAStrobeAndMorse()
+{
+    ControllersFixture f;
+    f.light().stepAlongPalette(false, 5, QSizeF(320, 34));
+    const QRgb picked = f.light().fillColor().rgba();
+    f.light().toggleScreenFollowsSignal();
+    // One flash a second: two changes, calm.
+    f.torch().setStrobeRate(1);
+    f.torch().startStrobe();
+    QVERIFY(f.light().inStep());
+    QVERIFY(!f.light().flashQuestionShown());
+    for (int t = 0; t < 4000; ++t) {
+        f.fake.clock.advance(1);
+        QCOMPARE(surface(f), f.fake.torch->isLit() ? picked : kBlack);
+    }
+    // Morse at 15 words a minute flashes faster: asked, then followed edge for edge.
+    f.torch().setMorseMessage(QStringLiteral("SOS"));
+    f.torch().sendMorse();
+    QVERIFY(f.light().flashQuestionShown());
+    QCOMPARE(surface(f), picked);
+    f.light().goOnFlashing();
+    int edges = 0;
+    bool wasLit = f.fake.torch->isLit();
+    for (int t = 0; t < 20000 && f.torch().sendingMorse(); ++t) {
+        f.fake.clock.advance(1);
+        // At the end the screen is no longer in step: its own light again.
+        if (!f.light().inStep())
+            break;
+        QCOMPARE(surface(f), f.fake.torch->isLit() ? picked : kBlack);
+        if (f.fake.torch->isLit() != wasLit) {
+            ++edges;
+            wasLit = f.fake.torch->isLit();
+        }
+    }
+    QVERIFY2(edges >= 17, qPrintable(QString::number(edges)));
+    QVERIFY(!f.torch().sendingMorse());
+    QVERIFY(!f.light().inStep());
+    QCOMPARE(surface(f), picked);
+}
+
+void TestScreenStep::aStrobeInStepAboveThreeHertzAsks()
+{
+    {
+        // The torch alone: a strobe of any rate asks nothing.
+        ControllersFixture f;
+        f.torch().setStrobeRate(20);
+        f.torch().startStrobe();
+        f.fake.clock.advance(2000);
+        QVERIFY(!f.light().flashQuestionShown());
+        QVERIFY(!f.light().heldStill());
+    }
+    ControllersFixture f;
+    const QRgb picked = f.light().fillColor().rgba();
+    f.light().toggleScreenFollowsSignal();
+    f.torch().setStrobeRate(1);
+    f.torch().startStrobe();
+    // Every rate: asked where its changes (two a flash) come faster than the calm limit, so at
+    // 4 Hz and above, more than three flashes a second, surely.
+    for (int hz = 1; hz <= 20; ++hz) {
+        f.torch().setStrobeRate(hz);
+        QCOMPARE(f.torch().strobeHz(), hz);
+        QCOMPARE(f.light().flashQuestionShown(), 2 * hz > CalmChangesPerSecond);
+        if (hz > 3)
+            QVERIFY(f.light().flashQuestionShown());
+    }
+    // Held lit while asked, whatever the LED does.
+    for (int t = 0; t < 1000; ++t) {
+        f.fake.clock.advance(1);
+        QCOMPARE(surface(f), picked);
+    }
+    f.light().keepStill();
+    QVERIFY(f.light().heldStill());
+    QVERIFY(!f.light().flashQuestionShown());
+    // Another rate is another signal: asked again.
+    f.torch().stepStrobeRate(-1);
+    QVERIFY(f.light().flashQuestionShown());
 }
 
 QTEST_GUILESS_MAIN(TestScreenStep)

@@ -559,9 +559,10 @@ void TestAutoOff::aRefusedSwitchOffIsTriedAgain()
     if (use == TorchUse::Blinking)
         f.turnKnobTo(1);
     // Blinking, the time starts again 0.75 s on, so that it is up in a lit phase (the second
-    // half-period of 0.5 s, or the second dot of an SOS pass).
+    // half-period of 0.5 s), or 1.25 s on for an SOS, whose first dot lasts 0.5 s from the
+    // switch-on (the second dot of the pass).
     if (use != TorchUse::Steady) {
-        f.fake.clock.advance(750);
+        f.fake.clock.advance(use == TorchUse::Sos ? 1250 : 750);
         f.controllers.autoOff().restart();
     }
     f.fake.clock.advance(kMinuteMs - 1);
