@@ -164,6 +164,71 @@
         <extracomment>Printed on the terminal by a later launch with options for the copy already running in the desktop session, where there is no session bus to hand them over on (that copy keeps a lock file instead). --torch, --sos, --level and --off-after are options: keep them as they are.</extracomment>
         <translation>O Lumiko já está em execução nesta sessão, mas sem um barramento de sessão não é possível repassar --torch, --sos, --level e --off-after a ele.</translation>
     </message>
+    <message>
+        <source>Morse code has no sign for &quot;%1&quot; (at %2).</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: the text given to --morse holds a character International Morse code cannot send. %1 is that character, %2 its place in the text (1 for the first character).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--morse needs a text to send.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: --morse was given an empty text or only spaces. Keep --morse as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--morse takes at most %1 characters.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: the text given to --morse is too long; %1 is the most characters it may have. Keep --morse as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts with the torch strobing this many times a second (1 to 20).</source>
+        <extracomment>What --strobe does, in --help&apos;s list of options: the camera&apos;s torch flashes this many times a second from the start, half of each flash lit and half dark.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <extracomment>The name of --strobe&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: flashes a second. One short word, no spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts with the torch strobing at the rate chosen in the window (10 at first).</source>
+        <extracomment>What --kept-strobe does, in --help&apos;s list of options: the camera&apos;s torch strobes from the start at the rate last chosen in the window (10 flashes a second at first).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts with the torch sending the text in Morse code.</source>
+        <extracomment>What --morse does, in --help&apos;s list of options: the camera&apos;s torch sends this text in International Morse code from the start, once (or over and over with --morse-repeat), then goes dark.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>The name of --morse&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: the text to send. One short word, no spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends --morse at this many words a minute (5 to 30), for this run only.</source>
+        <extracomment>What --wpm does, in --help&apos;s list of options: how fast --morse sends, in words a minute of the standard word PARIS. Keep --morse as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <extracomment>The name of --wpm&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: words a minute. One short word, no spaces.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends --morse over and over.</source>
+        <extracomment>What --morse-repeat does, in --help&apos;s list of options: the text of --morse is sent over and over instead of once. Keep --morse as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one of --torch, --sos, --strobe, --kept-strobe and --morse can be given.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: the torch can do one of these at a time. They are options: keep them as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--wpm and --morse-repeat go with --morse, which is not given.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon: how to send is given, but no text to send. They are options: keep them as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>
@@ -465,6 +530,204 @@
         <extracomment>Under the torch&apos;s state on the cloud below the bulb, once nothing would switch the torch off should Lumiko be killed: its guard kept ending. One short line in capitals on a small cloud, drawn smaller where longer.</extracomment>
         <translation>SEM PROTEÇÃO</translation>
     </message>
+    <message>
+        <source>Strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the lightning bolt right of the blink knob, the button that starts and stops the torch&apos;s strobe.</extracomment>
+        <translation>Estroboscópio</translation>
+    </message>
+    <message>
+        <source>Flashes the torch at %1, or stops the strobe; − and + beside the rate change it.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the lightning bolt; %1 is the strobe&apos;s rate as written under it (&quot;10 Hz&quot;).</extracomment>
+        <translation>Faz a lanterna piscar a %1, ou para o estroboscópio; − e + ao lado da frequência a mudam.</translation>
+    </message>
+    <message>
+        <source>Slower strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the − key left of the strobe&apos;s rate, under the lightning bolt.</extracomment>
+        <translation>Estroboscópio mais lento</translation>
+    </message>
+    <message>
+        <source>Now: %1; one flash a second fewer, down to 1 Hz.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the − key of the strobe; %1 is the rate now (&quot;10 Hz&quot;).</extracomment>
+        <translation>Agora: %1; um clarão por segundo a menos, até 1 Hz.</translation>
+    </message>
+    <message>
+        <source>Faster strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the + key right of the strobe&apos;s rate, under the lightning bolt.</extracomment>
+        <translation>Estroboscópio mais rápido</translation>
+    </message>
+    <message>
+        <source>Now: %1; one flash a second more, up to 20 Hz.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the + key of the strobe; %1 is the rate now (&quot;10 Hz&quot;).</extracomment>
+        <translation>Agora: %1; um clarão por segundo a mais, até 20 Hz.</translation>
+    </message>
+    <message>
+        <source>Strobe rate</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the strobe&apos;s rate, under the lightning bolt; its value is flashes a second.</extracomment>
+        <translation>Frequência do estroboscópio</translation>
+    </message>
+    <message>
+        <source>Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the telegraph key right of the phone, the button that opens the Morse panel.</extracomment>
+        <translation>Morse</translation>
+    </message>
+    <message>
+        <source>Opens the Morse panel: a message the torch sends in Morse code.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the telegraph key right of the phone.</extracomment>
+        <translation>Abre o painel Morse: uma mensagem que a lanterna envia em código Morse.</translation>
+    </message>
+    <message>
+        <source>MORSE</source>
+        <extracomment>On the cloud under the telegraph key right of the phone, which opens the Morse panel. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
+        <translation>MORSE</translation>
+    </message>
+</context>
+<context>
+    <name>MorsePanel</name>
+    <message>
+        <source>MORSE</source>
+        <extracomment>The title of the Morse panel, on its cloud at the top: the panel where the message the torch sends in Morse code is written. One line of about 11 capitals.</extracomment>
+        <translation>MORSE</translation>
+    </message>
+    <message>
+        <source>Close Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the × key at the top right of the Morse panel, which closes the panel (the message stays as written).</extracomment>
+        <translation>Fechar Morse</translation>
+    </message>
+    <message>
+        <source>Closes the Morse panel and goes back to the menu; the message is kept.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the key that closes the Morse panel.</extracomment>
+        <translation>Fecha o painel Morse e volta ao menu; a mensagem é mantida.</translation>
+    </message>
+    <message>
+        <source>Morse message</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the message in the Morse panel, the text the torch sends in Morse code.</extracomment>
+        <translation>Mensagem Morse</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message.</extracomment>
+        <translation>Letras, algarismos e espaços, digitados aqui ou nas teclas abaixo.</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below. Not sent: %1</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message where it holds characters Morse has no code for; %1 lists them.</extracomment>
+        <translation>Letras, algarismos e espaços, digitados aqui ou nas teclas abaixo. Não enviados: %1</translation>
+    </message>
+    <message>
+        <source>Writes %1 as the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of a preset key of the Morse panel; %1 is the preset&apos;s text (SOS, HELP, OK...).</extracomment>
+        <translation>Escreve %1 como mensagem.</translation>
+    </message>
+    <message>
+        <source>Adds %1 to the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of a letter or digit key of the Morse panel; %1 is the key&apos;s character.</extracomment>
+        <translation>Adiciona %1 à mensagem.</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <extracomment>On the space key of the Morse panel&apos;s keypad. One short word in capitals on a key twice a letter&apos;s width; drawn smaller where longer.</extracomment>
+        <translation>ESPAÇO</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the space key of the Morse panel.</extracomment>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Adds a space between words to the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the space key of the Morse panel.</extracomment>
+        <translation>Adiciona à mensagem um espaço entre palavras.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <extracomment>On the delete key of the Morse panel&apos;s keypad, which deletes the character before the cursor. One short word in capitals on a key twice a letter&apos;s width; drawn smaller where longer.</extracomment>
+        <translation>APAGAR</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the delete key of the Morse panel.</extracomment>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the cursor.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the delete key of the Morse panel.</extracomment>
+        <translation>Apaga o caractere antes do cursor.</translation>
+    </message>
+    <message>
+        <source>Slower Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the − key beside the Morse speed.</extracomment>
+        <translation>Morse mais lento</translation>
+    </message>
+    <message>
+        <source>Now: %1; sends more slowly.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the − key beside the Morse speed; %1 is the speed now (&quot;15 WPM&quot;).</extracomment>
+        <translation>Agora: %1; envia mais devagar.</translation>
+    </message>
+    <message>
+        <source>%1 WPM</source>
+        <extracomment>The Morse speed between its − and + keys; %1 is a whole number of words a minute from 5 to 30 (WPM: words per minute, as your language writes it). About 8 characters.</extracomment>
+        <translation>%1 PPM</translation>
+    </message>
+    <message>
+        <source>Morse speed</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the Morse speed.</extracomment>
+        <translation>Velocidade Morse</translation>
+    </message>
+    <message>
+        <source>%1 words a minute</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse speed; %1 is a whole number of words a minute from 5 to 30.</extracomment>
+        <translation>%1 palavras por minuto</translation>
+    </message>
+    <message>
+        <source>Faster Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the + key beside the Morse speed.</extracomment>
+        <translation>Morse mais rápido</translation>
+    </message>
+    <message>
+        <source>Now: %1; sends faster.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the + key beside the Morse speed; %1 is the speed now (&quot;15 WPM&quot;).</extracomment>
+        <translation>Agora: %1; envia mais rápido.</translation>
+    </message>
+    <message>
+        <source>REPEATED</source>
+        <extracomment>On the Morse panel&apos;s key that chooses whether the message is sent over and over: it is. One line of about 14 capitals; drawn smaller where longer.</extracomment>
+        <translation>REPETIDO</translation>
+    </message>
+    <message>
+        <source>ONCE</source>
+        <extracomment>On the Morse panel&apos;s key that chooses whether the message is sent over and over: it is sent once. One line of about 14 capitals; drawn smaller where longer.</extracomment>
+        <translation>UMA VEZ</translation>
+    </message>
+    <message>
+        <source>Repeat Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the key that chooses whether the Morse message is sent once or over and over; checked: over and over.</extracomment>
+        <translation>Repetir Morse</translation>
+    </message>
+    <message>
+        <source>Sends the message once, or over and over until stopped.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the key that chooses whether the Morse message is sent once or over and over.</extracomment>
+        <translation>Envia a mensagem uma vez, ou sem parar até ser interrompida.</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>On the cloud under the telegraph key of the Morse panel while the message is being sent: a press stops it. One line of about 11 capitals.</extracomment>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>SEND</source>
+        <extracomment>On the cloud under the telegraph key of the Morse panel: a press sends the message by the torch in Morse code. One line of about 11 capitals.</extracomment>
+        <translation>ENVIAR</translation>
+    </message>
+    <message>
+        <source>Send Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the telegraph key of the Morse panel, which sends the message by the torch, or stops it.</extracomment>
+        <translation>Enviar Morse</translation>
+    </message>
+    <message>
+        <source>Sends the message by the torch in Morse code; a press again stops it.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the telegraph key of the Morse panel while nothing is sent.</extracomment>
+        <translation>Envia a mensagem pela lanterna em código Morse; outro toque a interrompe.</translation>
+    </message>
 </context>
 <context>
     <name>lumiko::AutoOffController</name>
@@ -513,6 +776,28 @@
         <source>%1 %</source>
         <extracomment>On the cloud under the sun at the top right: how bright the torch shines, %1 being a percentage (25, 50, 75 or 100). Keep it short: a number and a percent sign, as your language writes them.</extracomment>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <extracomment>The strobe&apos;s rate, flashes a second, on its control and for screen readers; %1 is a whole number from 1 to 20. Hz is the unit&apos;s symbol; write it as your language does (most keep Hz), with its usual space.
+----------
+Shown while the torch strobes: its rate, flashes a second; %1 is a whole number from 1 to 20. Hz is the unit&apos;s symbol; write it as your language does (most keep Hz), with its usual space.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strobe, %1 Hz</source>
+        <extracomment>For screen readers, while the torch strobes; %1 is its rate, a whole number of flashes a second from 1 to 20 (Hz: hertz, as your language writes its symbol).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending Morse code</source>
+        <extracomment>For screen readers, as the torch begins to send a text in Morse code.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending %1, %2 of %3</source>
+        <extracomment>For screen readers, while the torch sends a text in Morse code: %1 is the character being sent, %2 its place in the text (counting every character, spaces too) and %3 the text&apos;s length.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
