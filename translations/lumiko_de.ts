@@ -626,7 +626,7 @@
     <message>
         <source>SPACE</source>
         <extracomment>On the space key of the Morse panel&apos;s keypad. One short word in capitals on a key twice a letter&apos;s width; drawn smaller where longer.</extracomment>
-        <translation>LEERZEICHEN</translation>
+        <translation>LEERTASTE</translation>
     </message>
     <message>
         <source>Space</source>

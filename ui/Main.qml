@@ -320,7 +320,7 @@ Window {
                 onActivated: root.torch.strobeHz > 0 ? root.torch.stopSignal()
                                                      : root.torch.startStrobe()
                 label.objectName: "StrobeRateLabel"
-                label.designX: 240; label.designY: 152; label.designWidth: 46
+                label.designX: 242; label.designY: 152; label.designWidth: 43
                 label.text: root.torch.strobeRateText
             }
 

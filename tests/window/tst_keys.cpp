@@ -22,6 +22,7 @@ private Q_SLOTS:
     void arrowKeysPickAlongTheStrips();
     void everyKeyStartsTheTimeAgain();
     void theKeyThatEndsWakesNothing();
+    void strobeAndMorseKeys();
 };
 
 void TestKeys::keysDoWhatTheirControlsDo_data()
@@ -330,6 +331,52 @@ void TestKeys::theKeyThatEndsWakesNothing()
     QVERIFY(autoOff.ranOut());
     QTest::keyClick(w.window(), Qt::Key_Control);
     QVERIFY(!autoOff.ranOut());
+}
+
+// S, [ and ] work the strobe as the bolt and its − and + do; M opens the Morse panel, where
+// the letters, the space and the arrows are the message's, not the menu's.
+void TestKeys::strobeAndMorseKeys()
+{
+    WindowFixture w;
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    press(w.window(), QStringLiteral("]"));
+    press(w.window(), QStringLiteral("]"));
+    QCOMPARE(w.torch().strobeRate(), 12);
+    press(w.window(), QStringLiteral("["));
+    QCOMPARE(w.torch().strobeRate(), 11);
+    press(w.window(), QStringLiteral("S"));
+    QCOMPARE(w.torch().strobeHz(), 11);
+    press(w.window(), QStringLiteral("S"));
+    QCOMPARE(w.torch().strobeHz(), 0);
+    // Stopped, the torch stays as it is: lit, steady.
+    QVERIFY(w.torch().lit());
+    press(w.window(), QStringLiteral("Space"));
+    QVERIFY(!w.torch().lit());
+
+    // From a hidden menu too: the panel comes with the menu.
+    press(w.window(), QStringLiteral("H"));
+    QVERIFY(!w.menu().shown());
+    press(w.window(), QStringLiteral("M"));
+    QVERIFY(w.menu().shown());
+    QTRY_VERIFY(w.item("MorsePanel")->isVisible());
+    const int knob = w.torch().blink().knobPosition();
+    for (const char *key : {"S", "Space", "B", "M", "Left", "T"})
+        press(w.window(), QString::fromLatin1(key));
+    // Typed as the keyboard writes them (lower case, sent alike); Left moved the cursor back.
+    QCOMPARE(w.torch().morseMessage().toUpper(), QStringLiteral("S BTM"));
+    // None did what it does in the menu.
+    QVERIFY(!w.torch().lit());
+    QCOMPARE(w.torch().blink().knobPosition(), knob);
+    QVERIFY(w.menu().shown());
+    QCOMPARE(w.torch().strobeHz(), 0);
+    // Enter sends it; Esc closes the panel, and the keys are the menu's again.
+    press(w.window(), QStringLiteral("Return"));
+    QVERIFY(w.torch().sendingMorse());
+    press(w.window(), QStringLiteral("Esc"));
+    QTRY_VERIFY(!w.item("MorsePanel")->isVisible());
+    press(w.window(), QStringLiteral("B"));
+    QCOMPARE(w.torch().blink().knobPosition(), knob + 1);
 }
 
 QTEST_MAIN(TestKeys)

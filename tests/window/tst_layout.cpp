@@ -41,12 +41,17 @@ constexpr const char *kControls[] = {
     "HideLabel",     "Ghost",      "ModeCloud", "Phone",      "ModeLabel",
     "ExitCloud",     "ExitSign",   "KnobCloud", "BlinkLabel", "Knob",
     "RateLabel",     "TitleCloud", "Title",     "Palette",
+    // The strobe right of the knob, Morse right of the phone.
+    "StrobeCloud", "Bolt", "StrobeRateLabel", "StrobeSlower", "StrobeFaster", "StrobeRate",
+    "MorseCloud", "TelegraphKey", "MorseLabel",
 };
 
 // The labels and the clouds they are written on.
 constexpr std::pair<const char *, const char *> kLabelsOnClouds[] = {
     {"TorchLabel", "TorchCloud"}, {"HideLabel", "HideCloud"}, {"ModeLabel", "ModeCloud"},
     {"BlinkLabel", "KnobCloud"},  {"Title", "TitleCloud"},
+    {"StrobeRateLabel", "StrobeCloud"}, {"StrobeSlower", "StrobeCloud"},
+    {"StrobeFaster", "StrobeCloud"}, {"MorseLabel", "MorseCloud"},
 };
 
 QString describe(const QRectF &r)
@@ -155,6 +160,18 @@ void TestLayout::controlsLieInTheWindowAndLabelsOnTheirClouds()
     }
     // The rate is written on the knob's face.
     QCOMPARE(w.rect("RateLabel"), w.rect("Knob"));
+    // The strobe lies right of the knob, in the knob's rows, clear of it and of the sun and
+    // the signpost; its − and + keys stand either side of its rate.
+    const QRectF strobe = w.rect("StrobeCloud").united(w.rect("Bolt"));
+    QVERIFY(strobe.left() >= w.rect("KnobCloud").right());
+    QVERIFY(!strobe.intersects(w.rect("Knob")));
+    QVERIFY(strobe.top() >= w.rect("LevelCloud").bottom() - 1);
+    QVERIFY(strobe.bottom() <= w.rect("ExitSign").top());
+    QVERIFY(w.rect("StrobeSlower").right() <= w.rect("StrobeRateLabel").left() + 0.5);
+    QVERIFY(w.rect("StrobeFaster").left() >= w.rect("StrobeRateLabel").right() - 0.5);
+    // Morse right of the phone, clear of the strips.
+    QVERIFY(w.rect("MorseCloud").left() >= w.rect("ModeCloud").right());
+    QVERIFY(w.rect("MorseCloud").bottom() <= w.rect("SecondPalette").top());
     // The two strips lie one above the other, the main one lower, each the window's width.
     const QRectF main = w.rect("Palette"), second = w.rect("SecondPalette");
     QCOMPARE(main.width(), window.width());
@@ -238,8 +255,8 @@ void TestLayout::picturesAreDrawnInPlace()
     const qreal sx = size.width() / 320.0, sy = size.height() / 480.0;
     const auto at = [&](qreal x, qreal y) { return shot.pixel(int(x * sx), int(y * sy)); };
 
-    // The light surface is white where no control lies.
-    QCOMPARE(at(300, 120), qRgb(255, 255, 255));
+    // The light surface is white where no control lies (between the strobe and the signpost).
+    QCOMPARE(at(306, 196), qRgb(255, 255, 255));
     // The main strip shows the palette: red at its left, the grey ramp at its right.
     QVERIFY(near(at(2, 439), qRgb(242, 13, 13), 16));
     QVERIFY(near(at(185, 439), qRgb(13, 13, 242), 24));
