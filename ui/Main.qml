@@ -402,7 +402,11 @@ Window {
                 //: of the phone.
                 : qsTr("Opens the Morse panel: a message the torch sends in Morse code.")
             accessibleDescription: root.torch.available ? what : root.noTorchText + " " + what
-            onActivated: morsePanel.open = true
+            // Opening the panel is the user acting, as a torch control is.
+            onActivated: {
+                root.autoOff.restart()
+                morsePanel.open = true
+            }
             label.objectName: "MorseLabel"
             label.designX: 215.5; label.designY: 354
             //: On the cloud under the telegraph key right of the phone, which opens the Morse
