@@ -543,6 +543,7 @@ Window {
         MorsePanel {
             id: morsePanel
             torch: root.torch
+            autoOff: root.autoOff
         }
     }
 

@@ -11,6 +11,9 @@ Item {
     objectName: "MorsePanel"
 
     required property TorchController torch
+    // Every key of the panel is the user acting, the ones that change nothing too (closing,
+    // deleting in an empty message): the auto-off time starts again.
+    required property AutoOffController autoOff
     property bool open: false
 
     // The presets, the message kept from the last run first where it is none of them.
@@ -30,15 +33,18 @@ Item {
     onOpenChanged: if (open) entry.forceActiveFocus()
 
     function close() {
+        autoOff.restart()
         open = false
     }
     function type(text: string) {
+        autoOff.restart()
         if (entry.readOnly)
             return
         entry.remove(entry.selectionStart, entry.selectionEnd)
         entry.insert(entry.cursorPosition, text)
     }
     function deleteBack() {
+        autoOff.restart()
         if (entry.readOnly)
             return
         if (entry.selectionStart !== entry.selectionEnd)

@@ -780,8 +780,11 @@ void TestAutoOff::everyPressAndMoveStartsTheTimeAgain()
         w.menu().showMenu();
         ++pressed;
     }
-    // The bulb, the knob, the phone, the ghost, the sun, the hourglass, the title, the light.
-    QCOMPARE(pressed, 8);
+    // The bulb, the knob, the phone, the ghost, the sun, the hourglass, the title, the light;
+    // the bolt, its − and +, the telegraph key; and the Morse panel's own keys: space, delete,
+    // the speed's − and +, once or repeated, send, close (its keypad and presets, a Repeater's
+    // items, are no QObject children of the window: they are not walked here).
+    QCOMPARE(pressed, 8 + 4 + 7);
 
     // The pointer moved along the palette, no button pressed.
     QTest::mouseMove(w.window(), QPoint(160, 200)); // enter
