@@ -34,6 +34,8 @@ packages=(
     # checks in tools/test.sh: C++ format, connections' context objects (the sanitizer
     # runtimes, libasan and libubsan, come with g++)
     clang-format clazy
+    # re-rendering the pictures from their SVG sources (gfx/ok/render.sh)
+    librsvg2-bin
 )
 [ $# -eq 0 ] || packages=("$@")
 

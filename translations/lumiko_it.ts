@@ -536,7 +536,7 @@ Heard, not shown: opens the description of the screen-in-step button while it is
     </message>
     <message>
         <source>Screen in step with the torch</source>
-        <extracomment>Heard, not shown: a screen reader&apos;s name for the picture of a phone beside a bulb, right of the phone: a button that makes the screen flash with the torch&apos;s blinking, SOS or other signal.</extracomment>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the picture of a phone beside a bulb, left of the phone: a button that makes the screen flash with the torch&apos;s blinking, SOS or other signal.</extracomment>
         <translation>Schermo a tempo con la torcia</translation>
     </message>
     <message>
@@ -551,7 +551,7 @@ Heard, not shown: opens the description of the screen-in-step button while it is
     </message>
     <message>
         <source>IN STEP</source>
-        <extracomment>On the cloud under the screen-in-step button, right of the phone, while the screen flashes with the torch&apos;s signal. One line of about 11 capitals on a small cloud; a longer text is drawn smaller.</extracomment>
+        <extracomment>On the cloud under the screen-in-step button, left of the phone, while the screen flashes with the torch&apos;s signal. One line of about 11 capitals on a small cloud; a longer text is drawn smaller.</extracomment>
         <translation>A TEMPO</translation>
     </message>
     <message>
@@ -603,6 +603,204 @@ Heard, not shown: opens the description of the screen-in-step button while it is
         <source>Keeps the light still; asked again when you next choose a fast mode.</source>
         <extracomment>Heard, not shown: a screen reader&apos;s description of the button that keeps the screen from flashing fast.</extracomment>
         <translation>La luce resta ferma; verrà chiesto di nuovo quando sceglierai ancora una modalità veloce.</translation>
+    </message>
+    <message>
+        <source>Strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the lightning bolt right of the blink knob, the button that starts and stops the torch&apos;s strobe.</extracomment>
+        <translation>Stroboscopio</translation>
+    </message>
+    <message>
+        <source>Flashes the torch at %1, or stops the strobe; − and + beside the rate change it.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the lightning bolt; %1 is the strobe&apos;s rate as written under it (&quot;10 Hz&quot;).</extracomment>
+        <translation>Fa lampeggiare la torcia a %1, o ferma lo stroboscopio; − e + accanto alla frequenza la cambiano.</translation>
+    </message>
+    <message>
+        <source>Slower strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the − key left of the strobe&apos;s rate, under the lightning bolt.</extracomment>
+        <translation>Stroboscopio più lento</translation>
+    </message>
+    <message>
+        <source>Now: %1; one flash a second fewer, down to 1 Hz.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the − key of the strobe; %1 is the rate now (&quot;10 Hz&quot;).</extracomment>
+        <translation>Ora: %1; un lampo al secondo in meno, fino a 1 Hz.</translation>
+    </message>
+    <message>
+        <source>Faster strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the + key right of the strobe&apos;s rate, under the lightning bolt.</extracomment>
+        <translation>Stroboscopio più veloce</translation>
+    </message>
+    <message>
+        <source>Now: %1; one flash a second more, up to 20 Hz.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the + key of the strobe; %1 is the rate now (&quot;10 Hz&quot;).</extracomment>
+        <translation>Ora: %1; un lampo al secondo in più, fino a 20 Hz.</translation>
+    </message>
+    <message>
+        <source>Strobe rate</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the strobe&apos;s rate, under the lightning bolt; its value is flashes a second.</extracomment>
+        <translation>Frequenza dello stroboscopio</translation>
+    </message>
+    <message>
+        <source>Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the telegraph key right of the phone, the button that opens the Morse panel.</extracomment>
+        <translation>Morse</translation>
+    </message>
+    <message>
+        <source>Opens the Morse panel: a message the torch sends in Morse code.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the telegraph key right of the phone.</extracomment>
+        <translation>Apre il pannello Morse: un messaggio che la torcia invia in codice Morse.</translation>
+    </message>
+    <message>
+        <source>MORSE</source>
+        <extracomment>On the cloud under the telegraph key right of the phone, which opens the Morse panel. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
+        <translation>MORSE</translation>
+    </message>
+</context>
+<context>
+    <name>MorsePanel</name>
+    <message>
+        <source>MORSE</source>
+        <extracomment>The title of the Morse panel, on its cloud at the top: the panel where the message the torch sends in Morse code is written. One line of about 11 capitals.</extracomment>
+        <translation>MORSE</translation>
+    </message>
+    <message>
+        <source>Close Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the × key at the top right of the Morse panel, which closes the panel (the message stays as written).</extracomment>
+        <translation>Chiudi Morse</translation>
+    </message>
+    <message>
+        <source>Closes the Morse panel and goes back to the menu; the message is kept.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the key that closes the Morse panel.</extracomment>
+        <translation>Chiude il pannello Morse e torna al menu; il messaggio resta.</translation>
+    </message>
+    <message>
+        <source>Morse message</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the message in the Morse panel, the text the torch sends in Morse code.</extracomment>
+        <translation>Messaggio Morse</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message.</extracomment>
+        <translation>Lettere, cifre e spazi, scritti qui o con i tasti qui sotto.</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below. Not sent: %1</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message where it holds characters Morse has no code for; %1 lists them.</extracomment>
+        <translation>Lettere, cifre e spazi, scritti qui o con i tasti qui sotto. Non inviati: %1</translation>
+    </message>
+    <message>
+        <source>Writes %1 as the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of a preset key of the Morse panel; %1 is the preset&apos;s text (SOS, HELP, OK...).</extracomment>
+        <translation>Scrive %1 come messaggio.</translation>
+    </message>
+    <message>
+        <source>Adds %1 to the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of a letter or digit key of the Morse panel; %1 is the key&apos;s character.</extracomment>
+        <translation>Aggiunge %1 al messaggio.</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <extracomment>On the space key of the Morse panel&apos;s keypad. One short word in capitals on a key twice a letter&apos;s width; drawn smaller where longer.</extracomment>
+        <translation>SPAZIO</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the space key of the Morse panel.</extracomment>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Adds a space between words to the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the space key of the Morse panel.</extracomment>
+        <translation>Aggiunge al messaggio uno spazio tra le parole.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <extracomment>On the delete key of the Morse panel&apos;s keypad, which deletes the character before the cursor. One short word in capitals on a key twice a letter&apos;s width; drawn smaller where longer.</extracomment>
+        <translation>CANCELLA</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the delete key of the Morse panel.</extracomment>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the cursor.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the delete key of the Morse panel.</extracomment>
+        <translation>Cancella il carattere prima del cursore.</translation>
+    </message>
+    <message>
+        <source>Slower Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the − key beside the Morse speed.</extracomment>
+        <translation>Morse più lento</translation>
+    </message>
+    <message>
+        <source>Now: %1; sends more slowly.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the − key beside the Morse speed; %1 is the speed now (&quot;15 WPM&quot;).</extracomment>
+        <translation>Ora: %1; invia più lentamente.</translation>
+    </message>
+    <message>
+        <source>%1 WPM</source>
+        <extracomment>The Morse speed between its − and + keys; %1 is a whole number of words a minute from 5 to 30 (WPM: words per minute, as your language writes it). About 8 characters.</extracomment>
+        <translation>%1 PPM</translation>
+    </message>
+    <message>
+        <source>Morse speed</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the Morse speed.</extracomment>
+        <translation>Velocità Morse</translation>
+    </message>
+    <message>
+        <source>%1 words a minute</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse speed; %1 is a whole number of words a minute from 5 to 30.</extracomment>
+        <translation>%1 parole al minuto</translation>
+    </message>
+    <message>
+        <source>Faster Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the + key beside the Morse speed.</extracomment>
+        <translation>Morse più veloce</translation>
+    </message>
+    <message>
+        <source>Now: %1; sends faster.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the + key beside the Morse speed; %1 is the speed now (&quot;15 WPM&quot;).</extracomment>
+        <translation>Ora: %1; invia più velocemente.</translation>
+    </message>
+    <message>
+        <source>REPEATED</source>
+        <extracomment>On the Morse panel&apos;s key that chooses whether the message is sent over and over: it is. One line of about 14 capitals; drawn smaller where longer.</extracomment>
+        <translation>RIPETUTO</translation>
+    </message>
+    <message>
+        <source>ONCE</source>
+        <extracomment>On the Morse panel&apos;s key that chooses whether the message is sent over and over: it is sent once. One line of about 14 capitals; drawn smaller where longer.</extracomment>
+        <translation>UNA VOLTA</translation>
+    </message>
+    <message>
+        <source>Repeat Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the key that chooses whether the Morse message is sent once or over and over; checked: over and over.</extracomment>
+        <translation>Ripeti Morse</translation>
+    </message>
+    <message>
+        <source>Sends the message once, or over and over until stopped.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the key that chooses whether the Morse message is sent once or over and over.</extracomment>
+        <translation>Invia il messaggio una volta, o di continuo finché non lo si ferma.</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>On the cloud under the telegraph key of the Morse panel while the message is being sent: a press stops it. One line of about 11 capitals.</extracomment>
+        <translation>FERMA</translation>
+    </message>
+    <message>
+        <source>SEND</source>
+        <extracomment>On the cloud under the telegraph key of the Morse panel: a press sends the message by the torch in Morse code. One line of about 11 capitals.</extracomment>
+        <translation>INVIA</translation>
+    </message>
+    <message>
+        <source>Send Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the telegraph key of the Morse panel, which sends the message by the torch, or stops it.</extracomment>
+        <translation>Invia Morse</translation>
+    </message>
+    <message>
+        <source>Sends the message by the torch in Morse code; a press again stops it.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the telegraph key of the Morse panel while nothing is sent.</extracomment>
+        <translation>Invia il messaggio con la torcia in codice Morse; premendo di nuovo si ferma.</translation>
     </message>
 </context>
 <context>

@@ -536,7 +536,7 @@ Heard, not shown: opens the description of the screen-in-step button while it is
     </message>
     <message>
         <source>Screen in step with the torch</source>
-        <extracomment>Heard, not shown: a screen reader&apos;s name for the picture of a phone beside a bulb, right of the phone: a button that makes the screen flash with the torch&apos;s blinking, SOS or other signal.</extracomment>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the picture of a phone beside a bulb, left of the phone: a button that makes the screen flash with the torch&apos;s blinking, SOS or other signal.</extracomment>
         <translation>Scherm in de maat van de zaklamp</translation>
     </message>
     <message>
@@ -551,7 +551,7 @@ Heard, not shown: opens the description of the screen-in-step button while it is
     </message>
     <message>
         <source>IN STEP</source>
-        <extracomment>On the cloud under the screen-in-step button, right of the phone, while the screen flashes with the torch&apos;s signal. One line of about 11 capitals on a small cloud; a longer text is drawn smaller.</extracomment>
+        <extracomment>On the cloud under the screen-in-step button, left of the phone, while the screen flashes with the torch&apos;s signal. One line of about 11 capitals on a small cloud; a longer text is drawn smaller.</extracomment>
         <translation>IN DE MAAT</translation>
     </message>
     <message>
@@ -603,6 +603,204 @@ Heard, not shown: opens the description of the screen-in-step button while it is
         <source>Keeps the light still; asked again when you next choose a fast mode.</source>
         <extracomment>Heard, not shown: a screen reader&apos;s description of the button that keeps the screen from flashing fast.</extracomment>
         <translation>Het licht blijft stil; opnieuw gevraagd wanneer je weer een snelle modus kiest.</translation>
+    </message>
+    <message>
+        <source>Strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the lightning bolt right of the blink knob, the button that starts and stops the torch&apos;s strobe.</extracomment>
+        <translation>Stroboscoop</translation>
+    </message>
+    <message>
+        <source>Flashes the torch at %1, or stops the strobe; − and + beside the rate change it.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the lightning bolt; %1 is the strobe&apos;s rate as written under it (&quot;10 Hz&quot;).</extracomment>
+        <translation>Laat de zaklamp flitsen op %1, of stopt de stroboscoop; − en + naast de frequentie veranderen die.</translation>
+    </message>
+    <message>
+        <source>Slower strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the − key left of the strobe&apos;s rate, under the lightning bolt.</extracomment>
+        <translation>Langzamere stroboscoop</translation>
+    </message>
+    <message>
+        <source>Now: %1; one flash a second fewer, down to 1 Hz.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the − key of the strobe; %1 is the rate now (&quot;10 Hz&quot;).</extracomment>
+        <translation>Nu: %1; één flits per seconde minder, tot 1 Hz.</translation>
+    </message>
+    <message>
+        <source>Faster strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the + key right of the strobe&apos;s rate, under the lightning bolt.</extracomment>
+        <translation>Snellere stroboscoop</translation>
+    </message>
+    <message>
+        <source>Now: %1; one flash a second more, up to 20 Hz.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the + key of the strobe; %1 is the rate now (&quot;10 Hz&quot;).</extracomment>
+        <translation>Nu: %1; één flits per seconde meer, tot 20 Hz.</translation>
+    </message>
+    <message>
+        <source>Strobe rate</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the strobe&apos;s rate, under the lightning bolt; its value is flashes a second.</extracomment>
+        <translation>Frequentie van de stroboscoop</translation>
+    </message>
+    <message>
+        <source>Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the telegraph key right of the phone, the button that opens the Morse panel.</extracomment>
+        <translation>Morse</translation>
+    </message>
+    <message>
+        <source>Opens the Morse panel: a message the torch sends in Morse code.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the telegraph key right of the phone.</extracomment>
+        <translation>Opent het morsepaneel: een bericht dat de zaklamp in morsecode verstuurt.</translation>
+    </message>
+    <message>
+        <source>MORSE</source>
+        <extracomment>On the cloud under the telegraph key right of the phone, which opens the Morse panel. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
+        <translation>MORSE</translation>
+    </message>
+</context>
+<context>
+    <name>MorsePanel</name>
+    <message>
+        <source>MORSE</source>
+        <extracomment>The title of the Morse panel, on its cloud at the top: the panel where the message the torch sends in Morse code is written. One line of about 11 capitals.</extracomment>
+        <translation>MORSE</translation>
+    </message>
+    <message>
+        <source>Close Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the × key at the top right of the Morse panel, which closes the panel (the message stays as written).</extracomment>
+        <translation>Morse sluiten</translation>
+    </message>
+    <message>
+        <source>Closes the Morse panel and goes back to the menu; the message is kept.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the key that closes the Morse panel.</extracomment>
+        <translation>Sluit het morsepaneel en gaat terug naar het menu; het bericht blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Morse message</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the message in the Morse panel, the text the torch sends in Morse code.</extracomment>
+        <translation>Morsebericht</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message.</extracomment>
+        <translation>Letters, cijfers en spaties, hier getypt of met de toetsen hieronder.</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below. Not sent: %1</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message where it holds characters Morse has no code for; %1 lists them.</extracomment>
+        <translation>Letters, cijfers en spaties, hier getypt of met de toetsen hieronder. Niet verstuurd: %1</translation>
+    </message>
+    <message>
+        <source>Writes %1 as the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of a preset key of the Morse panel; %1 is the preset&apos;s text (SOS, HELP, OK...).</extracomment>
+        <translation>Zet %1 als bericht.</translation>
+    </message>
+    <message>
+        <source>Adds %1 to the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of a letter or digit key of the Morse panel; %1 is the key&apos;s character.</extracomment>
+        <translation>Voegt %1 toe aan het bericht.</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <extracomment>On the space key of the Morse panel&apos;s keypad. One short word in capitals on a key twice a letter&apos;s width; drawn smaller where longer.</extracomment>
+        <translation>SPATIE</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the space key of the Morse panel.</extracomment>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>Adds a space between words to the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the space key of the Morse panel.</extracomment>
+        <translation>Voegt een spatie tussen woorden toe aan het bericht.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <extracomment>On the delete key of the Morse panel&apos;s keypad, which deletes the character before the cursor. One short word in capitals on a key twice a letter&apos;s width; drawn smaller where longer.</extracomment>
+        <translation>WISSEN</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the delete key of the Morse panel.</extracomment>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the cursor.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the delete key of the Morse panel.</extracomment>
+        <translation>Wist het teken voor de cursor.</translation>
+    </message>
+    <message>
+        <source>Slower Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the − key beside the Morse speed.</extracomment>
+        <translation>Langzamer morsen</translation>
+    </message>
+    <message>
+        <source>Now: %1; sends more slowly.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the − key beside the Morse speed; %1 is the speed now (&quot;15 WPM&quot;).</extracomment>
+        <translation>Nu: %1; verstuurt langzamer.</translation>
+    </message>
+    <message>
+        <source>%1 WPM</source>
+        <extracomment>The Morse speed between its − and + keys; %1 is a whole number of words a minute from 5 to 30 (WPM: words per minute, as your language writes it). About 8 characters.</extracomment>
+        <translation>%1 WPM</translation>
+    </message>
+    <message>
+        <source>Morse speed</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the Morse speed.</extracomment>
+        <translation>Morsesnelheid</translation>
+    </message>
+    <message>
+        <source>%1 words a minute</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse speed; %1 is a whole number of words a minute from 5 to 30.</extracomment>
+        <translation>%1 woorden per minuut</translation>
+    </message>
+    <message>
+        <source>Faster Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the + key beside the Morse speed.</extracomment>
+        <translation>Sneller morsen</translation>
+    </message>
+    <message>
+        <source>Now: %1; sends faster.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the + key beside the Morse speed; %1 is the speed now (&quot;15 WPM&quot;).</extracomment>
+        <translation>Nu: %1; verstuurt sneller.</translation>
+    </message>
+    <message>
+        <source>REPEATED</source>
+        <extracomment>On the Morse panel&apos;s key that chooses whether the message is sent over and over: it is. One line of about 14 capitals; drawn smaller where longer.</extracomment>
+        <translation>HERHAALD</translation>
+    </message>
+    <message>
+        <source>ONCE</source>
+        <extracomment>On the Morse panel&apos;s key that chooses whether the message is sent over and over: it is sent once. One line of about 14 capitals; drawn smaller where longer.</extracomment>
+        <translation>EENMAAL</translation>
+    </message>
+    <message>
+        <source>Repeat Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the key that chooses whether the Morse message is sent once or over and over; checked: over and over.</extracomment>
+        <translation>Morse herhalen</translation>
+    </message>
+    <message>
+        <source>Sends the message once, or over and over until stopped.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the key that chooses whether the Morse message is sent once or over and over.</extracomment>
+        <translation>Verstuurt het bericht eenmaal, of steeds opnieuw tot het gestopt wordt.</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>On the cloud under the telegraph key of the Morse panel while the message is being sent: a press stops it. One line of about 11 capitals.</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>SEND</source>
+        <extracomment>On the cloud under the telegraph key of the Morse panel: a press sends the message by the torch in Morse code. One line of about 11 capitals.</extracomment>
+        <translation>VERSTUUR</translation>
+    </message>
+    <message>
+        <source>Send Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the telegraph key of the Morse panel, which sends the message by the torch, or stops it.</extracomment>
+        <translation>Morse versturen</translation>
+    </message>
+    <message>
+        <source>Sends the message by the torch in Morse code; a press again stops it.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the telegraph key of the Morse panel while nothing is sent.</extracomment>
+        <translation>Verstuurt het bericht met de zaklamp in morsecode; nog een keer drukken stopt het.</translation>
     </message>
 </context>
 <context>

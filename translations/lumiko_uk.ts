@@ -536,7 +536,7 @@ Heard, not shown: opens the description of the screen-in-step button while it is
     </message>
     <message>
         <source>Screen in step with the torch</source>
-        <extracomment>Heard, not shown: a screen reader&apos;s name for the picture of a phone beside a bulb, right of the phone: a button that makes the screen flash with the torch&apos;s blinking, SOS or other signal.</extracomment>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the picture of a phone beside a bulb, left of the phone: a button that makes the screen flash with the torch&apos;s blinking, SOS or other signal.</extracomment>
         <translation>Екран у такт із ліхтариком</translation>
     </message>
     <message>
@@ -551,7 +551,7 @@ Heard, not shown: opens the description of the screen-in-step button while it is
     </message>
     <message>
         <source>IN STEP</source>
-        <extracomment>On the cloud under the screen-in-step button, right of the phone, while the screen flashes with the torch&apos;s signal. One line of about 11 capitals on a small cloud; a longer text is drawn smaller.</extracomment>
+        <extracomment>On the cloud under the screen-in-step button, left of the phone, while the screen flashes with the torch&apos;s signal. One line of about 11 capitals on a small cloud; a longer text is drawn smaller.</extracomment>
         <translation>У ТАКТ</translation>
     </message>
     <message>
@@ -603,6 +603,204 @@ Heard, not shown: opens the description of the screen-in-step button while it is
         <source>Keeps the light still; asked again when you next choose a fast mode.</source>
         <extracomment>Heard, not shown: a screen reader&apos;s description of the button that keeps the screen from flashing fast.</extracomment>
         <translation>Світло стоїть нерухомо; запитає знову, коли ви наступного разу виберете швидкий режим.</translation>
+    </message>
+    <message>
+        <source>Strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the lightning bolt right of the blink knob, the button that starts and stops the torch&apos;s strobe.</extracomment>
+        <translation>Стробоскоп</translation>
+    </message>
+    <message>
+        <source>Flashes the torch at %1, or stops the strobe; − and + beside the rate change it.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the lightning bolt; %1 is the strobe&apos;s rate as written under it (&quot;10 Hz&quot;).</extracomment>
+        <translation>Блимає ліхтариком із частотою %1 або зупиняє стробоскоп; − і + біля частоти її змінюють.</translation>
+    </message>
+    <message>
+        <source>Slower strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the − key left of the strobe&apos;s rate, under the lightning bolt.</extracomment>
+        <translation>Повільніший стробоскоп</translation>
+    </message>
+    <message>
+        <source>Now: %1; one flash a second fewer, down to 1 Hz.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the − key of the strobe; %1 is the rate now (&quot;10 Hz&quot;).</extracomment>
+        <translation>Зараз: %1; на один спалах за секунду менше, до 1 Гц.</translation>
+    </message>
+    <message>
+        <source>Faster strobe</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the + key right of the strobe&apos;s rate, under the lightning bolt.</extracomment>
+        <translation>Швидший стробоскоп</translation>
+    </message>
+    <message>
+        <source>Now: %1; one flash a second more, up to 20 Hz.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the + key of the strobe; %1 is the rate now (&quot;10 Hz&quot;).</extracomment>
+        <translation>Зараз: %1; на один спалах за секунду більше, до 20 Гц.</translation>
+    </message>
+    <message>
+        <source>Strobe rate</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the strobe&apos;s rate, under the lightning bolt; its value is flashes a second.</extracomment>
+        <translation>Частота стробоскопа</translation>
+    </message>
+    <message>
+        <source>Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the telegraph key right of the phone, the button that opens the Morse panel.</extracomment>
+        <translation>Морзе</translation>
+    </message>
+    <message>
+        <source>Opens the Morse panel: a message the torch sends in Morse code.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the telegraph key right of the phone.</extracomment>
+        <translation>Відкриває панель Морзе: повідомлення, яке ліхтарик передає азбукою Морзе.</translation>
+    </message>
+    <message>
+        <source>MORSE</source>
+        <extracomment>On the cloud under the telegraph key right of the phone, which opens the Morse panel. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
+        <translation>МОРЗЕ</translation>
+    </message>
+</context>
+<context>
+    <name>MorsePanel</name>
+    <message>
+        <source>MORSE</source>
+        <extracomment>The title of the Morse panel, on its cloud at the top: the panel where the message the torch sends in Morse code is written. One line of about 11 capitals.</extracomment>
+        <translation>МОРЗЕ</translation>
+    </message>
+    <message>
+        <source>Close Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the × key at the top right of the Morse panel, which closes the panel (the message stays as written).</extracomment>
+        <translation>Закрити Морзе</translation>
+    </message>
+    <message>
+        <source>Closes the Morse panel and goes back to the menu; the message is kept.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the key that closes the Morse panel.</extracomment>
+        <translation>Закриває панель Морзе й повертає до меню; повідомлення зберігається.</translation>
+    </message>
+    <message>
+        <source>Morse message</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the message in the Morse panel, the text the torch sends in Morse code.</extracomment>
+        <translation>Повідомлення Морзе</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message.</extracomment>
+        <translation>Літери, цифри й пробіли, введені тут або клавішами нижче.</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below. Not sent: %1</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message where it holds characters Morse has no code for; %1 lists them.</extracomment>
+        <translation>Літери, цифри й пробіли, введені тут або клавішами нижче. Не буде передано: %1</translation>
+    </message>
+    <message>
+        <source>Writes %1 as the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of a preset key of the Morse panel; %1 is the preset&apos;s text (SOS, HELP, OK...).</extracomment>
+        <translation>Записує %1 як повідомлення.</translation>
+    </message>
+    <message>
+        <source>Adds %1 to the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of a letter or digit key of the Morse panel; %1 is the key&apos;s character.</extracomment>
+        <translation>Додає %1 до повідомлення.</translation>
+    </message>
+    <message>
+        <source>SPACE</source>
+        <extracomment>On the space key of the Morse panel&apos;s keypad. One short word in capitals on a key twice a letter&apos;s width; drawn smaller where longer.</extracomment>
+        <translation>ПРОБІЛ</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the space key of the Morse panel.</extracomment>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>Adds a space between words to the message.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the space key of the Morse panel.</extracomment>
+        <translation>Додає до повідомлення пробіл між словами.</translation>
+    </message>
+    <message>
+        <source>DELETE</source>
+        <extracomment>On the delete key of the Morse panel&apos;s keypad, which deletes the character before the cursor. One short word in capitals on a key twice a letter&apos;s width; drawn smaller where longer.</extracomment>
+        <translation>ВИДАЛИТИ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the delete key of the Morse panel.</extracomment>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Deletes the character before the cursor.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the delete key of the Morse panel.</extracomment>
+        <translation>Видаляє символ перед курсором.</translation>
+    </message>
+    <message>
+        <source>Slower Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the − key beside the Morse speed.</extracomment>
+        <translation>Повільніше Морзе</translation>
+    </message>
+    <message>
+        <source>Now: %1; sends more slowly.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the − key beside the Morse speed; %1 is the speed now (&quot;15 WPM&quot;).</extracomment>
+        <translation>Зараз: %1; передає повільніше.</translation>
+    </message>
+    <message>
+        <source>%1 WPM</source>
+        <extracomment>The Morse speed between its − and + keys; %1 is a whole number of words a minute from 5 to 30 (WPM: words per minute, as your language writes it). About 8 characters.</extracomment>
+        <translation>%1 сл./хв</translation>
+    </message>
+    <message>
+        <source>Morse speed</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the Morse speed.</extracomment>
+        <translation>Швидкість Морзе</translation>
+    </message>
+    <message>
+        <source>%1 words a minute</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse speed; %1 is a whole number of words a minute from 5 to 30.</extracomment>
+        <translation>%1 слів за хвилину</translation>
+    </message>
+    <message>
+        <source>Faster Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the + key beside the Morse speed.</extracomment>
+        <translation>Швидше Морзе</translation>
+    </message>
+    <message>
+        <source>Now: %1; sends faster.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the + key beside the Morse speed; %1 is the speed now (&quot;15 WPM&quot;).</extracomment>
+        <translation>Зараз: %1; передає швидше.</translation>
+    </message>
+    <message>
+        <source>REPEATED</source>
+        <extracomment>On the Morse panel&apos;s key that chooses whether the message is sent over and over: it is. One line of about 14 capitals; drawn smaller where longer.</extracomment>
+        <translation>ПОВТОРЮВАТИ</translation>
+    </message>
+    <message>
+        <source>ONCE</source>
+        <extracomment>On the Morse panel&apos;s key that chooses whether the message is sent over and over: it is sent once. One line of about 14 capitals; drawn smaller where longer.</extracomment>
+        <translation>ОДИН РАЗ</translation>
+    </message>
+    <message>
+        <source>Repeat Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the key that chooses whether the Morse message is sent once or over and over; checked: over and over.</extracomment>
+        <translation>Повторювати Морзе</translation>
+    </message>
+    <message>
+        <source>Sends the message once, or over and over until stopped.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the key that chooses whether the Morse message is sent once or over and over.</extracomment>
+        <translation>Передає повідомлення один раз або знову й знову до зупинки.</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>On the cloud under the telegraph key of the Morse panel while the message is being sent: a press stops it. One line of about 11 capitals.</extracomment>
+        <translation>СТОП</translation>
+    </message>
+    <message>
+        <source>SEND</source>
+        <extracomment>On the cloud under the telegraph key of the Morse panel: a press sends the message by the torch in Morse code. One line of about 11 capitals.</extracomment>
+        <translation>ПЕРЕДАТИ</translation>
+    </message>
+    <message>
+        <source>Send Morse</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the telegraph key of the Morse panel, which sends the message by the torch, or stops it.</extracomment>
+        <translation>Передати Морзе</translation>
+    </message>
+    <message>
+        <source>Sends the message by the torch in Morse code; a press again stops it.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the telegraph key of the Morse panel while nothing is sent.</extracomment>
+        <translation>Передає повідомлення ліхтариком азбукою Морзе; повторне натискання зупиняє.</translation>
     </message>
 </context>
 <context>

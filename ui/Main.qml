@@ -35,6 +35,7 @@ Window {
         autoOff: root.autoOff
         window: root
         paletteStrip: palette
+        morsePanel: morsePanel
     }
 
 
@@ -245,19 +246,19 @@ Window {
             label.visible: false
         }
 
-        // The screen in step with the torch's signal, right of the phone: on, the screen flashes
+        // The screen in step with the torch's signal, left of the phone: on, the screen flashes
         // with the LED (or alone, where there is no torch).
         MenuControl {
             objectName: "InStepControls"
             cloud.objectName: "InStepCloud"
-            cloud.designX: 215; cloud.designY: 336
+            cloud.designX: 8; cloud.designY: 336
             picture.objectName: "InStep"
-            picture.designX: 239; picture.designY: 292; picture.designWidth: 50
+            picture.designX: 32; picture.designY: 292; picture.designWidth: 50
             picture.designHeight: 50
             picture.picture: "instep"
             picture.opacity: root.light.screenFollowsSignal ? 1 : 0.55
             //: Heard, not shown: a screen reader's name for the picture of a phone beside a
-            //: bulb, right of the phone: a button that makes the screen flash with the torch's
+            //: bulb, left of the phone: a button that makes the screen flash with the torch's
             //: blinking, SOS or other signal.
             accessibleName: qsTr("Screen in step with the torch")
             accessibleDescription: (root.light.screenFollowsSignal
@@ -281,10 +282,10 @@ Window {
             checked: root.light.screenFollowsSignal
             onActivated: root.light.toggleScreenFollowsSignal()
             label.objectName: "InStepLabel"
-            label.designX: 215.5
+            label.designX: 8.5
             label.designY: root.light.inStep && root.light.heldStill ? 347 : 352
             label.text: root.light.screenFollowsSignal
-                  //: On the cloud under the screen-in-step button, right of the phone, while
+                  //: On the cloud under the screen-in-step button, left of the phone, while
                   //: the screen flashes with the torch's signal. One line of about 11
                   //: capitals on a small cloud; a longer text is drawn smaller.
                   ? qsTr("IN STEP")
@@ -295,7 +296,7 @@ Window {
 
             DesignText {
                 objectName: "InStepHeld"
-                designX: 215.5; designY: 365; designHeight: 12
+                designX: 8.5; designY: 365; designHeight: 12
                 visible: root.light.inStep && root.light.heldStill
                 //: Under IN STEP while the screen stays lit instead of flashing with a signal
                 //: faster than three flashes a second. One short line in capitals on a small
@@ -348,6 +349,130 @@ Window {
                 text: root.torch.blinkRateText
                 z: root.torch.rateLabelInFront ? 1 : 0
             }
+        }
+
+        // The strobe, right of the knob: the bolt starts and stops it, − and + set its rate,
+        // as the wheel over it does. Dimmed with the torch's controls.
+        Item {
+            id: strobeControls
+            objectName: "StrobeControls"
+            anchors.fill: parent
+            opacity: root.torch.available ? 1 : root.unavailableOpacity
+
+            MenuControl {
+                cloudActs: false
+                cloud.objectName: "StrobeCloud"
+                cloud.designX: 215; cloud.designY: 136
+                picture.objectName: "Bolt"
+                picture.designX: 238.5; picture.designY: 96
+                picture.picture: "bolt"
+                //: Heard, not shown: a screen reader's name for the lightning bolt right of the
+                //: blink knob, the button that starts and stops the torch's strobe.
+                accessibleName: qsTr("Strobe")
+                readonly property string what:
+                    //: Heard, not shown: a screen reader's description of the lightning bolt;
+                    //: %1 is the strobe's rate as written under it ("10 Hz").
+                    qsTr("Flashes the torch at %1, or stops the strobe; − and + beside the rate change it.")
+                        .arg(root.torch.strobeRateText)
+                accessibleDescription: root.torch.available ? what : root.noTorchText + " " + what
+                checkable: true
+                checked: root.torch.strobeHz > 0
+                onActivated: root.torch.strobeHz > 0 ? root.torch.stopSignal()
+                                                     : root.torch.startStrobe()
+                label.objectName: "StrobeRateLabel"
+                label.designX: 242; label.designY: 152; label.designWidth: 43
+                label.text: root.torch.strobeRateText
+            }
+
+            KeyButton {
+                objectName: "StrobeSlower"
+                designX: 218; designY: 149; designWidth: 24; designHeight: 22
+                text: "\u2212"
+                textSize: 16
+                //: Heard, not shown: a screen reader's name for the − key left of the strobe's
+                //: rate, under the lightning bolt.
+                accessibleName: qsTr("Slower strobe")
+                //: Heard, not shown: a screen reader's description of the − key of the strobe;
+                //: %1 is the rate now ("10 Hz").
+                accessibleDescription: qsTr("Now: %1; one flash a second fewer, down to 1 Hz.")
+                                           .arg(root.torch.strobeRateText)
+                onActivated: root.torch.stepStrobeRate(-1)
+            }
+            KeyButton {
+                objectName: "StrobeFaster"
+                designX: 285; designY: 149; designWidth: 24; designHeight: 22
+                text: "+"
+                textSize: 16
+                //: Heard, not shown: a screen reader's name for the + key right of the strobe's
+                //: rate, under the lightning bolt.
+                accessibleName: qsTr("Faster strobe")
+                //: Heard, not shown: a screen reader's description of the + key of the strobe;
+                //: %1 is the rate now ("10 Hz").
+                accessibleDescription: qsTr("Now: %1; one flash a second more, up to 20 Hz.")
+                                           .arg(root.torch.strobeRateText)
+                onActivated: root.torch.stepStrobeRate(1)
+            }
+
+            // The rate as a screen reader reads and steps it, and the wheel over the bolt and
+            // its cloud, a notch a step (a touchpad's small moves added up to a notch).
+            DesignControl {
+                objectName: "StrobeRate"
+                designX: 215; designY: 96; designWidth: 97; designHeight: 90
+                property real wheelAngle: 0
+                readonly property real value: root.torch.strobeRate
+                readonly property real minimumValue: 1
+                readonly property real maximumValue: 20
+                readonly property real stepSize: 1
+                Accessible.role: Accessible.Slider
+                //: Heard, not shown: a screen reader's name for the strobe's rate, under the
+                //: lightning bolt; its value is flashes a second.
+                Accessible.name: qsTr("Strobe rate")
+                Accessible.description: root.torch.strobeRateText
+                Accessible.onIncreaseAction: root.torch.stepStrobeRate(1)
+                Accessible.onDecreaseAction: root.torch.stepStrobeRate(-1)
+                WheelHandler {
+                    onWheel: (event) => {
+                        parent.wheelAngle += event.angleDelta.y
+                        const steps = parent.wheelAngle > 0 ? Math.floor(parent.wheelAngle / 120)
+                                                            : Math.ceil(parent.wheelAngle / 120)
+                        if (steps !== 0) {
+                            parent.wheelAngle -= steps * 120
+                            root.torch.stepStrobeRate(steps)
+                        }
+                    }
+                }
+            }
+        }
+
+        // Morse, right of the phone: opens the Morse panel.
+        MenuControl {
+            objectName: "MorseControls"
+            opacity: root.torch.available ? 1 : root.unavailableOpacity
+            cloud.objectName: "MorseCloud"
+            cloud.designX: 215; cloud.designY: 336
+            picture.objectName: "TelegraphKey"
+            picture.designX: 238.5; picture.designY: 300
+            picture.picture: "morse"
+            //: Heard, not shown: a screen reader's name for the telegraph key right of the
+            //: phone, the button that opens the Morse panel.
+            accessibleName: qsTr("Morse")
+            readonly property string what: root.torch.sendingMorse
+                ? root.torch.signalDescription
+                //: Heard, not shown: a screen reader's description of the telegraph key right
+                //: of the phone.
+                : qsTr("Opens the Morse panel: a message the torch sends in Morse code.")
+            accessibleDescription: root.torch.available ? what : root.noTorchText + " " + what
+            // Opening the panel is the user acting, as a torch control is.
+            onActivated: {
+                root.autoOff.restart()
+                morsePanel.open = true
+            }
+            label.objectName: "MorseLabel"
+            label.designX: 215.5; label.designY: 354
+            //: On the cloud under the telegraph key right of the phone, which opens the Morse
+            //: panel. One line of about 11 capitals on a small cloud; a longer word is drawn
+            //: smaller, to 16 at most.
+            label.text: qsTr("MORSE")
         }
 
         // The torch's level, at the top right: dimmed where the torch has one level or none.
@@ -472,6 +597,13 @@ Window {
             //: Heard, not shown: a screen reader's description of the colour strip. Left and Right
             //: are the keyboard's arrow keys: name them as keyboards in your language label them.
             Accessible.description: qsTr("A colour strip: the pointer moved along it, or the Left and Right arrow keys, pick the colour of the light.")
+        }
+
+        // Over the whole menu while open; hidden with it.
+        MorsePanel {
+            id: morsePanel
+            torch: root.torch
+            autoOff: root.autoOff
         }
     }
 

@@ -26,5 +26,8 @@ render knob 120 120
 render timer    80 104
 render level   104 104
 render instep  104 104
+render bolt     80 104
+render key      64  56
+render morse   104 104
 
 python3 make_palette.py palette.png

@@ -125,6 +125,32 @@ else
     client checked "$torch" && { echo "the torch button shows on without a torch"; exit 1; }
 fi
 
+# The strobe's rate, read as a value and as "10 Hz", stepped by its actions; the Morse panel
+# opened by its button, its entry and its keypad there.
+if [ "$lang" = en ]; then
+    client role "Strobe rate" slider || exit 1
+    client value "Strobe rate" 10 || exit 1
+    client wait "Strobe rate" "10 Hz" || exit 1
+    client act "Strobe rate" Increase || exit 1
+    client value "Strobe rate" 11 || exit 1
+    client wait "Strobe rate" "11 Hz" || exit 1
+    client act "Strobe rate" Decrease || exit 1
+    client act "Strobe rate" Decrease || exit 1
+    client value "Strobe rate" 9 || exit 1
+    client press Morse || exit 1
+    client role "Morse message" text || exit 1
+    client press Q || exit 1
+    client press Space || exit 1
+    client press 7 || exit 1
+    client text "Morse message" "Q 7" || exit 1
+    client has "Send Morse" "Sends the message" || exit 1
+    client role "Morse speed" slider || exit 1
+    client value "Morse speed" 15 || exit 1
+    client act "Morse speed" Increase || exit 1
+    client value "Morse speed" 16 || exit 1
+    client press "Close Morse" || exit 1
+fi
+
 if [ -z "$exit_button" ]; then
     xdotool windowfocus --sync "$WID"
     xdotool key --clearmodifiers ctrl+q

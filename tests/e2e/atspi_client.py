@@ -6,6 +6,10 @@ atspi_client.py press NAME       invokes the press action of the button called N
 atspi_client.py wait NAME TEXT   waits until the description of NAME starts with TEXT
 atspi_client.py has NAME TEXT    waits until the description of NAME holds TEXT
 atspi_client.py checked NAME     exits 0 when NAME is checked, 1 when it is not
+atspi_client.py value NAME N     waits until the accessible value of NAME is N
+atspi_client.py act NAME ACTION  invokes NAME's action ACTION (Increase, Decrease...)
+atspi_client.py text NAME TEXT   waits until the text of the entry NAME is TEXT
+atspi_client.py role NAME ROLE   checks that NAME has the role ROLE ("slider", "text"...)
 
 Exits 0 when the checks pass, 1 with a message when they do not.
 """
@@ -26,6 +30,10 @@ EXPECTED = {
         "Lumiko's web site": {"push button"},
         "Show menu": {"push button"},
         "Colour palette": {"color chooser"},
+        "Strobe": {"push button", "toggle button"},
+        "Strobe rate": {"slider"},
+        "Morse": {"push button"},
+        "Morse message": {"text"},
     },
     "pl": {
         "Latarka": {"push button", "toggle button"},
@@ -36,6 +44,9 @@ EXPECTED = {
         "Strona internetowa Lumiki": {"push button"},
         "Pokaż menu": {"push button"},
         "Paleta kolorów": {"color chooser"},
+        "Stroboskop": {"push button", "toggle button"},
+        "Częstotliwość stroboskopu": {"slider"},
+        "Wiadomość Morse’a": {"text"},
     },
 }
 TIMEOUT_S = 20
@@ -149,10 +160,45 @@ def checked(name):
     return 0 if find_named(name).getState().contains(pyatspi.STATE_CHECKED) else 1
 
 
+def value(name, expected):
+    def find():
+        node = find_named(name)
+        return node if abs(node.queryValue().currentValue - float(expected)) < 0.01 else None
+    node = wait_for(f"{name!r} to read {expected}", find)
+    print(describe(node), "value", node.queryValue().currentValue)
+    return 0
+
+
+def act(name, wanted):
+    action = find_named(name).queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if wanted not in names:
+        sys.exit(f"{name!r} has no {wanted} action, only {names}")
+    action.doAction(names.index(wanted))
+    print(f"{wanted} on {name!r}")
+    return 0
+
+
+def text(name, expected):
+    def find():
+        node = find_named(name)
+        return node if node.queryText().getText(0, -1) == expected else None
+    wait_for(f"{name!r} to hold {expected!r}", find)
+    print(f"{name!r} holds {expected!r}")
+    return 0
+
+
+def role(name, wanted):
+    got = find_named(name).getRoleName()
+    if got != wanted:
+        sys.exit(f"{name!r} is a {got}, not a {wanted}")
+    return 0
+
+
 def main(argv):
     command, *args = argv[1:]
     return {"tree": tree, "press": press, "wait": wait, "has": has,
-            "checked": checked}[command](*args)
+            "checked": checked, "value": value, "act": act, "role": role, "text": text}[command](*args)
 
 
 if __name__ == "__main__":

@@ -29,8 +29,22 @@ struct WindowFixture {
 
     QQuickItem *item(const char *name) const
     {
-        // QML parents the window's items to the window object itself.
-        return window()->findChild<QQuickItem *>(QLatin1String(name));
+        // QML parents the window's items to the window object itself; a Repeater's items
+        // are the window's by their place in the items' tree only.
+        if (QQuickItem *found = window()->findChild<QQuickItem *>(QLatin1String(name)))
+            return found;
+        return inTree(window()->contentItem(), QLatin1String(name));
+    }
+
+    static QQuickItem *inTree(QQuickItem *item, QLatin1String name)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = inTree(child, name))
+                return found;
+        }
+        return nullptr;
     }
 
     // The control's rectangle in window pixels.

@@ -780,9 +780,12 @@ void TestAutoOff::everyPressAndMoveStartsTheTimeAgain()
         w.menu().showMenu();
         ++pressed;
     }
-    // The bulb, the knob, the phone, the screen in step, the ghost, the sun, the hourglass, the
-    // title, the light, and the fast-flash question's two buttons.
-    QCOMPARE(pressed, 11);
+    // The bulb, the knob, the phone, the ghost, the sun, the hourglass, the title, the light;
+    // the screen in step and the fast-flash question's two buttons; the bolt, its − and +, the
+    // telegraph key; and the Morse panel's own keys: space, delete, the speed's − and +, once
+    // or repeated, send, close (its keypad and presets, a Repeater's items, are no QObject
+    // children of the window: they are not walked here).
+    QCOMPARE(pressed, 8 + 3 + 4 + 7);
 
     // The pointer moved along the palette, no button pressed.
     QTest::mouseMove(w.window(), QPoint(160, 200)); // enter

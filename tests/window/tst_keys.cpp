@@ -22,6 +22,8 @@ private Q_SLOTS:
     void arrowKeysPickAlongTheStrips();
     void everyKeyStartsTheTimeAgain();
     void theKeyThatEndsWakesNothing();
+    void strobeAndMorseKeys();
+    void inStepKeyBesideTheStrobe();
 };
 
 void TestKeys::keysDoWhatTheirControlsDo_data()
@@ -330,6 +332,79 @@ void TestKeys::theKeyThatEndsWakesNothing()
     QVERIFY(autoOff.ranOut());
     QTest::keyClick(w.window(), Qt::Key_Control);
     QVERIFY(!autoOff.ranOut());
+}
+
+// S, [ and ] work the strobe as the bolt and its − and + do; M opens the Morse panel, where
+// the letters, the space and the arrows are the message's, not the menu's.
+void TestKeys::strobeAndMorseKeys()
+{
+    WindowFixture w;
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    press(w.window(), QStringLiteral("]"));
+    press(w.window(), QStringLiteral("]"));
+    QCOMPARE(w.torch().strobeRate(), 12);
+    press(w.window(), QStringLiteral("["));
+    QCOMPARE(w.torch().strobeRate(), 11);
+    press(w.window(), QStringLiteral("S"));
+    QCOMPARE(w.torch().strobeHz(), 11);
+    press(w.window(), QStringLiteral("S"));
+    QCOMPARE(w.torch().strobeHz(), 0);
+    // Stopped, the torch stays as it is: lit, steady.
+    QVERIFY(w.torch().lit());
+    press(w.window(), QStringLiteral("Space"));
+    QVERIFY(!w.torch().lit());
+
+    // From a hidden menu too: the panel comes with the menu.
+    press(w.window(), QStringLiteral("H"));
+    QVERIFY(!w.menu().shown());
+    press(w.window(), QStringLiteral("M"));
+    QVERIFY(w.menu().shown());
+    QTRY_VERIFY(w.item("MorsePanel")->isVisible());
+    const int knob = w.torch().blink().knobPosition();
+    for (const char *key : {"S", "Space", "B", "M", "Left", "T"})
+        press(w.window(), QString::fromLatin1(key));
+    // Typed as the keyboard writes them (lower case, sent alike); Left moved the cursor back.
+    QCOMPARE(w.torch().morseMessage().toUpper(), QStringLiteral("S BTM"));
+    // None did what it does in the menu.
+    QVERIFY(!w.torch().lit());
+    QCOMPARE(w.torch().blink().knobPosition(), knob);
+    QVERIFY(w.menu().shown());
+    QCOMPARE(w.torch().strobeHz(), 0);
+    // Enter sends it; Esc closes the panel, and the keys are the menu's again.
+    press(w.window(), QStringLiteral("Return"));
+    QVERIFY(w.torch().sendingMorse());
+    press(w.window(), QStringLiteral("Esc"));
+    QTRY_VERIFY(!w.item("MorsePanel")->isVisible());
+    press(w.window(), QStringLiteral("B"));
+    QCOMPARE(w.torch().blink().knobPosition(), knob + 1);
+}
+
+// I puts the screen in step with the torch's signal and back, as IN STEP does; S, beside it,
+// is the strobe's alone. In the Morse panel I is a letter of the message.
+void TestKeys::inStepKeyBesideTheStrobe()
+{
+    WindowFixture w;
+    w.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(w.window()));
+    QVERIFY(!w.light().screenFollowsSignal());
+    press(w.window(), QStringLiteral("I"));
+    QVERIFY(w.light().screenFollowsSignal());
+    press(w.window(), QStringLiteral("S"));
+    QVERIFY(w.torch().strobeHz() > 0);
+    QVERIFY(w.light().screenFollowsSignal());
+    QVERIFY(w.light().inStep());
+    press(w.window(), QStringLiteral("S"));
+    QCOMPARE(w.torch().strobeHz(), 0);
+    QVERIFY(w.light().screenFollowsSignal());
+    press(w.window(), QStringLiteral("I"));
+    QVERIFY(!w.light().screenFollowsSignal());
+
+    press(w.window(), QStringLiteral("M"));
+    QTRY_VERIFY(w.item("MorsePanel")->isVisible());
+    press(w.window(), QStringLiteral("I"));
+    QCOMPARE(w.torch().morseMessage().toUpper(), QStringLiteral("I"));
+    QVERIFY(!w.light().screenFollowsSignal());
 }
 
 QTEST_MAIN(TestKeys)

@@ -37,16 +37,48 @@ private Q_SLOTS:
 namespace {
 // Every control the layout places, bottom to top.
 constexpr const char *kControls[] = {
-    "SecondPalette", "TorchCloud", "Bulb",      "TorchLabel", "HideCloud",
-    "HideLabel",     "Ghost",      "ModeCloud", "Phone",      "ModeLabel",
-    "ExitCloud",     "ExitSign",   "KnobCloud", "BlinkLabel", "Knob",
-    "RateLabel",     "TitleCloud", "Title",     "Palette",
+    "SecondPalette",
+    "TorchCloud",
+    "Bulb",
+    "TorchLabel",
+    "HideCloud",
+    "HideLabel",
+    "Ghost",
+    "ModeCloud",
+    "Phone",
+    "ModeLabel",
+    "ExitCloud",
+    "ExitSign",
+    "KnobCloud",
+    "BlinkLabel",
+    "Knob",
+    "RateLabel",
+    "TitleCloud",
+    "Title",
+    "Palette",
+    // The strobe right of the knob, Morse right of the phone.
+    "StrobeCloud",
+    "Bolt",
+    "StrobeRateLabel",
+    "StrobeSlower",
+    "StrobeFaster",
+    "StrobeRate",
+    "MorseCloud",
+    "TelegraphKey",
+    "MorseLabel",
+    // The screen in step left of the phone.
+    "InStepCloud",
+    "InStep",
+    "InStepLabel",
 };
 
 // The labels and the clouds they are written on.
 constexpr std::pair<const char *, const char *> kLabelsOnClouds[] = {
-    {"TorchLabel", "TorchCloud"}, {"HideLabel", "HideCloud"}, {"ModeLabel", "ModeCloud"},
-    {"BlinkLabel", "KnobCloud"},  {"Title", "TitleCloud"},
+    {"TorchLabel", "TorchCloud"},    {"HideLabel", "HideCloud"},
+    {"ModeLabel", "ModeCloud"},      {"BlinkLabel", "KnobCloud"},
+    {"Title", "TitleCloud"},         {"StrobeRateLabel", "StrobeCloud"},
+    {"StrobeSlower", "StrobeCloud"}, {"StrobeFaster", "StrobeCloud"},
+    {"MorseLabel", "MorseCloud"},    {"InStepLabel", "InStepCloud"},
 };
 
 QString describe(const QRectF &r)
@@ -155,6 +187,25 @@ void TestLayout::controlsLieInTheWindowAndLabelsOnTheirClouds()
     }
     // The rate is written on the knob's face.
     QCOMPARE(w.rect("RateLabel"), w.rect("Knob"));
+    // The strobe lies right of the knob, in the knob's rows, clear of it and of the sun and
+    // the signpost; its − and + keys stand either side of its rate.
+    const QRectF strobe = w.rect("StrobeCloud").united(w.rect("Bolt"));
+    QVERIFY(strobe.left() >= w.rect("KnobCloud").right());
+    QVERIFY(!strobe.intersects(w.rect("Knob")));
+    QVERIFY(strobe.top() >= w.rect("LevelCloud").bottom() - 1);
+    QVERIFY(strobe.bottom() <= w.rect("ExitSign").top());
+    QVERIFY(w.rect("StrobeSlower").right() <= w.rect("StrobeRateLabel").left() + 0.5);
+    QVERIFY(w.rect("StrobeFaster").left() >= w.rect("StrobeRateLabel").right() - 0.5);
+    // Morse right of the phone, clear of the strips.
+    QVERIFY(w.rect("MorseCloud").left() >= w.rect("ModeCloud").right());
+    QVERIFY(w.rect("MorseCloud").bottom() <= w.rect("SecondPalette").top());
+    // The screen in step left of the phone, under the ghost, clear of the strips.
+    const QRectF inStep = w.rect("InStepCloud").united(w.rect("InStep"));
+    QVERIFY(inStep.right() <= w.rect("ModeCloud").left());
+    QVERIFY(!inStep.intersects(w.rect("Phone")));
+    QVERIFY(inStep.top() >= w.rect("HideCloud").bottom());
+    QVERIFY(inStep.bottom() <= w.rect("SecondPalette").top());
+    QVERIFY(!inStep.intersects(w.rect("MorseCloud").united(w.rect("TelegraphKey"))));
     // The two strips lie one above the other, the main one lower, each the window's width.
     const QRectF main = w.rect("Palette"), second = w.rect("SecondPalette");
     QCOMPARE(main.width(), window.width());
@@ -238,8 +289,8 @@ void TestLayout::picturesAreDrawnInPlace()
     const qreal sx = size.width() / 320.0, sy = size.height() / 480.0;
     const auto at = [&](qreal x, qreal y) { return shot.pixel(int(x * sx), int(y * sy)); };
 
-    // The light surface is white where no control lies.
-    QCOMPARE(at(300, 120), qRgb(255, 255, 255));
+    // The light surface is white where no control lies (between the strobe and the signpost).
+    QCOMPARE(at(306, 196), qRgb(255, 255, 255));
     // The main strip shows the palette: red at its left, the grey ramp at its right.
     QVERIFY(near(at(2, 439), qRgb(242, 13, 13), 16));
     QVERIFY(near(at(185, 439), qRgb(13, 13, 242), 24));

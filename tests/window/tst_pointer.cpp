@@ -25,6 +25,8 @@ private Q_SLOTS:
     void aTouchDragPicksAsItMoves();
     void lightModesSwitchTheDrawnEffect();
     void secondStripColorsTheTopOfTheEffect();
+    void theStrobeByTapAndWheel();
+    void morseComposedOnThePanelsKeys();
 };
 
 void TestPointer::catchingAndPassThroughControls_data()
@@ -221,6 +223,90 @@ void TestPointer::secondStripColorsTheTopOfTheEffect()
                  qPrintable(QString::number(shot.pixel(300, 1), 16)));
         QVERIFY(near(shot.pixel(300, 478), 0xFFFFFFFF, 3));
     }
+}
+
+// The bolt starts and stops the strobe; − and + and the wheel over it step its rate, clamped.
+void TestPointer::theStrobeByTapAndWheel()
+{
+    WindowFixture w({640, 960});
+    const auto tap = [&](const char *name) {
+        QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect(name).center().toPoint());
+    };
+    QCOMPARE(w.torch().strobeRate(), 10);
+    tap("StrobeFaster");
+    QCOMPARE(w.torch().strobeRate(), 11);
+    tap("StrobeSlower");
+    tap("StrobeSlower");
+    QCOMPARE(w.torch().strobeRate(), 9);
+    QCOMPARE(w.torch().strobeHz(), 0);
+    tap("Bolt");
+    QCOMPARE(w.torch().strobeHz(), 9);
+    QVERIFY(w.torch().lit());
+    QCOMPARE(w.item("StrobeRateLabel")->property("text").toString(), QStringLiteral("9 Hz"));
+    const QPoint over = w.rect("StrobeCloud").center().toPoint();
+    const auto wheel = [&](int angle) {
+        QWheelEvent e(over, w.window()->mapToGlobal(over), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.window(), &e);
+    };
+    wheel(120);
+    wheel(240);
+    QCOMPARE(w.torch().strobeRate(), 12);
+    QCOMPARE(w.torch().strobeHz(), 12); // the strobe goes on at it
+    // A touchpad's small moves add up to a notch.
+    wheel(-60);
+    QCOMPARE(w.torch().strobeRate(), 12);
+    wheel(-60);
+    QCOMPARE(w.torch().strobeRate(), 11);
+    for (int i = 0; i < 25; ++i)
+        tap("StrobeFaster");
+    QCOMPARE(w.torch().strobeRate(), 20);
+    tap("Bolt");
+    QCOMPARE(w.torch().strobeHz(), 0);
+    // Nothing went through to the light: the menu stays, the second strip hidden by no tap.
+    QVERIFY(w.menu().shown());
+    QVERIFY(w.light().secondPaletteVisible());
+}
+
+// The telegraph key opens the panel; its keys write the message, the presets replace it, and
+// the telegraph key under them sends it.
+void TestPointer::morseComposedOnThePanelsKeys()
+{
+    WindowFixture w({640, 960});
+    const auto tap = [&](const char *name) {
+        QVERIFY2(w.item(name) && w.item(name)->isVisible(), name);
+        QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect(name).center().toPoint());
+    };
+    QVERIFY(!w.item("MorsePanel")->isVisible());
+    tap("TelegraphKey");
+    QTRY_VERIFY(w.item("MorsePanel")->isVisible());
+    tap("MorseKeyS");
+    tap("MorseKeyO");
+    tap("MorseSpace");
+    tap("MorseKey7");
+    QCOMPARE(w.torch().morseMessage(), QStringLiteral("SO 7"));
+    tap("MorseDelete");
+    QCOMPARE(w.torch().morseMessage(), QStringLiteral("SO "));
+    tap("MorsePreset3"); // CQ
+    QCOMPARE(w.torch().morseMessage(), QStringLiteral("CQ"));
+    tap("MorseFaster");
+    QCOMPARE(w.torch().morseWpm(), 16);
+    tap("MorseSlower");
+    tap("MorseSlower");
+    QCOMPARE(w.torch().morseWpm(), 14);
+    tap("MorseRepeat");
+    QVERIFY(w.torch().morseRepeats());
+    tap("MorseKeyPicture");
+    QVERIFY(w.torch().sendingMorse());
+    QCOMPARE(w.torch().morseSentText(), QStringLiteral("CQ"));
+    // While it is sent, the keys write nothing.
+    tap("MorseKeyA");
+    QCOMPARE(w.torch().morseMessage(), QStringLiteral("CQ"));
+    tap("MorseKeyPicture");
+    QVERIFY(!w.torch().sendingMorse());
+    tap("MorseClose");
+    QTRY_VERIFY(!w.item("MorsePanel")->isVisible());
+    QVERIFY(w.menu().shown());
 }
 
 QTEST_MAIN(TestPointer)

@@ -18,6 +18,8 @@ class TestTexts : public QObject {
 private Q_SLOTS:
     void labelsFitTheirClouds_data();
     void labelsFitTheirClouds();
+    void signalLabelsFit_data();
+    void signalLabelsFit();
     void accessibleTextsTellTheState_data();
     void accessibleTextsTellTheState();
     void theWindowSaysTheTorchIsUnguarded_data();
@@ -50,8 +52,16 @@ void checkLabels(WindowFixture &w, const QString &lang, const QList<const char *
                  qPrintable(where));
         QVERIFY2(label->property("contentHeight").toReal() <= label->height() + 0.5,
                  qPrintable(where));
-        // Every letter is in the font the window draws with, none a stand-in box.
-        const QFontMetrics metrics(label->childItems().value(0)->property("font").value<QFont>());
+        // Every letter is in the font the window draws with, none a stand-in box. The text is
+        // the label's first child with a font (a key's picture comes before it).
+        QFont font;
+        for (const QQuickItem *child : label->childItems()) {
+            if (child->property("font").isValid()) {
+                font = child->property("font").value<QFont>();
+                break;
+            }
+        }
+        const QFontMetrics metrics(font);
         for (const QChar c : text)
             QVERIFY2(c.isSpace() || metrics.inFont(c), qPrintable(where + u' ' + c));
     }
@@ -97,6 +107,50 @@ void TestTexts::labelsFitTheirClouds()
     w.fake.clock.advance(60 * 1000);
     QVERIFY(w.torch().notPutOut());
     checkLabels(w, lang, {"NotPutOutLabel"});
+}
+
+void TestTexts::signalLabelsFit_data()
+{
+    QTest::addColumn<QString>("lang");
+    for (const QString &lang : everyLanguage())
+        QTest::newRow(qPrintable(lang)) << lang;
+}
+
+// The strobe's and Morse's labels, and the Morse panel's, in every language and state, at the
+// layout's own 320 x 480.
+void TestTexts::signalLabelsFit()
+{
+    QFETCH(QString, lang);
+    WindowFixture w({320, 480}, lang);
+    checkLabels(w, lang, {"StrobeRateLabel", "StrobeSlower", "StrobeFaster", "MorseLabel"});
+    for (const int hz : {1, 9, 10, 20}) {
+        w.torch().setStrobeRate(hz);
+        checkLabels(w, lang, {"StrobeRateLabel"});
+    }
+    QVERIFY(!w.item("MorsePanel")->isVisible());
+    w.item("MorsePanel")->setProperty("open", true);
+    QTRY_VERIFY(w.item("MorsePanel")->isVisible());
+    const QList<const char *> panel = {"MorseTitle",  "MorseClose",      "MorseSpace",
+                                       "MorseDelete", "MorseSpeedLabel", "MorseRepeat",
+                                       "MorseSendLabel", "MorsePreset0", "MorseKeyW"};
+    checkLabels(w, lang, panel);
+    const QString once = w.item("MorseRepeat")->property("text").toString();
+    w.torch().setMorseRepeats(true);
+    QVERIFY(w.item("MorseRepeat")->property("text").toString() != once);
+    for (const int wpm : {5, 30}) {
+        w.torch().setMorseWpm(wpm);
+        checkLabels(w, lang, {"MorseRepeat", "MorseSpeedLabel"});
+    }
+    const QString send = w.item("MorseSendLabel")->property("text").toString();
+    w.torch().setMorseMessage(QStringLiteral("SOS"));
+    w.torch().sendMorse();
+    QVERIFY(w.torch().sendingMorse());
+    QVERIFY(w.item("MorseSendLabel")->property("text").toString() != send);
+    checkLabels(w, lang, {"MorseSendLabel"});
+    if (lang == u"en") {
+        QCOMPARE(send, QStringLiteral("SEND"));
+        QCOMPARE(w.item("MorseSendLabel")->property("text").toString(), QStringLiteral("STOP"));
+    }
 }
 
 void TestTexts::accessibleTextsTellTheState_data()
