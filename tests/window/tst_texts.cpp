@@ -130,9 +130,9 @@ void TestTexts::signalLabelsFit()
     QVERIFY(!w.item("MorsePanel")->isVisible());
     w.item("MorsePanel")->setProperty("open", true);
     QTRY_VERIFY(w.item("MorsePanel")->isVisible());
-    const QList<const char *> panel = {"MorseTitle",  "MorseClose",      "MorseSpace",
-                                       "MorseDelete", "MorseSpeedLabel", "MorseRepeat",
-                                       "MorseSendLabel", "MorsePreset0", "MorseKeyW"};
+    const QList<const char *> panel = {"MorseTitle",     "MorseClose",      "MorseSpace",
+                                       "MorseDelete",    "MorseSpeedLabel", "MorseRepeat",
+                                       "MorseSendLabel", "MorsePreset0",    "MorseKeyW"};
     checkLabels(w, lang, panel);
     const QString once = w.item("MorseRepeat")->property("text").toString();
     w.torch().setMorseRepeats(true);
