@@ -10,9 +10,10 @@
 //       [--load] [--only file|logind] [--writer-ms MS]
 //
 // --load: a thread spins on the sequencer's core all the while. --writer-ms: each of the
-// stand-in's writers waits that long before it writes (a slower machine, a driver that sleeps). Run under taskset with two
-// cores or more: the sequencer takes the first, the recorder the last, the bus daemon and the
-// stand-in any of them. BENCH_LOGIND_DUMP=1 prints every value the LED took, ms from the start.
+// stand-in's writers waits that long before it writes (a slower machine, a driver that sleeps). Run
+// under taskset with two cores or more: the sequencer takes the first, the recorder the last, the
+// bus daemon and the stand-in any of them. BENCH_LOGIND_DUMP=1 prints every value the LED took, ms
+// from the start.
 #include "BlinkSequencer.h"
 #include "GuardedTorch.h"
 #include "LinuxLedTorch.h"
@@ -258,8 +259,8 @@ Outcome play(const QString &label, const Signal &signal, bool knob, int seconds,
         Edge *best = nullptr;
         for (Edge &e : edges) {
             if (e.lit == w.lit && !e.reached &&
-                (!best || std::fabs(double(w.ns) - e.idealNs) <
-                              std::fabs(double(w.ns) - best->idealNs)))
+                (!best ||
+                 std::fabs(double(w.ns) - e.idealNs) < std::fabs(double(w.ns) - best->idealNs)))
                 best = &e;
             if (e.idealNs > double(w.ns) + 5e9)
                 break;
@@ -387,8 +388,8 @@ int main(int argc, char *argv[])
 
     int failures = 0;
     for (const bool throughLogind : {false, true}) {
-        if (!only.isEmpty() && only != (throughLogind ? QLatin1String("logind")
-                                                      : QLatin1String("file")))
+        if (!only.isEmpty() &&
+            only != (throughLogind ? QLatin1String("logind") : QLatin1String("file")))
             continue;
         LinuxLedTorchOptions options;
         options.ledDir = throughLogind ? torchDir : fileDir;
@@ -414,9 +415,9 @@ int main(int argc, char *argv[])
             bool knob;
             int seconds;
         };
-        const Case cases[] = {{QStringLiteral("SOS"), Signal::knobSos(), true, sosSeconds},
-                              {QStringLiteral("strobe 20 Hz"), Signal::strobe(20), false,
-                               strobeSeconds}};
+        const Case cases[] = {
+            {QStringLiteral("SOS"), Signal::knobSos(), true, sosSeconds},
+            {QStringLiteral("strobe 20 Hz"), Signal::strobe(20), false, strobeSeconds}};
         for (const Case &c : cases) {
             if (c.seconds <= 0)
                 continue;
