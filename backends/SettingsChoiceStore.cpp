@@ -26,6 +26,7 @@ namespace {
 
 const QString kTorchLevelKey = QStringLiteral("torchLevelPercent");
 const QString kOffAfterKey = QStringLiteral("offAfterMinutes");
+const QString kFlashColoursKey = QStringLiteral("flashColours");
 // Two keys take a few dozen bytes; a file far larger is not this program's.
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
@@ -152,9 +153,9 @@ qsizetype lineOfKey(const QStringList &lines, const QString &key)
 
 // lines with key set to value: its line changed where there is one, and every other line as
 // it was.
-QStringList withValue(QStringList lines, const QString &key, int value)
+QStringList withValue(QStringList lines, const QString &key, const QString &value)
 {
-    const QString setting = key + QLatin1Char('=') + QString::number(value);
+    const QString setting = key + QLatin1Char('=') + value;
     if (lines.isEmpty())
         return {QStringLiteral("[General]\n"), setting + QLatin1Char('\n')};
     // New lines end as the file's first one does.
@@ -216,7 +217,23 @@ private:
 
 QString keyOf(Choice choice)
 {
-    return choice == Choice::TorchLevel ? kTorchLevelKey : kOffAfterKey;
+    switch (choice) {
+    case Choice::TorchLevel:
+        return kTorchLevelKey;
+    case Choice::OffAfter:
+        break;
+    case Choice::FlashColours:
+        return kFlashColoursKey;
+    }
+    return kOffAfterKey;
+}
+
+// As the file writes it: a number, or for the flash's colours a word.
+QString valueOf(Choice choice, int value)
+{
+    if (choice == Choice::FlashColours)
+        return QString::fromLatin1(flashColourWord(FlashColours(value)));
+    return QString::number(value);
 }
 
 } // namespace
@@ -283,8 +300,9 @@ Choices SettingsChoiceStore::load()
 
 bool SettingsChoiceStore::save(Choice choice, int value)
 {
-    const bool allowed =
-        choice == Choice::TorchLevel ? Choices::isTorchLevel(value) : Choices::isOffAfter(value);
+    const bool allowed = choice == Choice::TorchLevel ? Choices::isTorchLevel(value)
+                         : choice == Choice::OffAfter ? Choices::isOffAfter(value)
+                                                      : Choices::isFlashColours(value);
     if (!allowed)
         return false;
     if (m_filePath.isEmpty()) {
@@ -313,7 +331,7 @@ bool SettingsChoiceStore::save(Choice choice, int value)
     if (m_leftAlone)
         return false;
     QByteArray bytes = now.byteOrderMark ? kByteOrderMark : QByteArray();
-    bytes += withValue(now.lines, keyOf(choice), value).join(QString()).toUtf8();
+    bytes += withValue(now.lines, keyOf(choice), valueOf(choice, value)).join(QString()).toUtf8();
     // A new file renamed over the old one: a crash or a full disk leaves the old one whole.
     // Through a link, the file linked to.
     QSaveFile file(m_filePath);
@@ -365,6 +383,7 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
     const QStringList lines = linesOf(QString::fromUtf8(bytes));
     std::optional<QString> level;
     std::optional<QString> offAfter;
+    std::optional<QString> colours;
     bool inGeneral = true;
     for (const QString &text : lines) {
         const Line line = lineOf(withoutEnd(text));
@@ -379,6 +398,8 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
             level = line.value;
         else if (line.name == kOffAfterKey)
             offAfter = line.value;
+        else if (line.name == kFlashColoursKey)
+            colours = line.value;
     }
     reading.state = FileState::Understood;
     reading.lines = lines;
@@ -398,6 +419,16 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
         const std::optional<int> minutes = wholeNumberIn(*offAfter, 0, kLargest);
         const bool taken = minutes && Choices::isOffAfter(*minutes);
         reading.choices.offAfterMinutes = taken ? *minutes : defaults.offAfterMinutes;
+        if (!taken)
+            reading.state = FileState::NotUnderstood;
+    }
+    if (colours) {
+        // The three words the menu saves ("yellow" is the command line's alone).
+        const QByteArray word = colours->toLatin1();
+        const std::optional<FlashColours> named =
+            flashColoursNamed(std::string_view(word.constData(), size_t(word.size())));
+        const bool taken = named && *colours != QLatin1String("yellow");
+        reading.choices.flashColours = taken ? *named : defaults.flashColours;
         if (!taken)
             reading.state = FileState::NotUnderstood;
     }

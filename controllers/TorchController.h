@@ -3,6 +3,7 @@
 #include "BlinkSequencer.h"
 #include "BootClock.h"
 #include "Publishing.h"
+#include "Torch.h"
 #include "TorchSwitch.h"
 
 #include <QObject>
@@ -14,8 +15,8 @@
 
 namespace lumiko {
 
+class Battery;
 class Timer;
-class Torch;
 
 // The torch as the menu shows it: the bulb that switches it, and the blink knob with its rate.
 // Its handlers publish as Publishing.h says.
@@ -45,12 +46,29 @@ class TorchController : public QObject {
     // The light was to be put out (the auto-off time up) and the LED refused (its file
     // read-only for a moment, a driver busy): tried again until it goes dark, and said so.
     Q_PROPERTY(bool notPutOut READ notPutOut NOTIFY notPutOutChanged)
+    // Whether the flash has LEDs of two colours, so white, warm or both is worth offering; the
+    // flash's LEDs do not change while Lumiko runs.
+    Q_PROPERTY(bool offersFlashColours READ offersFlashColours CONSTANT)
+    // Which of them light (FlashColours: 0 both, 1 white, 2 warm), and as its cloud says it
+    // ("BOTH"), in the interface language, and as a screen reader says it.
+    Q_PROPERTY(int flashColours READ flashColours NOTIFY flashColoursChanged)
+    Q_PROPERTY(QString flashColoursText READ flashColoursText NOTIFY flashColoursChanged)
+    Q_PROPERTY(QString spokenFlashColours READ spokenFlashColours NOTIFY flashColoursChanged)
+    // The camera holds the flash: the bulb is dimmed, and the next switch-on tries again.
+    Q_PROPERTY(bool heldByCamera READ heldByCamera NOTIFY noticeChanged)
+    // What keeps the torch from shining as asked, as the notice over its cloud says it (empty:
+    // nothing), and as a screen reader says it: the camera, logind's refusal, a flash fault, the
+    // battery low or empty.
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
+    Q_PROPERTY(QString spokenNotice READ spokenNotice NOTIFY noticeChanged)
 
 public:
     // blinkTimer: the timer the knob's rates run on; retryTimer: the one a refused putOut()
     // tries again on.
+    // battery: the one the torch draws on (null: none to look after).
     TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer,
-                    std::unique_ptr<Timer> retryTimer, QObject *parent = nullptr);
+                    std::unique_ptr<Timer> retryTimer, Battery *battery = nullptr,
+                    QObject *parent = nullptr);
     ~TorchController() override;
 
     // Sets the LED to the opposite of what it does now, read back first: something else may
@@ -81,6 +99,17 @@ public:
     // it out then should Lumiko not.
     void setDeadline(std::optional<BootClock::time_point> deadline);
 
+    // The next of the flash's colour selections (both, white, warm, and round): the user's
+    // choice, announced by flashColoursChosen.
+    Q_INVOKABLE void nextFlashColours();
+    // A selection asked from the command line or kept: where the flash offers it.
+    void setFlashColours(FlashColours colours);
+
+    // Below this much charge, draining, a lit torch steps down to the menu's dimmest level,
+    // once; at EmptyPercent or less it goes out and stays dark until the battery charges.
+    static constexpr double LowPercent = 10;
+    static constexpr double EmptyPercent = 3;
+
     bool available() const;
     bool lit() const { return m_switch.isOn(); }
     int blinkPosition() const { return m_blink.knobPosition(); }
@@ -92,6 +121,31 @@ public:
     QString levelText() const;
     bool unguarded() const;
     bool notPutOut() const { return m_retryMs > 0; }
+    bool offersFlashColours() const;
+    int flashColours() const;
+    QString flashColoursText() const;
+    QString spokenFlashColours() const;
+    bool heldByCamera() const;
+    QString noticeText() const;
+    QString spokenNotice() const;
+
+    // What the notice says, most pressing first.
+    enum class Notice {
+        None,
+        FaultOverTemperature,
+        FaultOverCurrent,
+        FaultUnderVoltage,
+        FaultOther,
+        BatteryEmpty,
+        NoSeat,
+        NotInForeground,
+        NotPermitted,
+        RefusedOther,
+        HeldByCamera,
+        BatteryLow,
+    };
+    Notice notice() const;
+    FlashColours chosenColours() const;
 
     // Timing of putOut()'s tries.
     static constexpr int FirstRetryMs = 250;
@@ -108,6 +162,10 @@ Q_SIGNALS:
     void unguardedChanged();
     void hasLevelsChanged();
     void notPutOutChanged();
+    void flashColoursChanged();
+    void noticeChanged();
+    // The user chose the flash's colours in the menu, one worth keeping for the next run.
+    void flashColoursChosen(int colours);
     // The user worked a torch control (the bulb, the knob, the sun), or a launch asked for the
     // torch: an action, which starts the auto-off time again.
     void userActed();
@@ -124,10 +182,16 @@ private:
         bool unguarded = false;
         bool hasLevels = false;
         bool notPutOut = false;
+        FlashColours colours = FlashColours::All;
+        Notice notice = Notice::None;
     };
     void publish();
     void retryPutOut();
     void stopPuttingOut();
+    // The battery's policy, after it changed or the torch was switched on.
+    void lookAfterBattery();
+    bool batteryEmpty() const;
+    void conditionChanged();
     friend class PublishOnReturn<TorchController>;
 
     Torch &m_torch;
@@ -137,6 +201,11 @@ private:
     TorchSwitch m_switch;
     BlinkSequencer m_blink;
     bool m_rateLabelInFront = false;
+    Battery *m_battery;
+    // The level was stepped down for this spell of low battery (it ends when charging).
+    bool m_steppedDown = false;
+    // The torch was put out for an empty battery.
+    bool m_putOutEmpty = false;
     Published m_published;
 };
 

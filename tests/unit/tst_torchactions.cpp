@@ -398,10 +398,10 @@ void TestTorchActions::handedOverValuesAreChecked()
     QCOMPARE(LaunchRequest::handedOver(QString(), {{level, 101}, {offAfter, 1441}}), none);
     QCOMPARE(LaunchRequest::handedOver(QString(), {{level, QStringLiteral("50")}}), none);
     QCOMPARE(LaunchRequest::handedOver(QString(), {{offAfter, 2.5}}), none);
-    const LaunchRequest both{TorchRequest::Sos, 1, 1440};
+    const LaunchRequest both{TorchRequest::Sos, 1, 1440, std::nullopt};
     QCOMPARE(LaunchRequest::handedOver(QStringLiteral("sos"), {{level, 1}, {offAfter, 1440}}),
              both);
-    const LaunchRequest levelOnly{TorchRequest::Steady, 75, std::nullopt};
+    const LaunchRequest levelOnly{TorchRequest::Steady, 75, std::nullopt, std::nullopt};
     QCOMPARE(LaunchRequest::handedOver(QStringLiteral("torch"), {{level, 75}, {offAfter, -3}}),
              levelOnly);
 }
