@@ -25,5 +25,6 @@ render exit    149 104
 render knob 120 120
 render timer    80 104
 render level   104 104
+render colours 104 104
 
 python3 make_palette.py palette.png
