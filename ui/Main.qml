@@ -304,8 +304,10 @@ Window {
             cloud.objectName: "ColourCloud"
             cloud.designX: 8; cloud.designY: 136
             picture.objectName: "FlashColours"
-            picture.designX: 32; picture.designY: 104
-            picture.picture: "colours"
+            // Wider than tall: a little wider than the knob, so the LEDs read as large.
+            picture.designX: 27; picture.designY: 104; picture.designWidth: 60
+            // Both LEDs smiling, or the one that lights awake and the other asleep.
+            picture.picture: ["colours", "colourswhite", "colourswarm"][root.torch.flashColours]
             //: Heard, not shown: a screen reader's name for the two LEDs left of the blink knob,
             //: the button that chooses which of the flash's LEDs light: white, warm or both.
             accessibleName: qsTr("Flash colour")

@@ -173,6 +173,8 @@ struct FakePlatform {
     // Null unless withBattery was set before the services were made (NoBattery then).
     FakeBattery *battery = nullptr;
     bool withBattery = false;
+    // The torch made with white and warm LEDs (set before the services are made).
+    bool twoColours = false;
     FakeUrlOpener *urlOpener = nullptr;
     FakeSleepInhibitor *sleepInhibitor = nullptr;
     FakeBacklight *backlight = nullptr;
@@ -202,6 +204,7 @@ struct FakePlatform {
         c.createTimer = [this](TimerClock on) { return clock.createTimer(on); };
         auto t = std::make_unique<FakeTorch>(flash, &clock);
         torch = t.get();
+        torch->twoColours = twoColours;
         c.torch = std::move(t);
         if (!lang.isNull())
             c.locale = std::make_unique<FakeLocale>(QStringList{lang});
