@@ -56,8 +56,12 @@ void TorchController::conditionChanged()
 {
     const PublishOnReturn publishing(*this);
     // A fault put the LED out: the bulb shows it dark, and a blink does not light it again.
+    // Any other condition is only said: a refused write leaves the switch as the user set it,
+    // and the blink tries again.
+    if (m_torch.condition().state != TorchState::Fault)
+        return;
     m_switch.followLed(m_blink.ledExpectedLit());
-    if (m_torch.condition().state == TorchState::Fault && lit())
+    if (lit())
         static_cast<void>(m_switch.click());
 }
 
@@ -269,9 +273,12 @@ QString TorchController::spokenFlashColours() const
 
 void TorchController::nextFlashColours()
 {
+    // A press all the same where there is nothing to choose: the user acted.
     const std::vector<FlashColours> offered = m_torch.flashColours();
-    if (offered.size() < 2)
+    if (offered.size() < 2) {
+        Q_EMIT userActed();
         return;
+    }
     const auto at = std::find(offered.begin(), offered.end(), chosenColours());
     const auto next = at == offered.end() || at + 1 == offered.end() ? offered.front() : *(at + 1);
     setFlashColours(next);

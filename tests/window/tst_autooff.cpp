@@ -779,8 +779,9 @@ void TestAutoOff::everyPressAndMoveStartsTheTimeAgain()
         w.menu().showMenu();
         ++pressed;
     }
-    // The bulb, the knob, the phone, the ghost, the sun, the hourglass, the title, the light.
-    QCOMPARE(pressed, 8);
+    // The bulb, the knob, the phone, the ghost, the sun, the hourglass, the title, the light,
+    // and the flash's colours (not shown on this one-colour flash, pressed all the same).
+    QCOMPARE(pressed, 9);
 
     // The pointer moved along the palette, no button pressed.
     QTest::mouseMove(w.window(), QPoint(160, 200)); // enter
