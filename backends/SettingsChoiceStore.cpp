@@ -28,6 +28,7 @@ const QString kTorchLevelKey = QStringLiteral("torchLevelPercent");
 const QString kOffAfterKey = QStringLiteral("offAfterMinutes");
 const QString kScreenFollowsSignalKey = QStringLiteral("screenFollowsSignal");
 const QString kFastFlashesAllowedKey = QStringLiteral("fastFlashesAllowed");
+const QString kFlashColoursKey = QStringLiteral("flashColours");
 // A few keys take a few dozen bytes; a file far larger is not this program's.
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
@@ -154,9 +155,9 @@ qsizetype lineOfKey(const QStringList &lines, const QString &key)
 
 // lines with key set to value: its line changed where there is one, and every other line as
 // it was.
-QStringList withValue(QStringList lines, const QString &key, int value)
+QStringList withValue(QStringList lines, const QString &key, const QString &value)
 {
-    const QString setting = key + QLatin1Char('=') + QString::number(value);
+    const QString setting = key + QLatin1Char('=') + value;
     if (lines.isEmpty())
         return {QStringLiteral("[General]\n"), setting + QLatin1Char('\n')};
     // New lines end as the file's first one does.
@@ -227,6 +228,8 @@ QString keyOf(Choice choice)
         return kScreenFollowsSignalKey;
     case Choice::FastFlashesAllowed:
         return kFastFlashesAllowedKey;
+    case Choice::FlashColours:
+        return kFlashColoursKey;
     }
     return {};
 }
@@ -241,8 +244,18 @@ bool isAllowedValue(Choice choice, int value)
     case Choice::ScreenFollowsSignal:
     case Choice::FastFlashesAllowed:
         return Choices::isOnOff(value);
+    case Choice::FlashColours:
+        return Choices::isFlashColours(value);
     }
     return false;
+}
+
+// As the file writes it: a number, or for the flash's colours a word.
+QString valueOf(Choice choice, int value)
+{
+    if (choice == Choice::FlashColours)
+        return QString::fromLatin1(flashColourWord(FlashColours(value)));
+    return QString::number(value);
 }
 
 } // namespace
@@ -337,7 +350,7 @@ bool SettingsChoiceStore::save(Choice choice, int value)
     if (m_leftAlone)
         return false;
     QByteArray bytes = now.byteOrderMark ? kByteOrderMark : QByteArray();
-    bytes += withValue(now.lines, keyOf(choice), value).join(QString()).toUtf8();
+    bytes += withValue(now.lines, keyOf(choice), valueOf(choice, value)).join(QString()).toUtf8();
     // A new file renamed over the old one: a crash or a full disk leaves the old one whole.
     // Through a link, the file linked to.
     QSaveFile file(m_filePath);
@@ -391,6 +404,7 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
     std::optional<QString> offAfter;
     std::optional<QString> followsSignal;
     std::optional<QString> fastAllowed;
+    std::optional<QString> colours;
     bool inGeneral = true;
     for (const QString &text : lines) {
         const Line line = lineOf(withoutEnd(text));
@@ -409,6 +423,8 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
             followsSignal = line.value;
         else if (line.name == kFastFlashesAllowedKey)
             fastAllowed = line.value;
+        else if (line.name == kFlashColoursKey)
+            colours = line.value;
     }
     reading.state = FileState::Understood;
     reading.lines = lines;
@@ -442,6 +458,16 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
     };
     onOff(followsSignal, reading.choices.screenFollowsSignal, defaults.screenFollowsSignal);
     onOff(fastAllowed, reading.choices.fastFlashesAllowed, defaults.fastFlashesAllowed);
+    if (colours) {
+        // The three words the menu saves ("yellow" is the command line's alone).
+        const QByteArray word = colours->toLatin1();
+        const std::optional<FlashColours> named =
+            flashColoursNamed(std::string_view(word.constData(), size_t(word.size())));
+        const bool taken = named && *colours != QLatin1String("yellow");
+        reading.choices.flashColours = taken ? *named : defaults.flashColours;
+        if (!taken)
+            reading.state = FileState::NotUnderstood;
+    }
     return reading;
 }
 

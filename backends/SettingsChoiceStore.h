@@ -16,6 +16,7 @@ namespace lumiko {
 //   [General]
 //   torchLevelPercent=50
 //   offAfterMinutes=15
+//   flashColours=warm
 //
 // No file gives the defaults, and nothing is written before the first save. The file is read
 // and written here rather than through QSettings, which drops a hand-edited file's comments on

@@ -1,5 +1,7 @@
 #include "LaunchRequest.h"
 
+#include "ChoiceStore.h"
+
 #include <QVariant>
 
 namespace lumiko {
@@ -7,6 +9,8 @@ namespace lumiko {
 namespace {
 const QString kLevelKey = QStringLiteral("lumiko-level-percent");
 const QString kOffAfterKey = QStringLiteral("lumiko-off-after-minutes");
+// As a word: both, white or warm.
+const QString kFlashColoursKey = QStringLiteral("lumiko-flash");
 } // namespace
 
 QString actionName(TorchRequest request)
@@ -28,6 +32,8 @@ void LaunchRequest::addTo(QVariantMap &platformData) const
         platformData.insert(kLevelKey, *torchLevelPercent);
     if (offAfterMinutes)
         platformData.insert(kOffAfterKey, *offAfterMinutes);
+    if (flashColours)
+        platformData.insert(kFlashColoursKey, QString::fromLatin1(flashColourWord(*flashColours)));
 }
 
 LaunchRequest LaunchRequest::handedOver(const QString &action, const QVariantMap &platformData)
@@ -39,9 +45,15 @@ LaunchRequest LaunchRequest::handedOver(const QString &action, const QVariantMap
             return std::nullopt;
         return value.toInt();
     };
+    std::optional<FlashColours> colours;
+    if (const QVariant word = platformData.value(kFlashColoursKey);
+        word.typeId() == QMetaType::QString) {
+        const QByteArray latin = word.toString().toLatin1();
+        colours = flashColoursNamed(std::string_view(latin.constData(), size_t(latin.size())));
+    }
     return {torchRequestFromAction(action),
             numberAt(kLevelKey, kTorchLevelMinPercent, kTorchLevelMaxPercent),
-            numberAt(kOffAfterKey, kOffAfterMinMinutes, kOffAfterMaxMinutes)};
+            numberAt(kOffAfterKey, kOffAfterMinMinutes, kOffAfterMaxMinutes), colours};
 }
 
 TorchRequest torchRequestFromAction(const QString &action)

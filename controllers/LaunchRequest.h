@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Torch.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -16,6 +18,8 @@ struct LaunchRequest {
     TorchRequest torch = TorchRequest::None;
     std::optional<int> torchLevelPercent;
     std::optional<int> offAfterMinutes;
+    // Which of a two-colour flash's LEDs light, for that run.
+    std::optional<FlashColours> flashColours;
     // The ranges a launch may ask for, on the command line and handed over alike.
     static constexpr int kTorchLevelMinPercent = 1;
     static constexpr int kTorchLevelMaxPercent = 100;
@@ -25,7 +29,7 @@ struct LaunchRequest {
     // Whether it asks more than for the window to come forward.
     bool asksAnything() const
     {
-        return torch != TorchRequest::None || torchLevelPercent || offAfterMinutes;
+        return torch != TorchRequest::None || torchLevelPercent || offAfterMinutes || flashColours;
     }
     // The level and the time in the platform data of org.freedesktop.Application's Activate
     // and ActivateAction, under keys of Lumiko's own, which other programs leave out; the

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Torch.h"
+
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace lumiko {
 
@@ -17,6 +21,8 @@ struct Choices {
     // Whether the user said yes to a screen flashing faster than three times a second, once
     // asked (0: not yet, or no: asked again; 1: yes, never asked again).
     int fastFlashesAllowed = 0;
+    // Which of a two-colour flash's LEDs light; kept as a word (flashColourWord).
+    FlashColours flashColours = FlashColours::All;
 
     static constexpr bool isTorchLevel(int percent)
     {
@@ -29,6 +35,10 @@ struct Choices {
                kOffAfterMinutes.end();
     }
     static constexpr bool isOnOff(int value) { return value == 0 || value == 1; }
+    static constexpr bool isFlashColours(int value)
+    {
+        return value >= int(FlashColours::All) && value <= int(FlashColours::Warm);
+    }
     constexpr bool isAllowed() const
     {
         return isTorchLevel(torchLevelPercent) && isOffAfter(offAfterMinutes) &&
@@ -40,7 +50,31 @@ struct Choices {
 static_assert(Choices().isAllowed(), "the defaults are among the steps");
 
 // One of the choices, as the user makes it in the menu: one at a time.
-enum class Choice { TorchLevel, OffAfter, ScreenFollowsSignal, FastFlashesAllowed };
+enum class Choice { TorchLevel, OffAfter, ScreenFollowsSignal, FastFlashesAllowed, FlashColours };
+
+// The flash's colours as the choices' file and the command line write them, and back (the
+// command line's "yellow" too); unset for any other word.
+constexpr std::string_view flashColourWord(FlashColours colours)
+{
+    switch (colours) {
+    case FlashColours::White:
+        return "white";
+    case FlashColours::Warm:
+        return "warm";
+    case FlashColours::All:
+        break;
+    }
+    return "both";
+}
+constexpr std::optional<FlashColours> flashColoursNamed(std::string_view word)
+{
+    for (const FlashColours colours : {FlashColours::All, FlashColours::White, FlashColours::Warm})
+        if (word == flashColourWord(colours))
+            return colours;
+    if (word == "yellow")
+        return FlashColours::Warm;
+    return std::nullopt;
+}
 
 // Where the choices are kept between runs. A store that cannot be read or written never stops
 // the program: it gives the defaults, and says so once.

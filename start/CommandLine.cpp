@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ChoiceStore.h"
 #include "WholeNumber.h"
 
 #include <QCommandLineParser>
@@ -96,7 +97,18 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         //: The name of --off-after's value in --help's list of options, shown in angle
         //: brackets after the option: a number of minutes. One short word, no spaces.
         say(QT_TRANSLATE_NOOP("CommandLine", "minutes")));
-    parser.addOptions({help, showVersion, torch, sos, keepBrightness, level, offAfter});
+    const QCommandLineOption flash(
+        QStringLiteral("flash"),
+        //: What --flash does, in --help's list of options, on a phone whose flash has white and
+        //: warm (yellow) LEDs: which of them light during this run. white, warm, yellow and
+        //: both are the words the option takes: keep them as they are. Not kept for later runs.
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Lights the flash's white LEDs, its warm (yellow) ones or both: "
+                              "white, warm or both, for this run only.")),
+        //: The name of --flash's value in --help's list of options, shown in angle brackets
+        //: after the option: which LEDs light. One short word, no spaces.
+        say(QT_TRANSLATE_NOOP("CommandLine", "colour")));
+    parser.addOptions({help, showVersion, torch, sos, keepBrightness, level, offAfter, flash});
     acceptQtOptions(parser);
 
     const QString program =
@@ -141,6 +153,25 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         }
         return QString();
     };
+    const auto coloursNamed = [](const QString &value) {
+        const QByteArray word = value.toLatin1();
+        return value.isEmpty() || word.size() != value.size()
+                   ? std::nullopt
+                   : flashColoursNamed(std::string_view(word.constData(), size_t(word.size())));
+    };
+    const auto wrongColour = [&parser, &say, &flash, &coloursNamed] {
+        for (const QString &value : parser.values(flash)) {
+            if (!coloursNamed(value))
+                //: An error on the terminal, after the program's name and a colon, where
+                //: --flash is given another word than white, warm, yellow or both (keep the
+                //: option and the words as they are); %1 is the value given.
+                return say(QT_TRANSLATE_NOOP("CommandLine",
+                                             "--flash takes white, warm (or yellow) or both, "
+                                             "not '%1'."))
+                    .arg(shownValue(value));
+        }
+        return QString();
+    };
     QString error;
     if (!parser.parse(arguments))
         error = parser.errorText();
@@ -156,6 +187,8 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
             say(QT_TRANSLATE_NOOP("CommandLine", "--torch and --sos cannot be given together."));
     else
         error = wrongNumber();
+    if (error.isEmpty())
+        error = wrongColour();
     if (!error.isEmpty()) {
         result.outcome = Outcome::Error;
         result.text = program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage();
@@ -183,6 +216,8 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
     if (parser.isSet(offAfter))
         result.offAfterMinutes =
             wholeNumberIn(parser.value(offAfter), kOffAfterMinMinutes, kOffAfterMaxMinutes);
+    if (parser.isSet(flash))
+        result.flashColours = coloursNamed(parser.value(flash));
     return result;
 }
 

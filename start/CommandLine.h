@@ -26,6 +26,8 @@ struct CommandLine {
     // --off-after: the minutes after which the light goes out, for this run; unset where the
     // option is not given.
     std::optional<int> offAfterMinutes;
+    // --flash: which of a two-colour flash's LEDs light, for this run; unset where not given.
+    std::optional<FlashColours> flashColours;
     static constexpr int kTorchLevelMinPercent = LaunchRequest::kTorchLevelMinPercent;
     static constexpr int kTorchLevelMaxPercent = LaunchRequest::kTorchLevelMaxPercent;
     static constexpr int kOffAfterMinMinutes = LaunchRequest::kOffAfterMinMinutes;
@@ -36,7 +38,10 @@ struct CommandLine {
     // The line for standard error where the text cannot be written, "%1" standing for why.
     QString writeFailure;
 
-    LaunchRequest request() const { return {torch, torchLevelPercent, offAfterMinutes}; }
+    LaunchRequest request() const
+    {
+        return {torch, torchLevelPercent, offAfterMinutes, flashColours};
+    }
 
     // arguments: as main() got them, the program's name first. Qt's own window-system options
     // (-platform and the like) are let through for QGuiApplication. The help and the errors

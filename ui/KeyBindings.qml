@@ -26,6 +26,8 @@ Item {
         { action: "blinkRate", keys: ["B"] },
         // The torch's next level, as the sun.
         { action: "level", keys: ["T"] },
+        // The flash's next colours (white, warm, both), as the two LEDs.
+        { action: "flashColours", keys: ["C"] },
         // The next auto-off time, as the hourglass.
         { action: "autoOff", keys: ["O"] },
         // The next light mode, as the phone.
@@ -57,6 +59,7 @@ Item {
         case "torch": torch.toggleTorch(); break
         case "blinkRate": torch.nextBlinkRate(); break
         case "level": torch.nextLevel(); break
+        case "flashColours": torch.nextFlashColours(); break
         case "autoOff": autoOff.nextChoice(); break
         case "lightMode": light.nextLightMode(); break
         case "screenInStep": light.toggleScreenFollowsSignal(); break

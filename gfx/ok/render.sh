@@ -26,5 +26,8 @@ render knob 120 120
 render timer    80 104
 render level   104 104
 render instep  104 104
+render colours 104 104
+render colourswhite 104 104
+render colourswarm 104 104
 
 python3 make_palette.py palette.png

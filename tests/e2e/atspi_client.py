@@ -149,10 +149,15 @@ def checked(name):
     return 0 if find_named(name).getState().contains(pyatspi.STATE_CHECKED) else 1
 
 
+def named(name):
+    print(describe(find_named(name)))
+    return 0
+
+
 def main(argv):
     command, *args = argv[1:]
     return {"tree": tree, "press": press, "wait": wait, "has": has,
-            "checked": checked}[command](*args)
+            "checked": checked, "named": named}[command](*args)
 
 
 if __name__ == "__main__":

@@ -49,6 +49,9 @@ struct MemoryChoiceStore final : ChoiceStore {
         case Choice::FastFlashesAllowed:
             kept.fastFlashesAllowed = value;
             break;
+        case Choice::FlashColours:
+            kept.flashColours = FlashColours(value);
+            break;
         }
         return true;
     }

@@ -780,8 +780,9 @@ void TestAutoOff::everyPressAndMoveStartsTheTimeAgain()
         ++pressed;
     }
     // The bulb, the knob, the phone, the screen in step, the ghost, the sun, the hourglass, the
-    // title, the light, and the fast-flash question's two buttons.
-    QCOMPARE(pressed, 11);
+    // title, the light, the fast-flash question's two buttons, and the flash's colours (not
+    // shown on this one-colour flash, pressed all the same).
+    QCOMPARE(pressed, 12);
 
     // The pointer moved along the palette, no button pressed.
     QTest::mouseMove(w.window(), QPoint(160, 200)); // enter
