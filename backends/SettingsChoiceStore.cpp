@@ -32,6 +32,7 @@ const QString kStrobeKey = QStringLiteral("strobeHz");
 const QString kMorseWpmKey = QStringLiteral("morseWpm");
 const QString kMorseRepeatsKey = QStringLiteral("morseRepeats");
 const QString kMorseMessageKey = QStringLiteral("morseMessage");
+const QString kFlashColoursKey = QStringLiteral("flashColours");
 // A few keys take a few dozen bytes; a file far larger is not this program's.
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
@@ -298,8 +299,18 @@ QString keyOf(Choice choice)
         return kMorseWpmKey;
     case Choice::MorseRepeats:
         return kMorseRepeatsKey;
+    case Choice::FlashColours:
+        return kFlashColoursKey;
     }
     return {};
+}
+
+// As the file writes it: a number, or for the flash's colours a word.
+QString valueOf(Choice choice, int value)
+{
+    if (choice == Choice::FlashColours)
+        return QString::fromLatin1(flashColourWord(FlashColours(value)));
+    return QString::number(value);
 }
 
 } // namespace
@@ -368,7 +379,7 @@ bool SettingsChoiceStore::save(Choice choice, int value)
 {
     if (!Choices::isAllowed(choice, value))
         return false;
-    return saveValue(keyOf(choice), QString::number(value));
+    return saveValue(keyOf(choice), valueOf(choice, value));
 }
 
 bool SettingsChoiceStore::saveMessage(const QString &text)
@@ -464,6 +475,7 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
     std::optional<QString> wpm;
     std::optional<QString> repeats;
     std::optional<QString> message;
+    std::optional<QString> colours;
     bool inGeneral = true;
     for (const QString &text : lines) {
         const Line line = lineOf(withoutEnd(text));
@@ -490,6 +502,8 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
             repeats = line.value;
         else if (line.name == kMorseMessageKey)
             message = line.value;
+        else if (line.name == kFlashColoursKey)
+            colours = line.value;
     }
     reading.state = FileState::Understood;
     reading.lines = lines;
@@ -533,6 +547,16 @@ SettingsChoiceStore::Reading SettingsChoiceStore::read() const
         if (text && text->size() <= Choices::kMaxMorseMessageChars)
             reading.choices.morseMessage = *text;
         else
+            reading.state = FileState::NotUnderstood;
+    }
+    if (colours) {
+        // The three words the menu saves ("yellow" is the command line's alone).
+        const QByteArray word = colours->toLatin1();
+        const std::optional<FlashColours> named =
+            flashColoursNamed(std::string_view(word.constData(), size_t(word.size())));
+        const bool taken = named && *colours != QLatin1String("yellow");
+        reading.choices.flashColours = taken ? *named : defaults.flashColours;
+        if (!taken)
             reading.state = FileState::NotUnderstood;
     }
     return reading;

@@ -16,6 +16,7 @@ namespace lumiko {
 //   [General]
 //   torchLevelPercent=50
 //   offAfterMinutes=15
+//   flashColours=warm
 //   strobeHz=10
 //   morseWpm=15
 //   morseRepeats=0

@@ -10,6 +10,7 @@
 #include "QtTimer.h"
 #include "QtUrlOpener.h"
 #include "SettingsChoiceStore.h"
+#include "UPowerBattery.h"
 
 #include <chrono>
 #include <random>
@@ -56,6 +57,8 @@ Platform makeSystemPlatform()
         std::make_unique<GuardedBacklight>(std::make_unique<LogindBacklight>(backlight), backlight);
     p.display.motion = std::make_unique<PortalMotionPreference>();
     p.controllers.choices = std::make_unique<SettingsChoiceStore>();
+    // UPower on the system bus; none there reads as no battery.
+    p.controllers.battery = std::make_unique<UPowerBattery>();
     // Runs differ: the clock and the system's entropy together.
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     p.controllers.randomSeed = std::random_device{}() ^ std::uint32_t(ticks);

@@ -11,7 +11,7 @@ Controllers::Controllers(ControllerServices services)
       // Blinks, retries and effects go on after a resume from where they were; the auto-off
       // time counts the sleep.
       m_torch(*m_services.torch, m_services.createTimer(TimerClock::Monotonic),
-              m_services.createTimer(TimerClock::Monotonic)),
+              m_services.createTimer(TimerClock::Monotonic), m_services.battery.get()),
       m_light(m_services.createTimer(TimerClock::Monotonic), m_services.randomSeed),
       m_menu(m_services.urlOpener.get()), m_autoOff(m_services.createTimer(TimerClock::Boot))
 {
@@ -26,6 +26,7 @@ Controllers::Controllers(ControllerServices services)
         m_autoOff.setMinutes(kept.offAfterMinutes);
         m_light.setScreenFollowsSignal(kept.screenFollowsSignal == 1);
         m_light.setFastFlashesAllowed(kept.fastFlashesAllowed == 1);
+        m_torch.setFlashColours(kept.flashColours);
         // Only the choice made, as the menu made it: a value the command line gave for its run
         // is not the user's choice for the next one, nor is a level chosen where there is no
         // torch to shine at it.
@@ -34,6 +35,8 @@ Controllers::Controllers(ControllerServices services)
                              if (m_torch.available())
                                  choices->save(Choice::TorchLevel, percent);
                          });
+        QObject::connect(&m_torch, &TorchController::flashColoursChosen, &m_autoOff,
+                         [choices](int colours) { choices->save(Choice::FlashColours, colours); });
         QObject::connect(&m_autoOff, &AutoOffController::minutesChosen, &m_autoOff,
                          [choices](int minutes) { choices->save(Choice::OffAfter, minutes); });
         QObject::connect(&m_light, &ScreenLightController::screenFollowsSignalChosen, &m_light,
@@ -98,6 +101,8 @@ void Controllers::takeLaunch(const LaunchRequest &request)
         m_torch.setLevel(*request.torchLevelPercent);
     if (request.offAfterMinutes)
         m_autoOff.setMinutes(*request.offAfterMinutes);
+    if (request.flashColours)
+        m_torch.setFlashColours(*request.flashColours);
     switch (request.torch) {
     case TorchRequest::None:
         break;

@@ -1,5 +1,7 @@
 #include "LaunchRequest.h"
 
+#include "ChoiceStore.h"
+
 #include <QVariant>
 
 namespace lumiko {
@@ -11,6 +13,8 @@ const QString kStrobeKey = QStringLiteral("lumiko-strobe-hz");
 const QString kMorseTextKey = QStringLiteral("lumiko-morse-text");
 const QString kMorseWpmKey = QStringLiteral("lumiko-morse-wpm");
 const QString kMorseRepeatKey = QStringLiteral("lumiko-morse-repeat");
+// As a word: both, white or warm.
+const QString kFlashColoursKey = QStringLiteral("lumiko-flash");
 } // namespace
 
 QString actionName(TorchRequest request)
@@ -36,6 +40,8 @@ void LaunchRequest::addTo(QVariantMap &platformData) const
         platformData.insert(kLevelKey, *torchLevelPercent);
     if (offAfterMinutes)
         platformData.insert(kOffAfterKey, *offAfterMinutes);
+    if (flashColours)
+        platformData.insert(kFlashColoursKey, QString::fromLatin1(flashColourWord(*flashColours)));
     if (torch == TorchRequest::Strobe && strobeHz)
         platformData.insert(kStrobeKey, *strobeHz);
     if (torch == TorchRequest::Morse) {
@@ -63,6 +69,12 @@ LaunchRequest LaunchRequest::handedOver(const QString &action, const QVariantMap
             return std::nullopt;
         return value.toInt();
     };
+    std::optional<FlashColours> colours;
+    if (const QVariant word = platformData.value(kFlashColoursKey);
+        word.typeId() == QMetaType::QString) {
+        const QByteArray latin = word.toString().toLatin1();
+        colours = flashColoursNamed(std::string_view(latin.constData(), size_t(latin.size())));
+    }
     LaunchRequest request{torchRequestFromAction(action),
                           numberAt(kLevelKey, kTorchLevelMinPercent, kTorchLevelMaxPercent),
                           numberAt(kOffAfterKey, kOffAfterMinMinutes, kOffAfterMaxMinutes)};
@@ -79,6 +91,7 @@ LaunchRequest LaunchRequest::handedOver(const QString &action, const QVariantMap
             request.morseRepeats = repeats.typeId() == QMetaType::Bool && repeats.toBool();
         }
     }
+    request.flashColours = colours;
     return request;
 }
 

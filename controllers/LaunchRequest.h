@@ -2,6 +2,7 @@
 
 #include "MorseCode.h"
 #include "Signal.h"
+#include "Torch.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -27,6 +28,8 @@ struct LaunchRequest {
     QString morseText = {};
     std::optional<int> morseWpm = std::nullopt;
     bool morseRepeats = false;
+    // Which of a two-colour flash's LEDs light, for that run.
+    std::optional<FlashColours> flashColours = std::nullopt;
     // The ranges a launch may ask for, on the command line and handed over alike.
     static constexpr int kTorchLevelMinPercent = 1;
     static constexpr int kTorchLevelMaxPercent = 100;
@@ -42,7 +45,7 @@ struct LaunchRequest {
     // Whether it asks more than for the window to come forward.
     bool asksAnything() const
     {
-        return torch != TorchRequest::None || torchLevelPercent || offAfterMinutes;
+        return torch != TorchRequest::None || torchLevelPercent || offAfterMinutes || flashColours;
     }
     // The level and the time in the platform data of org.freedesktop.Application's Activate
     // and ActivateAction, under keys of Lumiko's own, which other programs leave out; the

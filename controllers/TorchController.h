@@ -4,6 +4,7 @@
 #include "BootClock.h"
 #include "MorseCode.h"
 #include "Publishing.h"
+#include "Torch.h"
 #include "TorchSwitch.h"
 
 #include <QObject>
@@ -16,8 +17,8 @@
 
 namespace lumiko {
 
+class Battery;
 class Timer;
-class Torch;
 
 // The torch as the menu shows it: the bulb that switches it, and the blink knob with its rate.
 // Its handlers publish as Publishing.h says.
@@ -56,6 +57,21 @@ class TorchController : public QObject {
     // Where the device has no torch: whether the bulb and the knob work all the same, the
     // screen sending their signal alone.
     Q_PROPERTY(bool worksWithoutLed READ worksWithoutLed NOTIFY signalRateChanged)
+    // Whether the flash has LEDs of two colours, so white, warm or both is worth offering; the
+    // flash's LEDs do not change while Lumiko runs.
+    Q_PROPERTY(bool offersFlashColours READ offersFlashColours CONSTANT)
+    // Which of them light (FlashColours: 0 both, 1 white, 2 warm), and as its cloud says it
+    // ("BOTH"), in the interface language, and as a screen reader says it.
+    Q_PROPERTY(int flashColours READ flashColours NOTIFY flashColoursChanged)
+    Q_PROPERTY(QString flashColoursText READ flashColoursText NOTIFY flashColoursChanged)
+    Q_PROPERTY(QString spokenFlashColours READ spokenFlashColours NOTIFY flashColoursChanged)
+    // The camera holds the flash: the bulb is dimmed, and the next switch-on tries again.
+    Q_PROPERTY(bool heldByCamera READ heldByCamera NOTIFY noticeChanged)
+    // What keeps the torch from shining as asked, as the notice over its cloud says it (empty:
+    // nothing), and as a screen reader says it: the camera, logind's refusal, a flash fault, the
+    // battery low or empty.
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
+    Q_PROPERTY(QString spokenNotice READ spokenNotice NOTIFY noticeChanged)
 
     // The torch's own signals beside the knob's: a strobe and a text in Morse. Either plays
     // while the torch is on, on the same sequencer as the knob's (so the signal's lit phase is
@@ -92,8 +108,10 @@ class TorchController : public QObject {
 public:
     // blinkTimer: the timer the knob's rates run on; retryTimer: the one a refused putOut()
     // tries again on.
+    // battery: the one the torch draws on (null: none to look after).
     TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer,
-                    std::unique_ptr<Timer> retryTimer, QObject *parent = nullptr);
+                    std::unique_ptr<Timer> retryTimer, Battery *battery = nullptr,
+                    QObject *parent = nullptr);
     ~TorchController() override;
 
     // Sets the LED to the opposite of what it does now, read back first: something else may
@@ -155,6 +173,16 @@ public:
     // The signals' choices kept from the last run (clamped), announcing nothing.
     void setKeptSignalChoices(int strobeHz, int morseWpm, bool morseRepeats,
                               const QString &morseMessage);
+    // The next of the flash's colour selections (both, white, warm, and round): the user's
+    // choice, announced by flashColoursChosen.
+    Q_INVOKABLE void nextFlashColours();
+    // A selection asked from the command line or kept: where the flash offers it.
+    void setFlashColours(FlashColours colours);
+
+    // Below this much charge, draining, a lit torch steps down to the menu's dimmest level,
+    // once; at EmptyPercent or less it goes out and stays dark until the battery charges.
+    static constexpr double LowPercent = 10;
+    static constexpr double EmptyPercent = 3;
 
     bool available() const;
     bool lit() const { return m_switch.isOn(); }
@@ -193,6 +221,31 @@ public:
 
     static constexpr int DefaultStrobeHz = 10;
     static constexpr int DefaultMorseWpm = 15;
+    bool offersFlashColours() const;
+    int flashColours() const;
+    QString flashColoursText() const;
+    QString spokenFlashColours() const;
+    bool heldByCamera() const;
+    QString noticeText() const;
+    QString spokenNotice() const;
+
+    // What the notice says, most pressing first.
+    enum class Notice {
+        None,
+        FaultOverTemperature,
+        FaultOverCurrent,
+        FaultUnderVoltage,
+        FaultOther,
+        BatteryEmpty,
+        NoSeat,
+        NotInForeground,
+        NotPermitted,
+        RefusedOther,
+        HeldByCamera,
+        BatteryLow,
+    };
+    Notice notice() const;
+    FlashColours chosenColours() const;
 
     // Timing of putOut()'s tries.
     static constexpr int FirstRetryMs = 250;
@@ -218,6 +271,10 @@ Q_SIGNALS:
     void morseMessageChosen(const QString &text);
     void signalLitChanged();
     void signalRateChanged();
+    void flashColoursChanged();
+    void noticeChanged();
+    // The user chose the flash's colours in the menu, one worth keeping for the next run.
+    void flashColoursChosen(int colours);
     // The user worked a torch control (the bulb, the knob, the sun), or a launch asked for the
     // torch: an action, which starts the auto-off time again.
     void userActed();
@@ -238,6 +295,8 @@ private:
         std::pair<qreal, bool> signalRate{0, false}; // and whether the switch works without LED
         // The signals: what plays, the choices, and the character being sent.
         std::tuple<int, int, int, int, bool, QString, int, QString> signal{};
+        FlashColours colours = FlashColours::All;
+        Notice notice = Notice::None;
     };
     enum class Playing { Knob, Strobe, Morse };
     decltype(Published::signal) signalState() const;
@@ -250,6 +309,10 @@ private:
     void publish();
     void retryPutOut();
     void stopPuttingOut();
+    // The battery's policy, after it changed or the torch was switched on.
+    void lookAfterBattery();
+    bool batteryEmpty() const;
+    void conditionChanged();
     friend class PublishOnReturn<TorchController>;
 
     Torch &m_torch;
@@ -269,6 +332,11 @@ private:
     // The LED lit outside the signal's steps, until the next step commands it: by the bulb in a
     // dark step, or held from steady light through the knob's first period.
     bool m_litTillNextStep = false;
+    Battery *m_battery;
+    // The level was stepped down for this spell of low battery (it ends when charging).
+    bool m_steppedDown = false;
+    // The torch was put out for an empty battery.
+    bool m_putOutEmpty = false;
     Published m_published;
 };
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Torch.h"
+
 #include <QString>
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace lumiko {
 
@@ -15,7 +19,8 @@ enum class Choice {
     FastFlashesAllowed,
     StrobeHz,
     MorseWpm,
-    MorseRepeats
+    MorseRepeats,
+    FlashColours
 };
 
 // What Lumiko remembers from one run to the next: the user's last choices among a few steps.
@@ -44,6 +49,8 @@ struct Choices {
     int morseWpm = kDefaultMorseWpm;
     bool morseRepeats = false;
     QString morseMessage = {};
+    // Which of a two-colour flash's LEDs light; kept as a word (flashColourWord).
+    FlashColours flashColours = FlashColours::All;
 
     static constexpr bool isTorchLevel(int percent)
     {
@@ -56,6 +63,10 @@ struct Choices {
                kOffAfterMinutes.end();
     }
     static constexpr bool isOnOff(int value) { return value == 0 || value == 1; }
+    static constexpr bool isFlashColours(int value)
+    {
+        return value >= int(FlashColours::All) && value <= int(FlashColours::Warm);
+    }
     static constexpr bool isStrobeHz(int hz) { return hz >= kMinStrobeHz && hz <= kMaxStrobeHz; }
     static constexpr bool isMorseWpm(int wpm) { return wpm >= kMinMorseWpm && wpm <= kMaxMorseWpm; }
     // Whether value is one the choice takes (for the on/off ones 0 or 1).
@@ -85,6 +96,8 @@ constexpr bool Choices::isAllowed(Choice choice, int value)
     case Choice::FastFlashesAllowed:
     case Choice::MorseRepeats:
         return isOnOff(value);
+    case Choice::FlashColours:
+        return isFlashColours(value);
     }
     return false;
 }
@@ -93,6 +106,30 @@ static_assert(Choices::isAllowed(Choice::TorchLevel, 100) &&
                   Choices::isAllowed(Choice::StrobeHz, Choices::kDefaultStrobeHz) &&
                   Choices::isAllowed(Choice::MorseWpm, Choices::kDefaultMorseWpm),
               "the defaults are among the steps");
+
+// The flash's colours as the choices' file and the command line write them, and back (the
+// command line's "yellow" too); unset for any other word.
+constexpr std::string_view flashColourWord(FlashColours colours)
+{
+    switch (colours) {
+    case FlashColours::White:
+        return "white";
+    case FlashColours::Warm:
+        return "warm";
+    case FlashColours::All:
+        break;
+    }
+    return "both";
+}
+constexpr std::optional<FlashColours> flashColoursNamed(std::string_view word)
+{
+    for (const FlashColours colours : {FlashColours::All, FlashColours::White, FlashColours::Warm})
+        if (word == flashColourWord(colours))
+            return colours;
+    if (word == "yellow")
+        return FlashColours::Warm;
+    return std::nullopt;
+}
 
 // Where the choices are kept between runs. A store that cannot be read or written never stops
 // the program: it gives the defaults, and says so once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Backlight.h"
+#include "Battery.h"
 #include "ChoiceStore.h"
 #include "LocaleService.h"
 #include "MotionPreference.h"
@@ -27,6 +28,9 @@ struct ControllerServices {
     // Keeps the user's choices from one run to the next; null: nothing is kept.
     std::unique_ptr<ChoiceStore> choices;
     std::uint32_t randomSeed = 0; // seeds the random colours once per run
+    // The battery the torch draws on, for stepping it down when low and out when empty; never
+    // null (NoBattery stands for none).
+    std::unique_ptr<Battery> battery = std::make_unique<NoBattery>();
 };
 
 // What the window works through: the display while the screen is the light, and the desktop's

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ChoiceStore.h"
 #include "MorseCode.h"
 #include "WholeNumber.h"
 
@@ -167,8 +168,19 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         //: What --morse-repeat does, in --help's list of options: the text of --morse is sent
         //: over and over instead of once. Keep --morse as it is.
         say(QT_TRANSLATE_NOOP("CommandLine", "Sends --morse over and over.")));
+    const QCommandLineOption flash(
+        QStringLiteral("flash"),
+        //: What --flash does, in --help's list of options, on a phone whose flash has white and
+        //: warm (yellow) LEDs: which of them light during this run. white, warm, yellow and
+        //: both are the words the option takes: keep them as they are. Not kept for later runs.
+        say(QT_TRANSLATE_NOOP("CommandLine",
+                              "Lights the flash's white LEDs, its warm (yellow) ones or both: "
+                              "white, warm or both, for this run only.")),
+        //: The name of --flash's value in --help's list of options, shown in angle brackets
+        //: after the option: which LEDs light. One short word, no spaces.
+        say(QT_TRANSLATE_NOOP("CommandLine", "colour")));
     parser.addOptions({help, showVersion, torch, sos, strobe, keptStrobe, morse, wpm, morseRepeat,
-                       keepBrightness, level, offAfter});
+                       keepBrightness, level, offAfter, flash});
     acceptQtOptions(parser);
 
     const QString program =
@@ -215,6 +227,25 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         }
         return QString();
     };
+    const auto coloursNamed = [](const QString &value) {
+        const QByteArray word = value.toLatin1();
+        return value.isEmpty() || word.size() != value.size()
+                   ? std::nullopt
+                   : flashColoursNamed(std::string_view(word.constData(), size_t(word.size())));
+    };
+    const auto wrongColour = [&parser, &say, &flash, &coloursNamed] {
+        for (const QString &value : parser.values(flash)) {
+            if (!coloursNamed(value))
+                //: An error on the terminal, after the program's name and a colon, where
+                //: --flash is given another word than white, warm, yellow or both (keep the
+                //: option and the words as they are); %1 is the value given.
+                return say(QT_TRANSLATE_NOOP("CommandLine",
+                                             "--flash takes white, warm (or yellow) or both, "
+                                             "not '%1'."))
+                    .arg(shownValue(value));
+        }
+        return QString();
+    };
     QString error;
     if (!parser.parse(arguments))
         error = parser.errorText();
@@ -248,6 +279,8 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
         error = wrongNumber();
     if (error.isEmpty() && parser.isSet(morse))
         error = unsendableMorse(parser.value(morse), say);
+    if (error.isEmpty())
+        error = wrongColour();
     if (!error.isEmpty()) {
         result.outcome = Outcome::Error;
         result.text = program + QStringLiteral(": ") + error + QStringLiteral("\n\n") + usage();
@@ -289,6 +322,8 @@ CommandLine CommandLine::parse(const QStringList &arguments, const QString &vers
     if (parser.isSet(offAfter))
         result.offAfterMinutes =
             wholeNumberIn(parser.value(offAfter), kOffAfterMinMinutes, kOffAfterMaxMinutes);
+    if (parser.isSet(flash))
+        result.flashColours = coloursNamed(parser.value(flash));
     return result;
 }
 

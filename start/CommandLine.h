@@ -32,6 +32,8 @@ struct CommandLine {
     QString morseText;
     std::optional<int> morseWpm;
     bool morseRepeats = false;
+    // --flash: which of a two-colour flash's LEDs light, for this run; unset where not given.
+    std::optional<FlashColours> flashColours;
     static constexpr int kTorchLevelMinPercent = LaunchRequest::kTorchLevelMinPercent;
     static constexpr int kTorchLevelMaxPercent = LaunchRequest::kTorchLevelMaxPercent;
     static constexpr int kOffAfterMinMinutes = LaunchRequest::kOffAfterMinMinutes;
@@ -45,7 +47,7 @@ struct CommandLine {
     LaunchRequest request() const
     {
         return {torch,     torchLevelPercent, offAfterMinutes, strobeHz,
-                morseText, morseWpm,          morseRepeats};
+                morseText, morseWpm,          morseRepeats,    flashColours};
     }
 
     // arguments: as main() got them, the program's name first. Qt's own window-system options

@@ -229,6 +229,21 @@
         <extracomment>Printed on the terminal by a later launch with options for the copy already running in the desktop session, where there is no session bus to hand them over on (that copy keeps a lock file instead). --torch, --sos, --strobe, --kept-strobe, --morse, --level and --off-after are options: keep them as they are.</extracomment>
         <translation>Lumiko už v této relaci běží, ale bez sběrnice relace mu nelze předat --torch, --sos, --strobe, --kept-strobe, --morse, --level ani --off-after.</translation>
     </message>
+    <message>
+        <source>Lights the flash&apos;s white LEDs, its warm (yellow) ones or both: white, warm or both, for this run only.</source>
+        <extracomment>What --flash does, in --help&apos;s list of options, on a phone whose flash has white and warm (yellow) LEDs: which of them light during this run. white, warm, yellow and both are the words the option takes: keep them as they are. Not kept for later runs.</extracomment>
+        <translation>Rozsvítí bílé diody blesku, teplé (žluté) nebo obojí: white, warm nebo both, jen pro toto spuštění.</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The name of --flash&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: which LEDs light. One short word, no spaces.</extracomment>
+        <translation>barva</translation>
+    </message>
+    <message>
+        <source>--flash takes white, warm (or yellow) or both, not &apos;%1&apos;.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon, where --flash is given another word than white, warm, yellow or both (keep the option and the words as they are); %1 is the value given.</extracomment>
+        <translation>--flash bere white, warm (nebo yellow) nebo both, ne &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>
@@ -654,6 +669,16 @@ Heard, not shown: opens the description of the screen-in-step button while it is
         <extracomment>On the cloud under the telegraph key right of the phone, which opens the Morse panel. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
         <translation>MORSE</translation>
     </message>
+    <message>
+        <source>Flash colour</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the two LEDs left of the blink knob, the button that chooses which of the flash&apos;s LEDs light: white, warm or both.</extracomment>
+        <translation>Barva blesku</translation>
+    </message>
+    <message>
+        <source>%1 Steps to the next: white and warm together, white only, warm only.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the flash colour button; %1 is the choice now, as a short sentence (&quot;White LEDs only.&quot;).</extracomment>
+        <translation>%1 Přepne na další: bílá a teplá spolu, jen bílá, jen teplá.</translation>
+    </message>
 </context>
 <context>
     <name>MorsePanel</name>
@@ -872,6 +897,146 @@ Shown while the torch strobes: its rate, flashes a second; %1 is a whole number 
         <source>Sending %1, %2 of %3</source>
         <extracomment>For screen readers, while the torch sends a text in Morse code: %1 is the character being sent, %2 its place in the text (counting every character, spaces too) and %3 the text&apos;s length.</extracomment>
         <translation>Vysílání %1, %2 z %3</translation>
+    </message>
+    <message>
+        <source>WHITE</source>
+        <extracomment>On the cloud under the flash&apos;s two LEDs, left of the blink knob: only the white LEDs light. One short line of capitals on a small cloud; a longer word is drawn smaller.</extracomment>
+        <translation>BÍLÁ</translation>
+    </message>
+    <message>
+        <source>WARM</source>
+        <extracomment>On the cloud under the flash&apos;s two LEDs, left of the blink knob: only the warm (yellow, amber) LEDs light. One short line of capitals on a small cloud; a longer word is drawn smaller.</extracomment>
+        <translation>TEPLÁ</translation>
+    </message>
+    <message>
+        <source>BOTH</source>
+        <extracomment>On the cloud under the flash&apos;s two LEDs, left of the blink knob: the white and the warm LEDs light together. One short line of capitals on a small cloud; a longer word is drawn smaller.</extracomment>
+        <translation>OBĚ</translation>
+    </message>
+    <message>
+        <source>White LEDs only.</source>
+        <extracomment>Heard, not shown: the flash&apos;s colour now, as a short sentence that opens the description of the colour button (left of the blink knob).</extracomment>
+        <translation>Jen bílé diody.</translation>
+    </message>
+    <message>
+        <source>Warm yellow LEDs only.</source>
+        <extracomment>Heard, not shown: the flash&apos;s colour now, as a short sentence that opens the description of the colour button (left of the blink knob); warm is yellow light.</extracomment>
+        <translation>Jen teplé žluté diody.</translation>
+    </message>
+    <message>
+        <source>White and warm LEDs together.</source>
+        <extracomment>Heard, not shown: the flash&apos;s colour now, as a short sentence that opens the description of the colour button (left of the blink knob).</extracomment>
+        <translation>Bílé a teplé diody spolu.</translation>
+    </message>
+    <message>
+        <source>FLASH TOO HOT</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported it is too hot and was put out. About 11 capitals a line on a small cloud, two lines at most; a longer text is drawn smaller.</extracomment>
+        <translation>BLESK PŘEHŘÁTÝ</translation>
+    </message>
+    <message>
+        <source>FLASH OVERLOAD</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported drawing too much current (over-current) and was put out. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BLESK PŘETÍŽENÝ</translation>
+    </message>
+    <message>
+        <source>FLASH LOW VOLTAGE</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported too little voltage (under-voltage, a weak battery) and was put out. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BLESK PODPĚTÍ</translation>
+    </message>
+    <message>
+        <source>FLASH FAULT</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported a fault of another kind and was put out. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>PORUCHA BLESKU</translation>
+    </message>
+    <message>
+        <source>BATTERY EMPTY</source>
+        <extracomment>Over the cloud under the bulb, in red: the battery is nearly empty (3 % or less), so the torch was put out and stays dark until it charges. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BATERIE VYBITÁ</translation>
+    </message>
+    <message>
+        <source>NO SEAT</source>
+        <extracomment>Over the cloud under the bulb, in red: the system (logind) refused to set the flash because this login has no seat (a remote or text login). About 11 capitals a line, two lines at most.</extracomment>
+        <translation>ŽÁDNÉ STANOVIŠTĚ</translation>
+    </message>
+    <message>
+        <source>SESSION NOT IN FRONT</source>
+        <extracomment>Over the cloud under the bulb, in red: the system (logind) refused to set the flash because this login is not the one in front on the screen. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>RELACE NENÍ VPŘEDU</translation>
+    </message>
+    <message>
+        <source>NOT ALLOWED</source>
+        <extracomment>Over the cloud under the bulb, in red: the system refused to set the flash, saying this user may not. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>NEPOVOLENO</translation>
+    </message>
+    <message>
+        <source>FLASH REFUSED</source>
+        <extracomment>Over the cloud under the bulb, in red: the system refused to set the flash, for a reason of its own. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BLESK ODMÍTNUT</translation>
+    </message>
+    <message>
+        <source>CAMERA HAS THE FLASH</source>
+        <extracomment>Over the cloud under the bulb, in red: the camera is using the flash, so the torch cannot light; the next switch-on tries again. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>FOTOAPARÁT MÁ BLESK</translation>
+    </message>
+    <message>
+        <source>BATTERY LOW: DIMMED</source>
+        <extracomment>Over the cloud under the bulb, in red: the battery is low (10 % or less), so the torch was dimmed to its lowest level. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>SLABÁ BATERIE: ZTLUMENO</translation>
+    </message>
+    <message>
+        <source>The flash got too hot and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH TOO HOT as a screen reader says it, opening the bulb&apos;s description.</extracomment>
+        <translation>Blesk se přehřál a byl vypnut.</translation>
+    </message>
+    <message>
+        <source>The flash drew too much current and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH OVERLOAD as a screen reader says it.</extracomment>
+        <translation>Blesk odebíral příliš velký proud a byl vypnut.</translation>
+    </message>
+    <message>
+        <source>The flash had too little voltage and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH LOW VOLTAGE as a screen reader says it.</extracomment>
+        <translation>Blesk měl příliš nízké napětí a byl vypnut.</translation>
+    </message>
+    <message>
+        <source>The flash reported a fault and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH FAULT as a screen reader says it.</extracomment>
+        <translation>Blesk ohlásil poruchu a byl vypnut.</translation>
+    </message>
+    <message>
+        <source>The battery is nearly empty: the torch stays off until it charges.</source>
+        <extracomment>Heard, not shown: the notice BATTERY EMPTY as a screen reader says it.</extracomment>
+        <translation>Baterie je téměř vybitá: svítilna zůstane vypnutá, dokud se nenabije.</translation>
+    </message>
+    <message>
+        <source>The system refused the flash: this login has no seat.</source>
+        <extracomment>Heard, not shown: the notice NO SEAT as a screen reader says it.</extracomment>
+        <translation>Systém odmítl blesk: toto přihlášení nemá stanoviště.</translation>
+    </message>
+    <message>
+        <source>The system refused the flash: this login is not the one in front.</source>
+        <extracomment>Heard, not shown: the notice SESSION NOT IN FRONT as a screen reader says it.</extracomment>
+        <translation>Systém odmítl blesk: toto přihlášení není to vpředu.</translation>
+    </message>
+    <message>
+        <source>The system refused the flash: this user may not set it.</source>
+        <extracomment>Heard, not shown: the notice NOT ALLOWED as a screen reader says it.</extracomment>
+        <translation>Systém odmítl blesk: tento uživatel jej nesmí nastavit.</translation>
+    </message>
+    <message>
+        <source>The system refused to set the flash.</source>
+        <extracomment>Heard, not shown: the notice FLASH REFUSED as a screen reader says it.</extracomment>
+        <translation>Systém odmítl nastavit blesk.</translation>
+    </message>
+    <message>
+        <source>The camera is using the flash; the torch lights once it lets go.</source>
+        <extracomment>Heard, not shown: the notice CAMERA HAS THE FLASH as a screen reader says it.</extracomment>
+        <translation>Fotoaparát používá blesk; svítilna se rozsvítí, jakmile jej uvolní.</translation>
+    </message>
+    <message>
+        <source>The battery is low: the torch was dimmed to its lowest level.</source>
+        <extracomment>Heard, not shown: the notice BATTERY LOW: DIMMED as a screen reader says it.</extracomment>
+        <translation>Baterie je slabá: svítilna byla ztlumena na nejnižší úroveň.</translation>
     </message>
 </context>
 </TS>

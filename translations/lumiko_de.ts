@@ -229,6 +229,21 @@
         <extracomment>Printed on the terminal by a later launch with options for the copy already running in the desktop session, where there is no session bus to hand them over on (that copy keeps a lock file instead). --torch, --sos, --strobe, --kept-strobe, --morse, --level and --off-after are options: keep them as they are.</extracomment>
         <translation>Lumiko läuft in dieser Sitzung bereits, aber ohne Sitzungsbus können --torch, --sos, --strobe, --kept-strobe, --morse, --level und --off-after nicht an es übergeben werden.</translation>
     </message>
+    <message>
+        <source>Lights the flash&apos;s white LEDs, its warm (yellow) ones or both: white, warm or both, for this run only.</source>
+        <extracomment>What --flash does, in --help&apos;s list of options, on a phone whose flash has white and warm (yellow) LEDs: which of them light during this run. white, warm, yellow and both are the words the option takes: keep them as they are. Not kept for later runs.</extracomment>
+        <translation>Schaltet die weißen LEDs des Blitzes ein, die warmen (gelben) oder beide: white, warm oder both, nur für diesen Start.</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The name of --flash&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: which LEDs light. One short word, no spaces.</extracomment>
+        <translation>farbe</translation>
+    </message>
+    <message>
+        <source>--flash takes white, warm (or yellow) or both, not &apos;%1&apos;.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon, where --flash is given another word than white, warm, yellow or both (keep the option and the words as they are); %1 is the value given.</extracomment>
+        <translation>--flash nimmt white, warm (oder yellow) oder both, nicht &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>
@@ -654,6 +669,16 @@ Heard, not shown: opens the description of the screen-in-step button while it is
         <extracomment>On the cloud under the telegraph key right of the phone, which opens the Morse panel. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
         <translation>MORSEN</translation>
     </message>
+    <message>
+        <source>Flash colour</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the two LEDs left of the blink knob, the button that chooses which of the flash&apos;s LEDs light: white, warm or both.</extracomment>
+        <translation>Blitzfarbe</translation>
+    </message>
+    <message>
+        <source>%1 Steps to the next: white and warm together, white only, warm only.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the flash colour button; %1 is the choice now, as a short sentence (&quot;White LEDs only.&quot;).</extracomment>
+        <translation>%1 Schaltet weiter: weiß und warm zusammen, nur weiß, nur warm.</translation>
+    </message>
 </context>
 <context>
     <name>MorsePanel</name>
@@ -872,6 +897,146 @@ Shown while the torch strobes: its rate, flashes a second; %1 is a whole number 
         <source>Sending %1, %2 of %3</source>
         <extracomment>For screen readers, while the torch sends a text in Morse code: %1 is the character being sent, %2 its place in the text (counting every character, spaces too) and %3 the text&apos;s length.</extracomment>
         <translation>Sende %1, %2 von %3</translation>
+    </message>
+    <message>
+        <source>WHITE</source>
+        <extracomment>On the cloud under the flash&apos;s two LEDs, left of the blink knob: only the white LEDs light. One short line of capitals on a small cloud; a longer word is drawn smaller.</extracomment>
+        <translation>WEISS</translation>
+    </message>
+    <message>
+        <source>WARM</source>
+        <extracomment>On the cloud under the flash&apos;s two LEDs, left of the blink knob: only the warm (yellow, amber) LEDs light. One short line of capitals on a small cloud; a longer word is drawn smaller.</extracomment>
+        <translation>WARM</translation>
+    </message>
+    <message>
+        <source>BOTH</source>
+        <extracomment>On the cloud under the flash&apos;s two LEDs, left of the blink knob: the white and the warm LEDs light together. One short line of capitals on a small cloud; a longer word is drawn smaller.</extracomment>
+        <translation>BEIDE</translation>
+    </message>
+    <message>
+        <source>White LEDs only.</source>
+        <extracomment>Heard, not shown: the flash&apos;s colour now, as a short sentence that opens the description of the colour button (left of the blink knob).</extracomment>
+        <translation>Nur die weißen LEDs.</translation>
+    </message>
+    <message>
+        <source>Warm yellow LEDs only.</source>
+        <extracomment>Heard, not shown: the flash&apos;s colour now, as a short sentence that opens the description of the colour button (left of the blink knob); warm is yellow light.</extracomment>
+        <translation>Nur die warmen, gelben LEDs.</translation>
+    </message>
+    <message>
+        <source>White and warm LEDs together.</source>
+        <extracomment>Heard, not shown: the flash&apos;s colour now, as a short sentence that opens the description of the colour button (left of the blink knob).</extracomment>
+        <translation>Weiße und warme LEDs zusammen.</translation>
+    </message>
+    <message>
+        <source>FLASH TOO HOT</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported it is too hot and was put out. About 11 capitals a line on a small cloud, two lines at most; a longer text is drawn smaller.</extracomment>
+        <translation>BLITZ ZU HEISS</translation>
+    </message>
+    <message>
+        <source>FLASH OVERLOAD</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported drawing too much current (over-current) and was put out. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BLITZ ÜBERLASTET</translation>
+    </message>
+    <message>
+        <source>FLASH LOW VOLTAGE</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported too little voltage (under-voltage, a weak battery) and was put out. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BLITZ UNTERSPANNUNG</translation>
+    </message>
+    <message>
+        <source>FLASH FAULT</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported a fault of another kind and was put out. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BLITZ GESTÖRT</translation>
+    </message>
+    <message>
+        <source>BATTERY EMPTY</source>
+        <extracomment>Over the cloud under the bulb, in red: the battery is nearly empty (3 % or less), so the torch was put out and stays dark until it charges. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>AKKU LEER</translation>
+    </message>
+    <message>
+        <source>NO SEAT</source>
+        <extracomment>Over the cloud under the bulb, in red: the system (logind) refused to set the flash because this login has no seat (a remote or text login). About 11 capitals a line, two lines at most.</extracomment>
+        <translation>KEIN SITZPLATZ</translation>
+    </message>
+    <message>
+        <source>SESSION NOT IN FRONT</source>
+        <extracomment>Over the cloud under the bulb, in red: the system (logind) refused to set the flash because this login is not the one in front on the screen. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>SITZUNG NICHT VORN</translation>
+    </message>
+    <message>
+        <source>NOT ALLOWED</source>
+        <extracomment>Over the cloud under the bulb, in red: the system refused to set the flash, saying this user may not. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>NICHT ERLAUBT</translation>
+    </message>
+    <message>
+        <source>FLASH REFUSED</source>
+        <extracomment>Over the cloud under the bulb, in red: the system refused to set the flash, for a reason of its own. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BLITZ VERWEIGERT</translation>
+    </message>
+    <message>
+        <source>CAMERA HAS THE FLASH</source>
+        <extracomment>Over the cloud under the bulb, in red: the camera is using the flash, so the torch cannot light; the next switch-on tries again. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>KAMERA NUTZT DEN BLITZ</translation>
+    </message>
+    <message>
+        <source>BATTERY LOW: DIMMED</source>
+        <extracomment>Over the cloud under the bulb, in red: the battery is low (10 % or less), so the torch was dimmed to its lowest level. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>AKKU SCHWACH: GEDIMMT</translation>
+    </message>
+    <message>
+        <source>The flash got too hot and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH TOO HOT as a screen reader says it, opening the bulb&apos;s description.</extracomment>
+        <translation>Der Blitz wurde zu heiß und wurde ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The flash drew too much current and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH OVERLOAD as a screen reader says it.</extracomment>
+        <translation>Der Blitz zog zu viel Strom und wurde ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The flash had too little voltage and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH LOW VOLTAGE as a screen reader says it.</extracomment>
+        <translation>Der Blitz hatte zu wenig Spannung und wurde ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The flash reported a fault and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH FAULT as a screen reader says it.</extracomment>
+        <translation>Der Blitz meldete einen Fehler und wurde ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>The battery is nearly empty: the torch stays off until it charges.</source>
+        <extracomment>Heard, not shown: the notice BATTERY EMPTY as a screen reader says it.</extracomment>
+        <translation>Der Akku ist fast leer: Die Taschenlampe bleibt aus, bis er lädt.</translation>
+    </message>
+    <message>
+        <source>The system refused the flash: this login has no seat.</source>
+        <extracomment>Heard, not shown: the notice NO SEAT as a screen reader says it.</extracomment>
+        <translation>Das System verweigerte den Blitz: Diese Anmeldung hat keinen Sitzplatz.</translation>
+    </message>
+    <message>
+        <source>The system refused the flash: this login is not the one in front.</source>
+        <extracomment>Heard, not shown: the notice SESSION NOT IN FRONT as a screen reader says it.</extracomment>
+        <translation>Das System verweigerte den Blitz: Diese Anmeldung ist nicht die vorne.</translation>
+    </message>
+    <message>
+        <source>The system refused the flash: this user may not set it.</source>
+        <extracomment>Heard, not shown: the notice NOT ALLOWED as a screen reader says it.</extracomment>
+        <translation>Das System verweigerte den Blitz: Dieser Benutzer darf ihn nicht setzen.</translation>
+    </message>
+    <message>
+        <source>The system refused to set the flash.</source>
+        <extracomment>Heard, not shown: the notice FLASH REFUSED as a screen reader says it.</extracomment>
+        <translation>Das System verweigerte, den Blitz zu setzen.</translation>
+    </message>
+    <message>
+        <source>The camera is using the flash; the torch lights once it lets go.</source>
+        <extracomment>Heard, not shown: the notice CAMERA HAS THE FLASH as a screen reader says it.</extracomment>
+        <translation>Die Kamera nutzt den Blitz; die Taschenlampe leuchtet, sobald sie ihn freigibt.</translation>
+    </message>
+    <message>
+        <source>The battery is low: the torch was dimmed to its lowest level.</source>
+        <extracomment>Heard, not shown: the notice BATTERY LOW: DIMMED as a screen reader says it.</extracomment>
+        <translation>Der Akku ist schwach: Die Taschenlampe wurde auf die niedrigste Stufe gedimmt.</translation>
     </message>
 </context>
 </TS>

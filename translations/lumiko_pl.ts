@@ -229,6 +229,21 @@
         <extracomment>Printed on the terminal by a later launch with options for the copy already running in the desktop session, where there is no session bus to hand them over on (that copy keeps a lock file instead). --torch, --sos, --strobe, --kept-strobe, --morse, --level and --off-after are options: keep them as they are.</extracomment>
         <translation>Lumiko już działa w tej sesji, ale bez magistrali sesji nie można mu przekazać --torch, --sos, --strobe, --kept-strobe, --morse, --level ani --off-after.</translation>
     </message>
+    <message>
+        <source>Lights the flash&apos;s white LEDs, its warm (yellow) ones or both: white, warm or both, for this run only.</source>
+        <extracomment>What --flash does, in --help&apos;s list of options, on a phone whose flash has white and warm (yellow) LEDs: which of them light during this run. white, warm, yellow and both are the words the option takes: keep them as they are. Not kept for later runs.</extracomment>
+        <translation>Zapala białe diody lampy błyskowej, ciepłe (żółte) albo obie: white, warm lub both, tylko na to uruchomienie.</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <extracomment>The name of --flash&apos;s value in --help&apos;s list of options, shown in angle brackets after the option: which LEDs light. One short word, no spaces.</extracomment>
+        <translation>kolor</translation>
+    </message>
+    <message>
+        <source>--flash takes white, warm (or yellow) or both, not &apos;%1&apos;.</source>
+        <extracomment>An error on the terminal, after the program&apos;s name and a colon, where --flash is given another word than white, warm, yellow or both (keep the option and the words as they are); %1 is the value given.</extracomment>
+        <translation>--flash przyjmuje white, warm (lub yellow) albo both, a nie &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>LightMode</name>
@@ -654,6 +669,16 @@ Heard, not shown: opens the description of the screen-in-step button while it is
         <extracomment>On the cloud under the telegraph key right of the phone, which opens the Morse panel. One line of about 11 capitals on a small cloud; a longer word is drawn smaller, to 16 at most.</extracomment>
         <translation>MORSE</translation>
     </message>
+    <message>
+        <source>Flash colour</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the two LEDs left of the blink knob, the button that chooses which of the flash&apos;s LEDs light: white, warm or both.</extracomment>
+        <translation>Kolor lampy błyskowej</translation>
+    </message>
+    <message>
+        <source>%1 Steps to the next: white and warm together, white only, warm only.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the flash colour button; %1 is the choice now, as a short sentence (&quot;White LEDs only.&quot;).</extracomment>
+        <translation>%1 Przełącza na następny: białe i ciepłe razem, tylko białe, tylko ciepłe.</translation>
+    </message>
 </context>
 <context>
     <name>MorsePanel</name>
@@ -872,6 +897,146 @@ Shown while the torch strobes: its rate, flashes a second; %1 is a whole number 
         <source>Sending %1, %2 of %3</source>
         <extracomment>For screen readers, while the torch sends a text in Morse code: %1 is the character being sent, %2 its place in the text (counting every character, spaces too) and %3 the text&apos;s length.</extracomment>
         <translation>Nadawanie %1, %2 z %3</translation>
+    </message>
+    <message>
+        <source>WHITE</source>
+        <extracomment>On the cloud under the flash&apos;s two LEDs, left of the blink knob: only the white LEDs light. One short line of capitals on a small cloud; a longer word is drawn smaller.</extracomment>
+        <translation>BIAŁE</translation>
+    </message>
+    <message>
+        <source>WARM</source>
+        <extracomment>On the cloud under the flash&apos;s two LEDs, left of the blink knob: only the warm (yellow, amber) LEDs light. One short line of capitals on a small cloud; a longer word is drawn smaller.</extracomment>
+        <translation>CIEPŁE</translation>
+    </message>
+    <message>
+        <source>BOTH</source>
+        <extracomment>On the cloud under the flash&apos;s two LEDs, left of the blink knob: the white and the warm LEDs light together. One short line of capitals on a small cloud; a longer word is drawn smaller.</extracomment>
+        <translation>OBA</translation>
+    </message>
+    <message>
+        <source>White LEDs only.</source>
+        <extracomment>Heard, not shown: the flash&apos;s colour now, as a short sentence that opens the description of the colour button (left of the blink knob).</extracomment>
+        <translation>Tylko białe diody.</translation>
+    </message>
+    <message>
+        <source>Warm yellow LEDs only.</source>
+        <extracomment>Heard, not shown: the flash&apos;s colour now, as a short sentence that opens the description of the colour button (left of the blink knob); warm is yellow light.</extracomment>
+        <translation>Tylko ciepłe, żółte diody.</translation>
+    </message>
+    <message>
+        <source>White and warm LEDs together.</source>
+        <extracomment>Heard, not shown: the flash&apos;s colour now, as a short sentence that opens the description of the colour button (left of the blink knob).</extracomment>
+        <translation>Białe i ciepłe diody razem.</translation>
+    </message>
+    <message>
+        <source>FLASH TOO HOT</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported it is too hot and was put out. About 11 capitals a line on a small cloud, two lines at most; a longer text is drawn smaller.</extracomment>
+        <translation>LAMPA ZA GORĄCA</translation>
+    </message>
+    <message>
+        <source>FLASH OVERLOAD</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported drawing too much current (over-current) and was put out. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>PRZECIĄŻENIE LAMPY</translation>
+    </message>
+    <message>
+        <source>FLASH LOW VOLTAGE</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported too little voltage (under-voltage, a weak battery) and was put out. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>ZA NISKIE NAPIĘCIE</translation>
+    </message>
+    <message>
+        <source>FLASH FAULT</source>
+        <extracomment>Over the cloud under the bulb, in red: the flash reported a fault of another kind and was put out. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>USTERKA LAMPY</translation>
+    </message>
+    <message>
+        <source>BATTERY EMPTY</source>
+        <extracomment>Over the cloud under the bulb, in red: the battery is nearly empty (3 % or less), so the torch was put out and stays dark until it charges. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BATERIA PUSTA</translation>
+    </message>
+    <message>
+        <source>NO SEAT</source>
+        <extracomment>Over the cloud under the bulb, in red: the system (logind) refused to set the flash because this login has no seat (a remote or text login). About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BRAK STANOWISKA</translation>
+    </message>
+    <message>
+        <source>SESSION NOT IN FRONT</source>
+        <extracomment>Over the cloud under the bulb, in red: the system (logind) refused to set the flash because this login is not the one in front on the screen. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>SESJA NIE NA WIERZCHU</translation>
+    </message>
+    <message>
+        <source>NOT ALLOWED</source>
+        <extracomment>Over the cloud under the bulb, in red: the system refused to set the flash, saying this user may not. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>BRAK ZGODY</translation>
+    </message>
+    <message>
+        <source>FLASH REFUSED</source>
+        <extracomment>Over the cloud under the bulb, in red: the system refused to set the flash, for a reason of its own. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>LAMPA ODMÓWIONA</translation>
+    </message>
+    <message>
+        <source>CAMERA HAS THE FLASH</source>
+        <extracomment>Over the cloud under the bulb, in red: the camera is using the flash, so the torch cannot light; the next switch-on tries again. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>APARAT UŻYWA LAMPY</translation>
+    </message>
+    <message>
+        <source>BATTERY LOW: DIMMED</source>
+        <extracomment>Over the cloud under the bulb, in red: the battery is low (10 % or less), so the torch was dimmed to its lowest level. About 11 capitals a line, two lines at most.</extracomment>
+        <translation>SŁABA BATERIA: PRZYCIEMNIONO</translation>
+    </message>
+    <message>
+        <source>The flash got too hot and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH TOO HOT as a screen reader says it, opening the bulb&apos;s description.</extracomment>
+        <translation>Lampa błyskowa za bardzo się nagrzała i została wyłączona.</translation>
+    </message>
+    <message>
+        <source>The flash drew too much current and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH OVERLOAD as a screen reader says it.</extracomment>
+        <translation>Lampa błyskowa pobierała za duży prąd i została wyłączona.</translation>
+    </message>
+    <message>
+        <source>The flash had too little voltage and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH LOW VOLTAGE as a screen reader says it.</extracomment>
+        <translation>Lampa błyskowa miała za niskie napięcie i została wyłączona.</translation>
+    </message>
+    <message>
+        <source>The flash reported a fault and was switched off.</source>
+        <extracomment>Heard, not shown: the notice FLASH FAULT as a screen reader says it.</extracomment>
+        <translation>Lampa błyskowa zgłosiła usterkę i została wyłączona.</translation>
+    </message>
+    <message>
+        <source>The battery is nearly empty: the torch stays off until it charges.</source>
+        <extracomment>Heard, not shown: the notice BATTERY EMPTY as a screen reader says it.</extracomment>
+        <translation>Bateria jest prawie pusta: latarka pozostanie wyłączona, dopóki się nie naładuje.</translation>
+    </message>
+    <message>
+        <source>The system refused the flash: this login has no seat.</source>
+        <extracomment>Heard, not shown: the notice NO SEAT as a screen reader says it.</extracomment>
+        <translation>System odmówił lampy błyskowej: ta sesja nie ma stanowiska.</translation>
+    </message>
+    <message>
+        <source>The system refused the flash: this login is not the one in front.</source>
+        <extracomment>Heard, not shown: the notice SESSION NOT IN FRONT as a screen reader says it.</extracomment>
+        <translation>System odmówił lampy błyskowej: ta sesja nie jest na wierzchu.</translation>
+    </message>
+    <message>
+        <source>The system refused the flash: this user may not set it.</source>
+        <extracomment>Heard, not shown: the notice NOT ALLOWED as a screen reader says it.</extracomment>
+        <translation>System odmówił lampy błyskowej: ten użytkownik nie może jej ustawiać.</translation>
+    </message>
+    <message>
+        <source>The system refused to set the flash.</source>
+        <extracomment>Heard, not shown: the notice FLASH REFUSED as a screen reader says it.</extracomment>
+        <translation>System odmówił ustawienia lampy błyskowej.</translation>
+    </message>
+    <message>
+        <source>The camera is using the flash; the torch lights once it lets go.</source>
+        <extracomment>Heard, not shown: the notice CAMERA HAS THE FLASH as a screen reader says it.</extracomment>
+        <translation>Aparat używa lampy błyskowej; latarka zaświeci, gdy ją zwolni.</translation>
+    </message>
+    <message>
+        <source>The battery is low: the torch was dimmed to its lowest level.</source>
+        <extracomment>Heard, not shown: the notice BATTERY LOW: DIMMED as a screen reader says it.</extracomment>
+        <translation>Bateria jest słaba: latarkę przyciemniono do najniższego poziomu.</translation>
     </message>
 </context>
 </TS>

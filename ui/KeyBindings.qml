@@ -30,6 +30,8 @@ Item {
         { action: "blinkRate", keys: ["B"], typed: true },
         // The torch's next level, as the sun.
         { action: "level", keys: ["T"], typed: true },
+        // The flash's next colours (white, warm, both), as the two LEDs.
+        { action: "flashColours", keys: ["C"], typed: true },
         // The next auto-off time, as the hourglass.
         { action: "autoOff", keys: ["O"], typed: true },
         // The next light mode, as the phone.
@@ -68,6 +70,7 @@ Item {
         case "torch": torch.toggleTorch(); break
         case "blinkRate": torch.nextBlinkRate(); break
         case "level": torch.nextLevel(); break
+        case "flashColours": torch.nextFlashColours(); break
         case "autoOff": autoOff.nextChoice(); break
         case "lightMode": light.nextLightMode(); break
         case "screenInStep": light.toggleScreenFollowsSignal(); break

@@ -137,6 +137,8 @@ Window {
             picture.objectName: "Bulb"
             picture.designX: 136; picture.designY: 8
             picture.picture: root.torch.lit ? "on" : "off"
+            // The camera holds the flash: the bulb is dimmed until it lets go.
+            picture.opacity: root.torch.heldByCamera ? root.unavailableOpacity : 1
             //: Heard, not shown: a screen reader's name for the bulb at the top, the button
             //: that switches the camera's flash LED, used as a torch, on or off.
             accessibleName: qsTr("Torch")
@@ -157,6 +159,7 @@ Window {
                      //: kept ending); the window shows UNGUARDED under the bulb then.
                      ? " " + qsTr("Unguarded: should Lumiko be killed, the torch stays as it is.")
                      : "")
+                  + (root.torch.spokenNotice !== "" ? " " + root.torch.spokenNotice : "")
                 : root.noTorchText
             checkable: root.torch.available
             checked: root.torch.lit
@@ -475,6 +478,34 @@ Window {
             label.text: qsTr("MORSE")
         }
 
+        // Which of the flash's LEDs light, left of the blink knob: shown only where the flash
+        // has LEDs of two colours (elsewhere there is nothing to choose, and the place stays
+        // free).
+        MenuControl {
+            objectName: "ColourControls"
+            visible: root.torch.offersFlashColours
+            // The LEDs stand over the top of their label, as the knob does.
+            pictureOverLabel: true
+            cloud.objectName: "ColourCloud"
+            cloud.designX: 8; cloud.designY: 136
+            picture.objectName: "FlashColours"
+            // Wider than tall: a little wider than the knob, so the LEDs read as large.
+            picture.designX: 27; picture.designY: 104; picture.designWidth: 60
+            // Both LEDs smiling, or the one that lights awake and the other asleep.
+            picture.picture: ["colours", "colourswhite", "colourswarm"][root.torch.flashColours]
+            //: Heard, not shown: a screen reader's name for the two LEDs left of the blink knob,
+            //: the button that chooses which of the flash's LEDs light: white, warm or both.
+            accessibleName: qsTr("Flash colour")
+            //: Heard, not shown: a screen reader's description of the flash colour button; %1 is
+            //: the choice now, as a short sentence ("White LEDs only.").
+            accessibleDescription: qsTr("%1 Steps to the next: white and warm together, white only, warm only.")
+                                       .arg(root.torch.spokenFlashColours)
+            onActivated: root.torch.nextFlashColours()
+            label.objectName: "ColourLabel"
+            label.designX: 8.5; label.designY: 152
+            label.text: root.torch.flashColoursText
+        }
+
         // The torch's level, at the top right: dimmed where the torch has one level or none.
         MenuControl {
             objectName: "LevelControls"
@@ -706,5 +737,25 @@ Window {
         text: qsTr("CANNOT SWITCH OFF")
         Accessible.role: Accessible.StaticText
         Accessible.name: root.notPutOutText
+    }
+
+    // What keeps the torch from shining as asked (the camera, the system's refusal, a flash
+    // fault, the battery): said over the torch's cloud as CANNOT SWITCH OFF is, with the menu
+    // hidden too, while it lasts. That one, when shown, goes first.
+    Cloud {
+        objectName: "NoticeCloud"
+        designX: 112.5; designY: 40; designWidth: 98
+        visible: root.torch.noticeText !== "" && !root.torch.notPutOut
+        PointerCatcher {}
+    }
+
+    DesignText {
+        objectName: "NoticeLabel"
+        designX: 112.5; designY: 53; designHeight: 24
+        visible: root.torch.noticeText !== "" && !root.torch.notPutOut
+        color: "#c0300d"
+        text: root.torch.noticeText
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.torch.spokenNotice
     }
 }

@@ -30,7 +30,13 @@ Item {
         if (kept !== "" && standardPresets.indexOf(kept.toUpperCase()) < 0)
             presets = [kept].concat(standardPresets)
     }
-    onOpenChanged: if (open) entry.forceActiveFocus()
+    // Once opened, the entry stays made.
+    property bool everOpened: false
+    readonly property Item entry: entryLoader.item
+    onOpenChanged: if (open) {
+        everOpened = true
+        entry.forceActiveFocus()
+    }
 
     function close() {
         autoOff.restart()
@@ -38,14 +44,14 @@ Item {
     }
     function type(text: string) {
         autoOff.restart()
-        if (entry.readOnly)
+        if (!entry || entry.readOnly)
             return
         entry.remove(entry.selectionStart, entry.selectionEnd)
         entry.insert(entry.cursorPosition, text)
     }
     function deleteBack() {
         autoOff.restart()
-        if (entry.readOnly)
+        if (!entry || entry.readOnly)
             return
         if (entry.selectionStart !== entry.selectionEnd)
             entry.remove(entry.selectionStart, entry.selectionEnd)
@@ -114,11 +120,21 @@ Item {
         width: 308 * scaleX; height: 32 * scaleY
         radius: 8 * Math.min(scaleX, scaleY)
         color: "white"
-        border.color: entry.activeFocus ? "#0d70c0" : "#8fb8da"
+        border.color: panel.entry && panel.entry.activeFocus ? "#0d70c0" : "#8fb8da"
         border.width: Math.max(1, 2 * Math.min(scaleX, scaleY))
 
+        // Made when the panel first opens, not with the window: Qt 6.4's Wayland client asks
+        // the seat's text input about a text field as it is made, and crashes where the
+        // compositor has no seat.
+        Loader {
+            id: entryLoader
+            anchors.fill: parent
+            active: panel.everOpened
+            sourceComponent: entryComponent
+        }
+        Component {
+            id: entryComponent
         TextInput {
-            id: entry
             objectName: "MorseEntry"
             anchors.fill: parent
             anchors.leftMargin: 9 * frame.scaleX
@@ -152,16 +168,19 @@ Item {
                 : qsTr("Letters, digits and spaces, typed here or on the keys below. Not sent: %1")
                       .arg(panel.torch.morseUnsendable)
         }
+        }
 
         Text {
             id: marked
+            visible: panel.entry !== null
             objectName: "MorseShown"
-            x: entry.x - entry.contentX
+            x: panel.entry ? panel.entry.x - panel.entry.contentX : 0
             anchors.verticalCenter: parent.verticalCenter
-            font: entry.font
+            font: panel.entry ? panel.entry.font : Qt.font({ family: "DejaVu Sans Mono" })
             textFormat: Text.RichText
             text: panel.markedText(
-                      panel.torch.sendingMorse ? panel.torch.morseSentText : entry.text,
+                      panel.torch.sendingMorse ? panel.torch.morseSentText
+                                               : (panel.entry ? panel.entry.text : ""),
                       panel.torch.sendingMorse ? panel.torch.morseCharacterIndex : -1,
                       panel.torch.morseUnsendable)
             color: "#0d70c0"

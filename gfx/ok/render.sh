@@ -29,5 +29,8 @@ render instep  104 104
 render bolt     80 104
 render key      64  56
 render morse   104 104
+render colours 104 104
+render colourswhite 104 104
+render colourswarm 104 104
 
 python3 make_palette.py palette.png

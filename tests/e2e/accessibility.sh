@@ -9,7 +9,12 @@
 # (max_brightness 1) and its driver raises it to 255 and lowers it back while Lumiko runs: the
 # sun's description follows at each switch-on.
 #
-# accessibility.sh LUMIKO LANG [no-led|levels]. The fake LED lies on a tmpfs over /sys/class in a mount
+# With colours, the flash has a white and a yellow LED (the white one reporting faults): the
+# flash colour button's press steps to white only, its description saying so and the yellow LED
+# going dark; an over-temperature the white one reports puts the torch out, and the notice's
+# text is heard both as its own and at the end of the bulb's description.
+#
+# accessibility.sh LUMIKO LANG [no-led|levels|colours]. The fake LED lies on a tmpfs over /sys/class in a mount
 # namespace of the test's own; where none can be made the test is skipped (status 77).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,6 +24,8 @@ with_led=true
 [ "${3:-}" = no-led ] && with_led=false
 levels=false
 [ "${3:-}" = levels ] && levels=true
+colours=false
+[ "${3:-}" = colours ] && colours=true
 
 if [ -z "${LUMIKO_IN_NAMESPACE:-}" ]; then
     as_root=()
@@ -47,6 +54,14 @@ trap cleanup EXIT
 if $with_led; then fake_leds; else fake_leds no-led; fi || exit 1
 led=$LED
 if $levels; then echo 1 >"$led/max_brightness"; fi
+yellow=/sys/class/leds/yellow:flash
+if $colours; then
+    mkdir -p "$yellow"
+    echo 255 >"$yellow/max_brightness"
+    echo yellow >"$yellow/color"
+    echo 0 >"$yellow/brightness"
+    : >"$led/flash_fault"
+fi
 
 # A session bus of the test's own, and the accessibility bus beside it.
 bus_address=$(dbus-daemon --session --print-address=1 --fork --print-pid=3 3>"$work/bus.pid") ||
@@ -108,7 +123,30 @@ if $levels; then
     brightness_is 0 || exit 1
     echo 255 >"$led/max_brightness"
 fi
-if $with_led; then
+if $colours; then
+    colour="Flash colour"
+    client wait "$colour" "White and warm LEDs together." || exit 1
+    client press "$torch" || exit 1
+    brightness_is 255 || exit 1
+    [ "$(led_value "$yellow/brightness")" = 255 ] || { echo "the yellow LED is dark"; exit 1; }
+    client press "$colour" || exit 1
+    client wait "$colour" "White LEDs only." || exit 1
+    for _ in $(seq 50); do [ "$(led_value "$yellow/brightness")" = 0 ] && break; sleep 0.1; done
+    [ "$(led_value "$yellow/brightness")" = 0 ] || { echo "the yellow LED stayed lit"; exit 1; }
+    [ "$(led_value "$led/brightness")" = 255 ] || { echo "the white LED went dark"; exit 1; }
+    # The white LED too hot: put out, and said.
+    hot="The flash got too hot and was switched off."
+    echo over-temperature >"$led/flash_fault"
+    brightness_is 0 || exit 1
+    client named "$hot" || exit 1
+    client has "$torch" "$hot" || exit 1
+    echo >"$led/flash_fault"
+    client press "$torch" || exit 1
+    brightness_is 255 || exit 1
+fi
+if $colours; then
+    : # lit above, white only
+elif $with_led; then
     brightness_is 0 || exit 1
     client press "$torch" || exit 1
     brightness_is 255 || exit 1

@@ -195,10 +195,16 @@ def role(name, wanted):
     return 0
 
 
+def named(name):
+    print(describe(find_named(name)))
+    return 0
+
+
 def main(argv):
     command, *args = argv[1:]
     return {"tree": tree, "press": press, "wait": wait, "has": has,
-            "checked": checked, "value": value, "act": act, "role": role, "text": text}[command](*args)
+            "checked": checked, "value": value, "act": act, "role": role, "text": text,
+            "named": named}[command](*args)
 
 
 if __name__ == "__main__":

@@ -76,6 +76,8 @@ failures=0
 
 # Writable opens the program may make, by name.
 bus_socket=$(sed -n 's/^unix:\(path\|abstract\)=\([^,]*\).*/\2/p' <<<"${DBUS_SESSION_BUS_ADDRESS:-}")
+# The system bus where the world puts it (UPower's battery is asked there at the start).
+system_bus_socket=$(sed -n 's/^unix:\(path\|abstract\)=\([^,]*\).*/\2/p' <<<"${DBUS_SYSTEM_BUS_ADDRESS:-}")
 allowed_writes=(
     "$led/brightness"                           # the torch itself
     "$XDG_RUNTIME_DIR/*led*" "$XDG_RUNTIME_DIR/*LED*" "$XDG_RUNTIME_DIR/*torch*"
@@ -92,6 +94,7 @@ allowed_sockets=(
     "$XDG_RUNTIME_DIR/wayland-*"                # a Wayland compositor
     "/run/dbus/system_bus_socket" "/var/run/dbus/system_bus_socket"   # D-Bus
     "$bus_socket" "@$bus_socket"
+    "$system_bus_socket" "@$system_bus_socket"
 )
 matches() { # matches VALUE PATTERN...
     local value=$1 pattern

@@ -195,6 +195,7 @@ private Q_SLOTS:
     void filePathWithoutAHome();
     void noHomeNothingSaved();
     void toldInTheInterfaceLanguage();
+    void theFlashColoursAreKeptAsAWord();
 
 private:
     QString configFolder() const { return m_dir->filePath(QStringLiteral("config")); }
@@ -907,6 +908,38 @@ void TestChoiceStore::toldInTheInterfaceLanguage()
     QVERIFY2(said.first().startsWith(
                  QStringLiteral("Lumiko nie rozumie zapisanych ustawień w %1;").arg(configFile())),
              qPrintable(said.first()));
+}
+
+// The flash's colours as a word (both, white, warm), one key merged as the others are; a word
+// the menu never saves ("yellow" is the command line's) is not understood.
+void TestChoiceStore::theFlashColoursAreKeptAsAWord()
+{
+    StderrCapture err;
+    {
+        SettingsChoiceStore first;
+        QVERIFY(first.save(Choice::TorchLevel, 50));
+        QVERIFY(first.save(Choice::FlashColours, int(FlashColours::Warm)));
+        QVERIFY(!first.save(Choice::FlashColours, 3));
+    }
+    QByteArray bytes = bytesOf(configFile());
+    QVERIFY2(bytes.contains("flashColours=warm"), bytes.constData());
+    QVERIFY2(bytes.contains("torchLevelPercent=50"), bytes.constData());
+    Choices expected;
+    expected.torchLevelPercent = 50;
+    expected.flashColours = FlashColours::Warm;
+    {
+        SettingsChoiceStore next;
+        QCOMPARE(next.load(), expected);
+        QVERIFY(next.save(Choice::FlashColours, int(FlashColours::White)));
+    }
+    bytes = bytesOf(configFile());
+    QVERIFY2(bytes.contains("flashColours=white") && !bytes.contains("warm"), bytes.constData());
+    QCOMPARE(err.lines(), QStringList());
+    QVERIFY(writeConfigFile("[General]\nflashColours=yellow\n"));
+    StderrCapture told;
+    SettingsChoiceStore odd;
+    QCOMPARE(odd.load().flashColours, FlashColours::All);
+    QCOMPARE(told.lines().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestChoiceStore)

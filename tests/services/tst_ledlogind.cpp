@@ -31,6 +31,8 @@ private Q_SLOTS:
     void noFlashWithoutLogind_data();
     void noFlashWithoutLogind();
     void silentLogindDoesNotHang();
+    void logindsRefusalsAreTold_data();
+    void logindsRefusalsAreTold();
 
 private:
     PrivateBus m_privateBus;
@@ -181,6 +183,52 @@ void TestLedLogind::silentLogindDoesNotHang()
     torch.reset();
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE(logind.session->values(), (QList<qint64>{255, 0, 255, 0}));
+}
+
+void TestLedLogind::logindsRefusalsAreTold_data()
+{
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("no seat") << "org.freedesktop.DBus.Error.NotSupported"
+                             << int(TorchRefusal::NoSeat);
+    QTest::newRow("not in the foreground")
+        << "org.freedesktop.login1.NotInForeground" << int(TorchRefusal::NotInForeground);
+    QTest::newRow("access denied")
+        << "org.freedesktop.DBus.Error.AccessDenied" << int(TorchRefusal::NotPermitted);
+    QTest::newRow("another error")
+        << "org.freedesktop.DBus.Error.Failed" << int(TorchRefusal::Other);
+}
+
+// logind's refusal comes as its answer, after the command: told as a change of condition with
+// its reason, and gone at the next command it takes.
+void TestLedLogind::logindsRefusalsAreTold()
+{
+    QFETCH(QString, error);
+    QFETCH(int, refusal);
+    StandInLogind logind(m_busAddress, &m_serviceThread, true);
+    QVERIFY(logind.ready());
+    logind.session->refuseWith(error);
+    LedTree tree;
+    tree.add(QStringLiteral("white:flash|white|255"), false);
+    LinuxLedTorchOptions options = optionsFor(tree.path());
+    options.bus = *m_client;
+    GuardedLed torch(options);
+    QVERIFY(torch.usesLogind());
+    int told = 0;
+    torch.setOnConditionChanged([&told] { ++told; });
+    QCOMPARE(torch.condition().state, TorchState::Ready);
+    static_cast<void>(torch.setTorchMode(TorchMode::On));
+    QTRY_COMPARE(torch.condition().state, TorchState::Refused);
+    QCOMPARE(int(torch.condition().refusal), refusal);
+    QCOMPARE(torch.condition().detail, std::string("refused here"));
+    QCOMPARE(told, 1);
+    // Let through again: the next switch-on clears it.
+    logind.session->refuseWith(QString());
+    QVERIFY(torch.setTorchMode(TorchMode::On));
+    QTRY_COMPARE(torch.condition().state, TorchState::Ready);
+    QCOMPARE(told, 2);
+    QVERIFY(torch.setTorchMode(TorchMode::Off));
+    QTRY_COMPARE(logind.session->calls().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestLedLogind)

@@ -14,6 +14,13 @@ struct ControllersFixture {
     {
     }
 
+    // With a battery the test drives (fake.battery).
+    struct WithBattery {};
+    explicit ControllersFixture(WithBattery)
+        : controllers((fake.withBattery = true, fake.makeForControllers()))
+    {
+    }
+
     TorchController &torch() { return controllers.torch(); }
     ScreenLightController &light() { return controllers.light(); }
     MenuController &menu() { return controllers.menu(); }

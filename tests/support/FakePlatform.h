@@ -52,6 +52,38 @@ struct FakeTorch final : Torch {
     }
     int level() const override { return chosenLevel; }
     void setDeadline(std::optional<BootClock::time_point> at) override { deadline = at; }
+    TorchCondition condition() const override { return heldCondition; }
+    void setOnConditionChanged(std::function<void()> handler) override
+    {
+        onConditionChanged = std::move(handler);
+    }
+    // Who holds the light, told as the LED torch tells it (a fault puts the LED out).
+    void becomes(TorchCondition next)
+    {
+        heldCondition = std::move(next);
+        if (heldCondition.state == TorchState::Fault)
+            lit = false;
+        if (onConditionChanged)
+            onConditionChanged();
+    }
+    std::optional<int> shiningLevel() const override
+    {
+        return lit ? readBack.value_or(chosenLevel) : std::optional<int>();
+    }
+    std::vector<FlashColours> flashColours() const override
+    {
+        if (!twoColours)
+            return {};
+        return {FlashColours::All, FlashColours::White, FlashColours::Warm};
+    }
+    bool setFlashColours(FlashColours chosen) override
+    {
+        if (!twoColours)
+            return chosen == FlashColours::All;
+        colours = chosen;
+        return works || !lit;
+    }
+    FlashColours chosenFlashColours() const override { return colours; }
     bool isUnguarded() const override { return unguarded; }
     void setOnUnguarded(std::function<void()> handler) override
     {
@@ -79,6 +111,32 @@ struct FakeTorch final : Torch {
     std::optional<BootClock::time_point> deadline; // the auto-off's, as told
     bool unguarded = false;
     std::function<void()> onUnguarded;
+    TorchCondition heldCondition;
+    std::function<void()> onConditionChanged;
+    // The level the LED reads back while lit, where it is not the one chosen (clamped, cut).
+    std::optional<int> readBack;
+    bool twoColours = false; // a flash with white and warm LEDs
+    FlashColours colours = FlashColours::All;
+};
+
+// A battery a test drives: each change told as UPower's is.
+struct FakeBattery final : Battery {
+    bool isPresent() const override { return present; }
+    double percentage() const override { return present ? percent : 0; }
+    BatteryState state() const override { return present ? now : BatteryState::Unknown; }
+    void setOnChange(std::function<void()> handler) override { onChange = std::move(handler); }
+    void becomes(double nextPercent, BatteryState nextState)
+    {
+        present = true;
+        percent = nextPercent;
+        now = nextState;
+        if (onChange)
+            onChange();
+    }
+    bool present = false;
+    double percent = 0;
+    BatteryState now = BatteryState::Unknown;
+    std::function<void()> onChange;
 };
 
 struct FakeLocale final : LocaleService {
@@ -112,6 +170,11 @@ struct FakeBacklight final : Backlight {
 struct FakePlatform {
     VirtualClock clock;
     FakeTorch *torch = nullptr;
+    // Null unless withBattery was set before the services were made (NoBattery then).
+    FakeBattery *battery = nullptr;
+    bool withBattery = false;
+    // The torch made with white and warm LEDs (set before the services are made).
+    bool twoColours = false;
     FakeUrlOpener *urlOpener = nullptr;
     FakeSleepInhibitor *sleepInhibitor = nullptr;
     FakeBacklight *backlight = nullptr;
@@ -141,6 +204,7 @@ struct FakePlatform {
         c.createTimer = [this](TimerClock on) { return clock.createTimer(on); };
         auto t = std::make_unique<FakeTorch>(flash, &clock);
         torch = t.get();
+        torch->twoColours = twoColours;
         c.torch = std::move(t);
         if (!lang.isNull())
             c.locale = std::make_unique<FakeLocale>(QStringList{lang});
@@ -148,6 +212,11 @@ struct FakePlatform {
         urlOpener = u.get();
         c.urlOpener = std::move(u);
         c.randomSeed = seed;
+        if (withBattery) {
+            auto b = std::make_unique<FakeBattery>();
+            battery = b.get();
+            c.battery = std::move(b);
+        }
         return c;
     }
 };

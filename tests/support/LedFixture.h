@@ -144,9 +144,25 @@ public:
             m_calls.append({message.path(), message.interface(), message.member(),
                             message.signature(), message.arguments()});
         }
-        if (m_answers)
-            connection.send(message.createReply());
+        if (!m_answers)
+            return true;
+        QString error;
+        {
+            QMutexLocker lock(&m_mutex);
+            error = m_error;
+        }
+        connection.send(error.isEmpty()
+                            ? message.createReply()
+                            : message.createErrorReply(error, QStringLiteral("refused here")));
         return true;
+    }
+
+    // Answers every later call with this D-Bus error, as logind refuses a session (empty:
+    // answers again).
+    void refuseWith(const QString &errorName)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_error = errorName;
     }
 
     QList<Call> calls() const
@@ -174,6 +190,7 @@ private:
     const unsigned long m_delayMs;
     mutable QMutex m_mutex;
     QList<Call> m_calls;
+    QString m_error;
 };
 
 // The stand-in registered on its own connection to the private bus, under logind's name

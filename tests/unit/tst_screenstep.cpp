@@ -61,6 +61,9 @@ struct MemoryChoiceStore final : ChoiceStore {
         case Choice::MorseRepeats:
             kept.morseRepeats = value == 1;
             break;
+        case Choice::FlashColours:
+            kept.flashColours = FlashColours(value);
+            break;
         }
         return true;
     }

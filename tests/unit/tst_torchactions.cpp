@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -41,6 +42,9 @@ private Q_SLOTS:
     void aLaterLaunchIsHandedOverWhole_data();
     void aLaterLaunchIsHandedOverWhole();
     void handedOverValuesAreChecked();
+    void flashOption_data();
+    void flashOption();
+    void theFlashIsHandedOverAndNotKept();
     void commandLineInTheInterfaceLanguage();
     void printedOrFailed_data();
     void printedOrFailed();
@@ -398,12 +402,91 @@ void TestTorchActions::handedOverValuesAreChecked()
     QCOMPARE(LaunchRequest::handedOver(QString(), {{level, 101}, {offAfter, 1441}}), none);
     QCOMPARE(LaunchRequest::handedOver(QString(), {{level, QStringLiteral("50")}}), none);
     QCOMPARE(LaunchRequest::handedOver(QString(), {{offAfter, 2.5}}), none);
-    const LaunchRequest both{TorchRequest::Sos, 1, 1440};
+    const LaunchRequest both{TorchRequest::Sos, 1, 1440, std::nullopt};
     QCOMPARE(LaunchRequest::handedOver(QStringLiteral("sos"), {{level, 1}, {offAfter, 1440}}),
              both);
-    const LaunchRequest levelOnly{TorchRequest::Steady, 75, std::nullopt};
+    const LaunchRequest levelOnly{TorchRequest::Steady, 75, std::nullopt, std::nullopt};
     QCOMPARE(LaunchRequest::handedOver(QStringLiteral("torch"), {{level, 75}, {offAfter, -3}}),
              levelOnly);
+}
+
+// --flash takes white, warm (yellow for it too) or both, the last one counting; any other word
+// is an error (status 2) that names the word.
+void TestTorchActions::flashOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("colours"); // -1: not given
+    QTest::addColumn<QString>("error");
+    const auto wrong = [](const char *value) {
+        return QStringLiteral("--flash takes white, warm (or yellow) or both, not '%1'.")
+            .arg(QString::fromUtf8(value));
+    };
+    QTest::newRow("not given") << QStringList{} << -1 << QString();
+    QTest::newRow("white") << QStringList{"--flash", "white"} << int(FlashColours::White)
+                           << QString();
+    QTest::newRow("warm") << QStringList{"--flash=warm"} << int(FlashColours::Warm) << QString();
+    QTest::newRow("yellow") << QStringList{"--flash", "yellow"} << int(FlashColours::Warm)
+                            << QString();
+    QTest::newRow("both, with --torch")
+        << QStringList{"--torch", "--flash", "both"} << int(FlashColours::All) << QString();
+    QTest::newRow("the last one counts") << QStringList{"--flash", "white", "--flash", "warm"}
+                                         << int(FlashColours::Warm) << QString();
+    for (const char *value : {"red", "", "WHITE", "Warm", "all", "white ", "yellowish", "żółty"})
+        QTest::newRow(qPrintable(QStringLiteral("'%1'").arg(QString::fromUtf8(value))))
+            << QStringList{"--flash", QString::fromUtf8(value)} << -1 << wrong(value);
+    QTest::newRow("no value") << QStringList{"--flash"} << -1
+                              << QStringLiteral("Missing value after '--flash'.");
+    QTest::newRow("a wrong word after a right one")
+        << QStringList{"--flash", "warm", "--flash", "blue"} << -1 << wrong("blue");
+}
+
+void TestTorchActions::flashOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, colours);
+    QFETCH(QString, error);
+    const CommandLine c =
+        CommandLine::parse(QStringList{"/usr/bin/lumiko"} + arguments, QStringLiteral("9.9"));
+    if (error.isEmpty()) {
+        QCOMPARE(c.outcome, CommandLine::Outcome::Run);
+        QCOMPARE(c.flashColours ? int(*c.flashColours) : -1, colours);
+        return;
+    }
+    QCOMPARE(c.outcome, CommandLine::Outcome::Error);
+    QVERIFY2(c.text.startsWith(QStringLiteral("lumiko: ") + error + QLatin1Char('\n')),
+             qPrintable(c.text));
+    std::FILE *err = std::tmpfile();
+    QVERIFY(err);
+    QCOMPARE(c.print(stdout, err), 2);
+    std::fclose(err);
+}
+
+// --flash reaches the running copy in its hand-over, lights only the LEDs asked, and is not
+// saved: the menu's choice is.
+void TestTorchActions::theFlashIsHandedOverAndNotKept()
+{
+    const CommandLine later = CommandLine::parse(
+        QStringList{"/usr/bin/lumiko", "--torch", "--flash", "yellow"}, QStringLiteral("9.9"));
+    QVariantMap platformData;
+    later.request().addTo(platformData);
+    QCOMPARE(platformData.value(QStringLiteral("lumiko-flash")).toString(), QStringLiteral("warm"));
+    const LaunchRequest received = LaunchRequest::handedOver(actionName(later.torch), platformData);
+    QCOMPARE(received, later.request());
+    QVERIFY(received.asksAnything());
+    // Another type or word is left out.
+    QCOMPARE(LaunchRequest::handedOver(QString(), {{QStringLiteral("lumiko-flash"), 2}}),
+             LaunchRequest());
+    QCOMPARE(LaunchRequest::handedOver(QString(),
+                                       {{QStringLiteral("lumiko-flash"), QStringLiteral("red")}}),
+             LaunchRequest());
+
+    ControllersFixture running;
+    running.fake.torch->twoColours = true;
+    QSignalSpy chosen(&running.torch(), &TorchController::flashColoursChosen);
+    running.controllers.takeLaunch(received);
+    QVERIFY(running.fake.torch->lit);
+    QCOMPARE(running.fake.torch->colours, FlashColours::Warm);
+    QCOMPARE(chosen.count(), 0);
 }
 
 // The help and the errors speak the interface language, Qt's own words in them too (from the

@@ -782,10 +782,11 @@ void TestAutoOff::everyPressAndMoveStartsTheTimeAgain()
     }
     // The bulb, the knob, the phone, the ghost, the sun, the hourglass, the title, the light;
     // the screen in step and the fast-flash question's two buttons; the bolt, its − and +, the
-    // telegraph key; and the Morse panel's own keys: space, delete, the speed's − and +, once
-    // or repeated, send, close (its keypad and presets, a Repeater's items, are no QObject
-    // children of the window: they are not walked here).
-    QCOMPARE(pressed, 8 + 3 + 4 + 7);
+    // telegraph key; the Morse panel's own keys: space, delete, the speed's − and +, once or
+    // repeated, send, close (its keypad and presets, a Repeater's items, are no QObject
+    // children of the window: they are not walked here); and the flash's colours (not shown
+    // on this one-colour flash, pressed all the same).
+    QCOMPARE(pressed, 8 + 3 + 4 + 7 + 1);
 
     // The pointer moved along the palette, no button pressed.
     QTest::mouseMove(w.window(), QPoint(160, 200)); // enter

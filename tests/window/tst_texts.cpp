@@ -25,6 +25,9 @@ private Q_SLOTS:
     void theWindowSaysTheTorchIsUnguarded_data();
     void theWindowSaysTheTorchIsUnguarded();
     void theSunFollowsTheLed();
+    void theFlashColoursAndNoticesFit_data();
+    void theFlashColoursAndNoticesFit();
+    void aOneColourFlashShowsNoColourChoice();
 };
 
 namespace {
@@ -312,6 +315,118 @@ void TestTexts::theSunFollowsTheLed()
     w.torch().toggleTorch();
     QCOMPARE(changed.size(), 3);
     QCOMPARE(sun(), levels);
+}
+
+void TestTexts::theFlashColoursAndNoticesFit_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QSize>("size");
+    for (const QString &lang : everyLanguage()) {
+        QTest::newRow(qPrintable(lang + QStringLiteral(" 320x480"))) << lang << QSize(320, 480);
+        QTest::newRow(qPrintable(lang + QStringLiteral(" 720x1440"))) << lang << QSize(720, 1440);
+    }
+}
+
+// Where the flash has white and warm LEDs: the choice left of the knob, each of its three
+// words on its cloud, and every notice over the torch's cloud, in every language, told to
+// screen readers too. With LUMIKO_SCREENSHOT_DIR set, the menu is saved there for the README.
+void TestTexts::theFlashColoursAndNoticesFit()
+{
+    QFETCH(QString, lang);
+    QFETCH(QSize, size);
+    WindowFixture w(size, lang, true, true);
+    QVERIFY(w.item("ColourControls")->isVisible());
+    // Left of the knob, apart from the auto-off and the ghost.
+    QVERIFY(w.rect("ColourCloud").right() <= w.rect("KnobCloud").left() + 1);
+    QVERIFY(!w.rect("FlashColours").intersects(w.rect("Hourglass")));
+    QVERIFY(!w.rect("ColourCloud").intersects(w.rect("AutoOffCloud")) ||
+            w.rect("ColourCloud").intersected(w.rect("AutoOffCloud")).height() < 3);
+    QVERIFY(!w.rect("ColourCloud").intersects(w.rect("Ghost")));
+    const auto description = [&](const char *picture) {
+        QQuickItem *button = w.item(picture)->childItems().value(1);
+        QAccessibleInterface *a = button ? QAccessible::queryAccessibleInterface(button) : nullptr;
+        return a ? a->text(QAccessible::Description) : QString();
+    };
+    QStringList words;
+    QStringList spoken;
+    QList<QImage> drawn;
+    for (int i = 0; i < 3; ++i) {
+        // The picture shows which LEDs light: each selection draws other pixels.
+        QTRY_VERIFY(!w.grab().copy(w.rect("FlashColours").toRect()).isNull());
+        drawn << w.grab().copy(w.rect("FlashColours").toRect());
+        for (int j = 0; j < i; ++j)
+            QVERIFY(drawn.at(j) != drawn.at(i));
+        if (size == QSize(320, 480) || lang == u"en")
+            checkLabels(w, lang, {"ColourLabel"});
+        words << w.item("ColourLabel")->property("text").toString();
+        spoken << description("FlashColours");
+        QVERIFY2(spoken.last().startsWith(w.torch().spokenFlashColours()),
+                 qPrintable(spoken.last()));
+        w.torch().nextFlashColours();
+    }
+    QCOMPARE(words.removeDuplicates(), 0);
+    QCOMPARE(spoken.removeDuplicates(), 0);
+    if (lang == u"en") {
+        QCOMPARE(words, (QStringList{"BOTH", "WHITE", "WARM"}));
+        QVERIFY(spoken.at(2).startsWith(QLatin1String("Warm yellow LEDs only.")));
+    }
+    if (const QByteArray dir = qgetenv("LUMIKO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        w.torch().nextFlashColours();
+        w.torch().nextFlashColours(); // warm
+        w.grab().save(QStringLiteral("%1/menu-flash-colours-%2-%3x%4.png")
+                          .arg(QString::fromLocal8Bit(dir), lang)
+                          .arg(size.width())
+                          .arg(size.height()));
+        w.fake.torch->becomes({TorchState::Fault, {}, TorchFault::OverTemperature, ""});
+        w.grab().save(QStringLiteral("%1/menu-notice-%2-%3x%4.png")
+                          .arg(QString::fromLocal8Bit(dir), lang)
+                          .arg(size.width())
+                          .arg(size.height()));
+        w.fake.torch->becomes({});
+        w.torch().nextFlashColours(); // both again
+    }
+
+    // Each notice in its words, the bulb's description ending with what it says.
+    const QString quiet = description("Bulb");
+    QVERIFY(!w.item("NoticeLabel")->isVisible());
+    const TorchCondition conditions[] = {
+        {TorchState::HeldByCamera, {}, {}, "busy"},
+        {TorchState::Refused, TorchRefusal::NoSeat, {}, ""},
+        {TorchState::Refused, TorchRefusal::NotInForeground, {}, ""},
+        {TorchState::Refused, TorchRefusal::NotPermitted, {}, ""},
+        {TorchState::Refused, TorchRefusal::Other, {}, ""},
+        {TorchState::Fault, {}, TorchFault::OverTemperature, ""},
+        {TorchState::Fault, {}, TorchFault::OverCurrent, ""},
+        {TorchState::Fault, {}, TorchFault::UnderVoltage, ""},
+        {TorchState::Fault, {}, TorchFault::Other, ""},
+    };
+    QStringList notices;
+    for (const TorchCondition &condition : conditions) {
+        w.fake.torch->becomes(condition);
+        QTRY_VERIFY(w.item("NoticeLabel")->isVisible());
+        if (size == QSize(320, 480) || lang == u"en")
+            checkLabels(w, lang, {"NoticeLabel"});
+        notices << w.item("NoticeLabel")->property("text").toString();
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w.item("NoticeLabel"));
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), w.torch().spokenNotice());
+        const QString told = description("Bulb");
+        QVERIFY2(told.endsWith(u' ' + w.torch().spokenNotice()), qPrintable(told));
+        // The bulb dimmed while the camera holds the flash, and only then.
+        QCOMPARE(w.item("Bulb")->opacity() < 1, condition.state == TorchState::HeldByCamera);
+    }
+    QCOMPARE(notices.removeDuplicates(), 0);
+    w.fake.torch->becomes({});
+    QTRY_VERIFY(!w.item("NoticeLabel")->isVisible());
+    QCOMPARE(description("Bulb"), quiet);
+}
+
+// A flash of one colour has nothing to choose: the place left of the knob stays empty.
+void TestTexts::aOneColourFlashShowsNoColourChoice()
+{
+    WindowFixture w({320, 480});
+    QVERIFY(!w.item("ColourControls")->isVisible());
+    QVERIFY(!w.item("ColourLabel")->isVisible());
 }
 
 QTEST_MAIN(TestTexts)
