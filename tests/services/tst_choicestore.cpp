@@ -28,9 +28,11 @@ namespace lumiko {
 // How QCOMPARE shows a choice that differs.
 char *toString(const Choices &choices)
 {
-    return QTest::toString(QStringLiteral("{%1 %, %2 min}")
+    return QTest::toString(QStringLiteral("{%1 %, %2 min, in step %3, fast flashes %4}")
                                .arg(choices.torchLevelPercent)
-                               .arg(choices.offAfterMinutes));
+                               .arg(choices.offAfterMinutes)
+                               .arg(choices.screenFollowsSignal)
+                               .arg(choices.fastFlashesAllowed));
 }
 } // namespace lumiko
 
@@ -193,6 +195,13 @@ private Q_SLOTS:
     void noHomeNothingSaved();
     void toldInTheInterfaceLanguage();
     void theFlashColoursAreKeptAsAWord();
+    void onOffChoicesKeptAcrossARestart_data();
+    void onOffChoicesKeptAcrossARestart();
+    void onOffChoicesNotUnderstood_data();
+    void onOffChoicesNotUnderstood();
+    void onOffChoicesOffTheStepsAreNotSaved();
+    void onOffChoicesInAHandEditedFile_data();
+    void onOffChoicesInAHandEditedFile();
 
 private:
     QString configFolder() const { return m_dir->filePath(QStringLiteral("config")); }
@@ -829,6 +838,161 @@ void TestChoiceStore::theFlashColoursAreKeptAsAWord()
     SettingsChoiceStore odd;
     QCOMPARE(odd.load().flashColours, FlashColours::All);
     QCOMPARE(told.lines().size(), 1);
+}
+
+// The screen in step and the yes to fast flashes, saved one at a time beside the other two
+// choices and loaded by the next run; the file holds them as written.
+void TestChoiceStore::onOffChoicesKeptAcrossARestart_data()
+{
+    QTest::addColumn<int>("follows");
+    QTest::addColumn<int>("fastAllowed");
+    QTest::newRow("neither") << 0 << 0;
+    QTest::newRow("in step") << 1 << 0;
+    QTest::newRow("fast flashes allowed") << 0 << 1;
+    QTest::newRow("both") << 1 << 1;
+}
+
+void TestChoiceStore::onOffChoicesKeptAcrossARestart()
+{
+    QFETCH(int, follows);
+    QFETCH(int, fastAllowed);
+    StderrCapture err;
+    {
+        SettingsChoiceStore first;
+        QCOMPARE(first.load(), Choices());
+        QVERIFY(saveBoth(first, {50, 15}));
+        // A later save replaces an earlier one.
+        QVERIFY(first.save(Choice::ScreenFollowsSignal, 1 - follows));
+        QVERIFY(first.save(Choice::FastFlashesAllowed, 1 - fastAllowed));
+        QVERIFY(first.save(Choice::ScreenFollowsSignal, follows));
+        QVERIFY(first.save(Choice::FastFlashesAllowed, fastAllowed));
+    }
+    const QByteArray bytes = bytesOf(configFile());
+    QVERIFY2(bytes.contains("screenFollowsSignal=" + QByteArray::number(follows) + "\n"),
+             bytes.constData());
+    QVERIFY2(bytes.contains("fastFlashesAllowed=" + QByteArray::number(fastAllowed) + "\n"),
+             bytes.constData());
+    const Choices expected{50, 15, follows, fastAllowed};
+    QCOMPARE(SettingsChoiceStore().load(), expected);
+    // Saving the level afterwards leaves them as they were.
+    {
+        SettingsChoiceStore next;
+        QVERIFY(next.save(Choice::TorchLevel, 25));
+    }
+    QCOMPARE(SettingsChoiceStore().load(), (Choices{25, 15, follows, fastAllowed}));
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// A value other than 0 or 1 for either is treated as a level off the steps is: that choice at
+// its default, the others used, one line naming the file, and the file left as it is.
+void TestChoiceStore::onOffChoicesNotUnderstood_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<Choices>("loaded");
+    QTest::newRow("in step 2") << QByteArray(
+                                      "[General]\ntorchLevelPercent=75\nscreenFollowsSignal=2\n")
+                               << Choices{75, 0, 0, 0};
+    QTest::newRow("fast flashes -1")
+        << QByteArray("[General]\nscreenFollowsSignal=1\nfastFlashesAllowed=-1\n")
+        << Choices{100, 0, 1, 0};
+    QTest::newRow("words")
+        << QByteArray("screenFollowsSignal=true\nfastFlashesAllowed=yes\noffAfterMinutes=5\n")
+        << Choices{100, 5, 0, 0};
+    QTest::newRow("a fraction") << QByteArray("fastFlashesAllowed=1.0\nscreenFollowsSignal=1\n")
+                                << Choices{100, 0, 1, 0};
+    QTest::newRow("a sign") << QByteArray("screenFollowsSignal=+1\n") << Choices();
+    QTest::newRow("an empty value")
+        << QByteArray("fastFlashesAllowed=\ntorchLevelPercent=25\n") << Choices{25, 0, 0, 0};
+    QTest::newRow("a stored type") << QByteArray("screenFollowsSignal=@Variant(1)\n") << Choices();
+    QTest::newRow("a huge number")
+        << QByteArray("fastFlashesAllowed=99999999999999999999\nscreenFollowsSignal=1\n")
+        << Choices{100, 0, 1, 0};
+}
+
+void TestChoiceStore::onOffChoicesNotUnderstood()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(Choices, loaded);
+    QVERIFY(writeConfigFile(contents));
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), loaded);
+    QVERIFY(!store.save(Choice::ScreenFollowsSignal, 1));
+    QVERIFY(!store.save(Choice::FastFlashesAllowed, 1));
+    QVERIFY(!store.save(Choice::TorchLevel, 50));
+    QCOMPARE(bytesOf(configFile()), contents);
+    QCOMPARE(entriesOf(QFileInfo(configFile()).path()), QStringList{"lumiko.conf"});
+    QCOMPARE(err.lines(),
+             QStringList{QStringLiteral("Lumiko does not understand its saved choices in %1; it "
+                                        "uses the defaults in their place and leaves the file as "
+                                        "it is.")
+                             .arg(configFile())});
+}
+
+// Only 0 and 1 are saved: anything else is refused and writes nothing.
+void TestChoiceStore::onOffChoicesOffTheStepsAreNotSaved()
+{
+    StderrCapture err;
+    SettingsChoiceStore store;
+    for (const int wrong : {2, -1, 100}) {
+        QVERIFY(!store.save(Choice::ScreenFollowsSignal, wrong));
+        QVERIFY(!store.save(Choice::FastFlashesAllowed, wrong));
+    }
+    QVERIFY(!QFileInfo::exists(configFolder()));
+    QVERIFY(store.save(Choice::FastFlashesAllowed, 1));
+    QCOMPARE(SettingsChoiceStore().load(), (Choices{100, 0, 0, 1}));
+    QCOMPARE(err.lines(), QStringList());
+}
+
+// In a file edited by hand, a save of either changes its one line, or adds it with the
+// General group's keys: every other byte stays.
+void TestChoiceStore::onOffChoicesInAHandEditedFile_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<Choices>("loaded");
+    QTest::addColumn<int>("choice"); // a Choice
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("after");
+    const int follows = int(Choice::ScreenFollowsSignal);
+    const int fastAllowed = int(Choice::FastFlashesAllowed);
+    QTest::newRow("a mark, comments and CRLF, the line changed")
+        << QByteArray("\xEF\xBB\xBF# mine\r\n[General]\r\nscreenFollowsSignal = 1 \r\n"
+                      "; the end\r\n")
+        << Choices{100, 0, 1, 0} << follows << 0
+        << QByteArray("\xEF\xBB\xBF# mine\r\n[General]\r\nscreenFollowsSignal=0\r\n"
+                      "; the end\r\n");
+    QTest::newRow("added beside the others, another group kept")
+        << QByteArray("# note\n[General]\ntorchLevelPercent=50\nfutureKey=x\n\n[window]\nx=3\n")
+        << Choices{50, 0, 0, 0} << fastAllowed << 1
+        << QByteArray("# note\n[General]\nfastFlashesAllowed=1\ntorchLevelPercent=50\n"
+                      "futureKey=x\n\n[window]\nx=3\n");
+    QTest::newRow("leading zeros, the other kept as written")
+        << QByteArray("screenFollowsSignal=01\nfastFlashesAllowed=0001\n") << Choices{100, 0, 1, 1}
+        << follows << 0 << QByteArray("screenFollowsSignal=0\nfastFlashesAllowed=0001\n");
+    QTest::newRow("the key in another group is not Lumiko's")
+        << QByteArray("[window]\nfastFlashesAllowed=1\n") << Choices() << fastAllowed << 0
+        << QByteArray("fastFlashesAllowed=0\n[window]\nfastFlashesAllowed=1\n");
+}
+
+void TestChoiceStore::onOffChoicesInAHandEditedFile()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(Choices, loaded);
+    QFETCH(int, choice);
+    QFETCH(int, value);
+    QFETCH(QByteArray, after);
+    QVERIFY(writeConfigFile(contents));
+    StderrCapture err;
+    SettingsChoiceStore store;
+    QCOMPARE(store.load(), loaded);
+    QVERIFY(store.save(Choice(choice), value));
+    QCOMPARE(bytesOf(configFile()), after);
+    Choices expected = loaded;
+    (Choice(choice) == Choice::ScreenFollowsSignal ? expected.screenFollowsSignal
+                                                   : expected.fastFlashesAllowed) = value;
+    QCOMPARE(SettingsChoiceStore().load(), expected);
+    QCOMPARE(entriesOf(QFileInfo(configFile()).path()), QStringList{"lumiko.conf"});
+    QCOMPARE(err.lines(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestChoiceStore)
