@@ -1,5 +1,4 @@
-#include "ChoiceStore.h"
-#include "SettingsChoiceStore.h"
+#include "ChoiceStoreFixture.h"
 #include "Translation.h"
 
 #include <QDir>
@@ -8,85 +7,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
-#include <cstdio>
 #include <memory>
-#include <thread>
 
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lumiko;
 
-Q_DECLARE_METATYPE(lumiko::Choices)
-
-namespace lumiko {
-// How QCOMPARE shows a choice that differs.
-char *toString(const Choices &choices)
-{
-    return QTest::toString(QStringLiteral("{%1 %, %2 min, in step %3, fast flashes %4}")
-                               .arg(choices.torchLevelPercent)
-                               .arg(choices.offAfterMinutes)
-                               .arg(choices.screenFollowsSignal)
-                               .arg(choices.fastFlashesAllowed));
-}
-} // namespace lumiko
-
 namespace {
-
-// The process's standard error, the descriptor itself, sent to a file while this lives.
-class StderrCapture {
-public:
-    StderrCapture() : m_file(std::tmpfile())
-    {
-        std::fflush(stderr);
-        if (m_file) {
-            m_saved = ::dup(STDERR_FILENO);
-            ::dup2(::fileno(m_file), STDERR_FILENO);
-        }
-    }
-    ~StderrCapture()
-    {
-        restore();
-        if (m_file)
-            std::fclose(m_file);
-    }
-    StderrCapture(const StderrCapture &) = delete;
-    StderrCapture &operator=(const StderrCapture &) = delete;
-
-    // The lines written so far; standard error is given back.
-    QStringList lines()
-    {
-        restore();
-        if (!m_file)
-            return {QStringLiteral("(standard error could not be captured)")};
-        std::rewind(m_file);
-        QByteArray bytes;
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
-            bytes.append(buffer, qsizetype(n));
-        return QString::fromLocal8Bit(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    std::FILE *m_file;
-    int m_saved = -1;
-};
 
 bool setImmutable(const QString &path, bool immutable)
 {
@@ -139,32 +70,12 @@ private:
     bool m_holds = false;
 };
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-// What a folder holds, for telling that nothing was added or left behind in it.
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-// Both choices saved, one after the other, as a user who makes both does.
-bool saveBoth(ChoiceStore &store, const Choices &choices)
-{
-    const bool level = store.save(Choice::TorchLevel, choices.torchLevelPercent);
-    const bool offAfter = store.save(Choice::OffAfter, choices.offAfterMinutes);
-    return level && offAfter;
-}
-
 } // namespace
 
-// The remembered choices in the user's configuration folder, each case in a temporary one: the
-// file's place, a restart, and files that are missing, odd, nonsense, unreadable or unwritable.
-class TestChoiceStore : public QObject {
+// The remembered choices' file, each case in a temporary configuration folder: its place, with
+// a home or without one, and files that are missing, odd, nonsense, unreadable, unwritable or
+// edited by hand, and what the store says of them.
+class TestChoiceStoreFile : public QObject, private ConfigFolderFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -173,8 +84,6 @@ private Q_SLOTS:
     void filePath_data();
     void filePath();
     void firstStartWritesNothing();
-    void keptAcrossARestart_data();
-    void keptAcrossARestart();
     void oddButUnderstood_data();
     void oddButUnderstood();
     void notUnderstood_data();
@@ -185,59 +94,27 @@ private Q_SLOTS:
     void unwritable();
     void aFileSpoiledAfterTheLoadIsLeftAlone();
     void aFileNotUnderstoodStaysAloneOnceMended();
-    void choicesOffTheStepsAreNotSaved();
     void handEditedFilesKeepTheirLines_data();
     void handEditedFilesKeepTheirLines();
-    void twoCopiesKeepEachOthersChoices();
-    void aSaveAtTheSameMomentWaitsForTheOther();
     void filePathWithoutAHome_data();
     void filePathWithoutAHome();
     void noHomeNothingSaved();
     void toldInTheInterfaceLanguage();
-    void theFlashColoursAreKeptAsAWord();
-    void onOffChoicesKeptAcrossARestart_data();
-    void onOffChoicesKeptAcrossARestart();
-    void onOffChoicesNotUnderstood_data();
-    void onOffChoicesNotUnderstood();
-    void onOffChoicesOffTheStepsAreNotSaved();
-    void onOffChoicesInAHandEditedFile_data();
-    void onOffChoicesInAHandEditedFile();
-
-private:
-    QString configFolder() const { return m_dir->filePath(QStringLiteral("config")); }
-    QString configFile() const { return configFolder() + QStringLiteral("/lumiko/lumiko.conf"); }
-    bool writeConfigFile(const QByteArray &bytes) const
-    {
-        QDir().mkpath(QFileInfo(configFile()).path());
-        QFile file(configFile());
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousFolder;
 };
 
-void TestChoiceStore::init()
+void TestChoiceStoreFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    // The configuration folder is not made: a first start finds none.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
-    qputenv("HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("home"))));
-    // A relative path would be taken from here.
-    m_previousFolder = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
+    QVERIFY(setUpFolder());
 }
 
-void TestChoiceStore::cleanup()
+void TestChoiceStoreFile::cleanup()
 {
-    QDir::setCurrent(m_previousFolder);
-    m_dir.reset();
+    tearDownFolder();
 }
 
 // $XDG_CONFIG_HOME/lumiko/lumiko.conf, or under $HOME/.config where the variable is unset,
 // empty or relative; the store saves there.
-void TestChoiceStore::filePath_data()
+void TestChoiceStoreFile::filePath_data()
 {
     QTest::addColumn<QByteArray>("xdgConfigHome"); // null: unset
     QTest::addColumn<QString>("expected");         // under the temporary folder
@@ -247,7 +124,7 @@ void TestChoiceStore::filePath_data()
     QTest::newRow("relative") << QByteArray("relative") << "home/.config/lumiko/lumiko.conf";
 }
 
-void TestChoiceStore::filePath()
+void TestChoiceStoreFile::filePath()
 {
     QFETCH(QByteArray, xdgConfigHome);
     QFETCH(QString, expected);
@@ -268,7 +145,7 @@ void TestChoiceStore::filePath()
 }
 
 // No file: the defaults, and nothing made, not even the folder; nothing said.
-void TestChoiceStore::firstStartWritesNothing()
+void TestChoiceStoreFile::firstStartWritesNothing()
 {
     StderrCapture err;
     SettingsChoiceStore store;
@@ -281,44 +158,9 @@ void TestChoiceStore::firstStartWritesNothing()
     QCOMPARE(err.lines(), QStringList());
 }
 
-// Saved by one store, loaded by another, as the next run does; the file holds the values as
-// written, not just QSettings' memory of them.
-void TestChoiceStore::keptAcrossARestart_data()
-{
-    QTest::addColumn<Choices>("choices");
-    QTest::newRow("the defaults") << Choices();
-    QTest::newRow("25 %, never") << Choices{25, 0};
-    QTest::newRow("50 %, 1 min") << Choices{50, 1};
-    QTest::newRow("75 %, 5 min") << Choices{75, 5};
-    QTest::newRow("100 %, 15 min") << Choices{100, 15};
-    QTest::newRow("50 %, 30 min") << Choices{50, 30};
-    QTest::newRow("25 %, 60 min") << Choices{25, 60};
-}
-
-void TestChoiceStore::keptAcrossARestart()
-{
-    QFETCH(Choices, choices);
-    StderrCapture err;
-    {
-        SettingsChoiceStore first;
-        QCOMPARE(first.load(), Choices());
-        // A later save replaces an earlier one.
-        QVERIFY(saveBoth(first, {75, 60}));
-        QVERIFY(saveBoth(first, choices));
-    }
-    const QByteArray bytes = bytesOf(configFile());
-    QVERIFY2(bytes.contains("torchLevelPercent=" + QByteArray::number(choices.torchLevelPercent)),
-             bytes.constData());
-    QVERIFY2(bytes.contains("offAfterMinutes=" + QByteArray::number(choices.offAfterMinutes)),
-             bytes.constData());
-    SettingsChoiceStore next;
-    QCOMPARE(next.load(), choices);
-    QCOMPARE(err.lines(), QStringList());
-}
-
 // Files written by hand or by another version, which Lumiko still takes: nothing said, the
 // values read, and a save keeps what it does not know.
-void TestChoiceStore::oddButUnderstood_data()
+void TestChoiceStoreFile::oddButUnderstood_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<Choices>("loaded");
@@ -340,7 +182,7 @@ void TestChoiceStore::oddButUnderstood_data()
         << Choices{100, 1} << QByteArray("level=x");
 }
 
-void TestChoiceStore::oddButUnderstood()
+void TestChoiceStoreFile::oddButUnderstood()
 {
     QFETCH(QByteArray, contents);
     QFETCH(Choices, loaded);
@@ -358,7 +200,7 @@ void TestChoiceStore::oddButUnderstood()
 
 // Nonsense, or a value off the steps: the defaults where Lumiko does not understand (a key it
 // does understand is used), one line naming the file, and the file never written that run.
-void TestChoiceStore::notUnderstood_data()
+void TestChoiceStoreFile::notUnderstood_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<Choices>("loaded");
@@ -391,7 +233,7 @@ void TestChoiceStore::notUnderstood_data()
         << Choices{75, 0};
 }
 
-void TestChoiceStore::notUnderstood()
+void TestChoiceStoreFile::notUnderstood()
 {
     QFETCH(QByteArray, contents);
     QFETCH(Choices, loaded);
@@ -412,7 +254,7 @@ void TestChoiceStore::notUnderstood()
 }
 
 // Something in the file's place that cannot be read: the defaults, one line, left as it is.
-void TestChoiceStore::unreadable_data()
+void TestChoiceStoreFile::unreadable_data()
 {
     QTest::addColumn<QString>("what");
     QTest::newRow("a folder") << "folder";
@@ -421,7 +263,7 @@ void TestChoiceStore::unreadable_data()
     QTest::newRow("no permission to read") << "mode";
 }
 
-void TestChoiceStore::unreadable()
+void TestChoiceStoreFile::unreadable()
 {
     QFETCH(QString, what);
     const QString path = configFile();
@@ -472,7 +314,7 @@ void TestChoiceStore::unreadable()
 
 // A file or folder that cannot be written: the file's values are read, and a save fails
 // quietly but for one line, leaving everything as it was.
-void TestChoiceStore::unwritable_data()
+void TestChoiceStoreFile::unwritable_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<Choices>("loaded");
@@ -482,7 +324,7 @@ void TestChoiceStore::unwritable_data()
     QTest::newRow("a file as XDG_CONFIG_HOME") << "config" << Choices();
 }
 
-void TestChoiceStore::unwritable()
+void TestChoiceStoreFile::unwritable()
 {
     QFETCH(QString, what);
     QFETCH(Choices, loaded);
@@ -522,7 +364,7 @@ void TestChoiceStore::unwritable()
 }
 
 // A file that turned into nonsense after a clean load is not overwritten either.
-void TestChoiceStore::aFileSpoiledAfterTheLoadIsLeftAlone()
+void TestChoiceStoreFile::aFileSpoiledAfterTheLoadIsLeftAlone()
 {
     QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\n"));
     StderrCapture err;
@@ -543,7 +385,7 @@ void TestChoiceStore::aFileSpoiledAfterTheLoadIsLeftAlone()
 
 // A file not understood at the load is not written that run even once it makes sense: it may
 // be in someone's hands.
-void TestChoiceStore::aFileNotUnderstoodStaysAloneOnceMended()
+void TestChoiceStoreFile::aFileNotUnderstoodStaysAloneOnceMended()
 {
     QVERIFY(writeConfigFile("torchLevelPercent=lots\n"));
     StderrCapture err;
@@ -558,25 +400,10 @@ void TestChoiceStore::aFileNotUnderstoodStaysAloneOnceMended()
     QCOMPARE(SettingsChoiceStore().load(), (Choices{75, 0}));
 }
 
-// Only the steps are kept: anything else is refused before the file is touched.
-void TestChoiceStore::choicesOffTheStepsAreNotSaved()
-{
-    StderrCapture err;
-    SettingsChoiceStore store;
-    for (const int wrong : {60, 0, 33, -1, 101})
-        QVERIFY(!store.save(Choice::TorchLevel, wrong));
-    for (const int wrong : {7, -1, 2, 1440})
-        QVERIFY(!store.save(Choice::OffAfter, wrong));
-    QVERIFY(!QFileInfo::exists(configFolder()));
-    QVERIFY(saveBoth(store, {75, 30}));
-    QCOMPARE(SettingsChoiceStore().load(), (Choices{75, 30}));
-    QCOMPARE(err.lines(), QStringList());
-}
-
 // A file edited by hand (comments, a byte-order mark, its own line ends, a value in its own
 // words) is understood, and a save changes the one line of its choice, or adds it where the
 // General group's keys are: every other byte stays.
-void TestChoiceStore::handEditedFilesKeepTheirLines_data()
+void TestChoiceStoreFile::handEditedFilesKeepTheirLines_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<Choices>("loaded");
@@ -620,7 +447,7 @@ void TestChoiceStore::handEditedFilesKeepTheirLines_data()
                                 << QByteArray("[General]\ntorchLevelPercent=25\n");
 }
 
-void TestChoiceStore::handEditedFilesKeepTheirLines()
+void TestChoiceStoreFile::handEditedFilesKeepTheirLines()
 {
     QFETCH(QByteArray, contents);
     QFETCH(Choices, loaded);
@@ -642,54 +469,9 @@ void TestChoiceStore::handEditedFilesKeepTheirLines()
     QCOMPARE(err.lines(), QStringList());
 }
 
-// Two copies of Lumiko sharing one configuration folder (two displays): each save reads the
-// file again, so neither copy's choice is lost to the other's memory of the file.
-void TestChoiceStore::twoCopiesKeepEachOthersChoices()
-{
-    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\noffAfterMinutes=60\n"));
-    StderrCapture err;
-    SettingsChoiceStore first;
-    SettingsChoiceStore second;
-    QCOMPARE(first.load(), (Choices{75, 60}));
-    QCOMPARE(second.load(), (Choices{75, 60}));
-    QVERIFY(first.save(Choice::TorchLevel, 25));
-    QVERIFY(second.save(Choice::OffAfter, 5));
-    QCOMPARE(SettingsChoiceStore().load(), (Choices{25, 5}));
-    QVERIFY(second.save(Choice::TorchLevel, 50));
-    QVERIFY(first.save(Choice::OffAfter, 30));
-    QCOMPARE(SettingsChoiceStore().load(), (Choices{50, 30}));
-    QCOMPARE(bytesOf(configFile()),
-             QByteArray("[General]\ntorchLevelPercent=50\noffAfterMinutes=30\n"));
-    QCOMPARE(err.lines(), QStringList());
-}
-
-// Another copy in the middle of its save (holding the folder's lock, its own key written but
-// not yet done): this save waits for it, and then reads the file it left, so the other's
-// choice is kept too.
-void TestChoiceStore::aSaveAtTheSameMomentWaitsForTheOther()
-{
-    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\n"));
-    SettingsChoiceStore store;
-    QCOMPARE(store.load(), (Choices{75, 0}));
-    const QByteArray folder = QFile::encodeName(QFileInfo(configFile()).path());
-    const int other = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    QVERIFY(other >= 0);
-    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
-    std::atomic<bool> saved = false;
-    std::thread saving([&store, &saved] { saved = store.save(Choice::OffAfter, 30); });
-    QTest::qWait(100);
-    QVERIFY(!saved);
-    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=25\n"));
-    ::close(other);
-    saving.join();
-    QVERIFY(saved);
-    QCOMPARE(bytesOf(configFile()),
-             QByteArray("[General]\noffAfterMinutes=30\ntorchLevelPercent=25\n"));
-}
-
 // Where the file goes by XDG_CONFIG_HOME, HOME and the password database: never to a
 // .config in the root folder, and nowhere where no home is known.
-void TestChoiceStore::filePathWithoutAHome_data()
+void TestChoiceStoreFile::filePathWithoutAHome_data()
 {
     QTest::addColumn<QString>("xdgConfigHome");
     QTest::addColumn<QString>("home");
@@ -739,7 +521,7 @@ void TestChoiceStore::filePathWithoutAHome_data()
                                                   << "" << true;
 }
 
-void TestChoiceStore::filePathWithoutAHome()
+void TestChoiceStoreFile::filePathWithoutAHome()
 {
     QFETCH(QString, xdgConfigHome);
     QFETCH(QString, home);
@@ -759,7 +541,7 @@ void TestChoiceStore::filePathWithoutAHome()
 // HOME unset or empty and no usable XDG_CONFIG_HOME, as for a service or `env -i`: the home
 // the password database gives (this test's user has one), and without any home a store that
 // saves nothing and says so once.
-void TestChoiceStore::noHomeNothingSaved()
+void TestChoiceStoreFile::noHomeNothingSaved()
 {
     const QString database = SettingsChoiceStore::passwordHome();
     QVERIFY2(QDir::isAbsolutePath(database), qPrintable(database));
@@ -794,7 +576,7 @@ void TestChoiceStore::noHomeNothingSaved()
 }
 
 // The line is in the interface language.
-void TestChoiceStore::toldInTheInterfaceLanguage()
+void TestChoiceStoreFile::toldInTheInterfaceLanguage()
 {
     QVERIFY(writeConfigFile("torchLevelPercent=33\n"));
     const Translation polish(QStringLiteral("pl"));
@@ -808,192 +590,5 @@ void TestChoiceStore::toldInTheInterfaceLanguage()
              qPrintable(said.first()));
 }
 
-// The flash's colours as a word (both, white, warm), one key merged as the others are; a word
-// the menu never saves ("yellow" is the command line's) is not understood.
-void TestChoiceStore::theFlashColoursAreKeptAsAWord()
-{
-    StderrCapture err;
-    {
-        SettingsChoiceStore first;
-        QVERIFY(first.save(Choice::TorchLevel, 50));
-        QVERIFY(first.save(Choice::FlashColours, int(FlashColours::Warm)));
-        QVERIFY(!first.save(Choice::FlashColours, 3));
-    }
-    QByteArray bytes = bytesOf(configFile());
-    QVERIFY2(bytes.contains("flashColours=warm"), bytes.constData());
-    QVERIFY2(bytes.contains("torchLevelPercent=50"), bytes.constData());
-    Choices expected;
-    expected.torchLevelPercent = 50;
-    expected.flashColours = FlashColours::Warm;
-    {
-        SettingsChoiceStore next;
-        QCOMPARE(next.load(), expected);
-        QVERIFY(next.save(Choice::FlashColours, int(FlashColours::White)));
-    }
-    bytes = bytesOf(configFile());
-    QVERIFY2(bytes.contains("flashColours=white") && !bytes.contains("warm"), bytes.constData());
-    QCOMPARE(err.lines(), QStringList());
-    QVERIFY(writeConfigFile("[General]\nflashColours=yellow\n"));
-    StderrCapture told;
-    SettingsChoiceStore odd;
-    QCOMPARE(odd.load().flashColours, FlashColours::All);
-    QCOMPARE(told.lines().size(), 1);
-}
-
-// The screen in step and the yes to fast flashes, saved one at a time beside the other two
-// choices and loaded by the next run; the file holds them as written.
-void TestChoiceStore::onOffChoicesKeptAcrossARestart_data()
-{
-    QTest::addColumn<int>("follows");
-    QTest::addColumn<int>("fastAllowed");
-    QTest::newRow("neither") << 0 << 0;
-    QTest::newRow("in step") << 1 << 0;
-    QTest::newRow("fast flashes allowed") << 0 << 1;
-    QTest::newRow("both") << 1 << 1;
-}
-
-void TestChoiceStore::onOffChoicesKeptAcrossARestart()
-{
-    QFETCH(int, follows);
-    QFETCH(int, fastAllowed);
-    StderrCapture err;
-    {
-        SettingsChoiceStore first;
-        QCOMPARE(first.load(), Choices());
-        QVERIFY(saveBoth(first, {50, 15}));
-        // A later save replaces an earlier one.
-        QVERIFY(first.save(Choice::ScreenFollowsSignal, 1 - follows));
-        QVERIFY(first.save(Choice::FastFlashesAllowed, 1 - fastAllowed));
-        QVERIFY(first.save(Choice::ScreenFollowsSignal, follows));
-        QVERIFY(first.save(Choice::FastFlashesAllowed, fastAllowed));
-    }
-    const QByteArray bytes = bytesOf(configFile());
-    QVERIFY2(bytes.contains("screenFollowsSignal=" + QByteArray::number(follows) + "\n"),
-             bytes.constData());
-    QVERIFY2(bytes.contains("fastFlashesAllowed=" + QByteArray::number(fastAllowed) + "\n"),
-             bytes.constData());
-    const Choices expected{50, 15, follows, fastAllowed};
-    QCOMPARE(SettingsChoiceStore().load(), expected);
-    // Saving the level afterwards leaves them as they were.
-    {
-        SettingsChoiceStore next;
-        QVERIFY(next.save(Choice::TorchLevel, 25));
-    }
-    QCOMPARE(SettingsChoiceStore().load(), (Choices{25, 15, follows, fastAllowed}));
-    QCOMPARE(err.lines(), QStringList());
-}
-
-// A value other than 0 or 1 for either is treated as a level off the steps is: that choice at
-// its default, the others used, one line naming the file, and the file left as it is.
-void TestChoiceStore::onOffChoicesNotUnderstood_data()
-{
-    QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<Choices>("loaded");
-    QTest::newRow("in step 2") << QByteArray(
-                                      "[General]\ntorchLevelPercent=75\nscreenFollowsSignal=2\n")
-                               << Choices{75, 0, 0, 0};
-    QTest::newRow("fast flashes -1")
-        << QByteArray("[General]\nscreenFollowsSignal=1\nfastFlashesAllowed=-1\n")
-        << Choices{100, 0, 1, 0};
-    QTest::newRow("words")
-        << QByteArray("screenFollowsSignal=true\nfastFlashesAllowed=yes\noffAfterMinutes=5\n")
-        << Choices{100, 5, 0, 0};
-    QTest::newRow("a fraction") << QByteArray("fastFlashesAllowed=1.0\nscreenFollowsSignal=1\n")
-                                << Choices{100, 0, 1, 0};
-    QTest::newRow("a sign") << QByteArray("screenFollowsSignal=+1\n") << Choices();
-    QTest::newRow("an empty value")
-        << QByteArray("fastFlashesAllowed=\ntorchLevelPercent=25\n") << Choices{25, 0, 0, 0};
-    QTest::newRow("a stored type") << QByteArray("screenFollowsSignal=@Variant(1)\n") << Choices();
-    QTest::newRow("a huge number")
-        << QByteArray("fastFlashesAllowed=99999999999999999999\nscreenFollowsSignal=1\n")
-        << Choices{100, 0, 1, 0};
-}
-
-void TestChoiceStore::onOffChoicesNotUnderstood()
-{
-    QFETCH(QByteArray, contents);
-    QFETCH(Choices, loaded);
-    QVERIFY(writeConfigFile(contents));
-    StderrCapture err;
-    SettingsChoiceStore store;
-    QCOMPARE(store.load(), loaded);
-    QVERIFY(!store.save(Choice::ScreenFollowsSignal, 1));
-    QVERIFY(!store.save(Choice::FastFlashesAllowed, 1));
-    QVERIFY(!store.save(Choice::TorchLevel, 50));
-    QCOMPARE(bytesOf(configFile()), contents);
-    QCOMPARE(entriesOf(QFileInfo(configFile()).path()), QStringList{"lumiko.conf"});
-    QCOMPARE(err.lines(),
-             QStringList{QStringLiteral("Lumiko does not understand its saved choices in %1; it "
-                                        "uses the defaults in their place and leaves the file as "
-                                        "it is.")
-                             .arg(configFile())});
-}
-
-// Only 0 and 1 are saved: anything else is refused and writes nothing.
-void TestChoiceStore::onOffChoicesOffTheStepsAreNotSaved()
-{
-    StderrCapture err;
-    SettingsChoiceStore store;
-    for (const int wrong : {2, -1, 100}) {
-        QVERIFY(!store.save(Choice::ScreenFollowsSignal, wrong));
-        QVERIFY(!store.save(Choice::FastFlashesAllowed, wrong));
-    }
-    QVERIFY(!QFileInfo::exists(configFolder()));
-    QVERIFY(store.save(Choice::FastFlashesAllowed, 1));
-    QCOMPARE(SettingsChoiceStore().load(), (Choices{100, 0, 0, 1}));
-    QCOMPARE(err.lines(), QStringList());
-}
-
-// In a file edited by hand, a save of either changes its one line, or adds it with the
-// General group's keys: every other byte stays.
-void TestChoiceStore::onOffChoicesInAHandEditedFile_data()
-{
-    QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<Choices>("loaded");
-    QTest::addColumn<int>("choice"); // a Choice
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QByteArray>("after");
-    const int follows = int(Choice::ScreenFollowsSignal);
-    const int fastAllowed = int(Choice::FastFlashesAllowed);
-    QTest::newRow("a mark, comments and CRLF, the line changed")
-        << QByteArray("\xEF\xBB\xBF# mine\r\n[General]\r\nscreenFollowsSignal = 1 \r\n"
-                      "; the end\r\n")
-        << Choices{100, 0, 1, 0} << follows << 0
-        << QByteArray("\xEF\xBB\xBF# mine\r\n[General]\r\nscreenFollowsSignal=0\r\n"
-                      "; the end\r\n");
-    QTest::newRow("added beside the others, another group kept")
-        << QByteArray("# note\n[General]\ntorchLevelPercent=50\nfutureKey=x\n\n[window]\nx=3\n")
-        << Choices{50, 0, 0, 0} << fastAllowed << 1
-        << QByteArray("# note\n[General]\nfastFlashesAllowed=1\ntorchLevelPercent=50\n"
-                      "futureKey=x\n\n[window]\nx=3\n");
-    QTest::newRow("leading zeros, the other kept as written")
-        << QByteArray("screenFollowsSignal=01\nfastFlashesAllowed=0001\n") << Choices{100, 0, 1, 1}
-        << follows << 0 << QByteArray("screenFollowsSignal=0\nfastFlashesAllowed=0001\n");
-    QTest::newRow("the key in another group is not Lumiko's")
-        << QByteArray("[window]\nfastFlashesAllowed=1\n") << Choices() << fastAllowed << 0
-        << QByteArray("fastFlashesAllowed=0\n[window]\nfastFlashesAllowed=1\n");
-}
-
-void TestChoiceStore::onOffChoicesInAHandEditedFile()
-{
-    QFETCH(QByteArray, contents);
-    QFETCH(Choices, loaded);
-    QFETCH(int, choice);
-    QFETCH(int, value);
-    QFETCH(QByteArray, after);
-    QVERIFY(writeConfigFile(contents));
-    StderrCapture err;
-    SettingsChoiceStore store;
-    QCOMPARE(store.load(), loaded);
-    QVERIFY(store.save(Choice(choice), value));
-    QCOMPARE(bytesOf(configFile()), after);
-    Choices expected = loaded;
-    (Choice(choice) == Choice::ScreenFollowsSignal ? expected.screenFollowsSignal
-                                                   : expected.fastFlashesAllowed) = value;
-    QCOMPARE(SettingsChoiceStore().load(), expected);
-    QCOMPARE(entriesOf(QFileInfo(configFile()).path()), QStringList{"lumiko.conf"});
-    QCOMPARE(err.lines(), QStringList());
-}
-
-QTEST_GUILESS_MAIN(TestChoiceStore)
-#include "tst_choicestore.moc"
+QTEST_GUILESS_MAIN(TestChoiceStoreFile)
+#include "tst_choicestorefile.moc"
