@@ -14,6 +14,11 @@
 # going dark; an over-temperature the white one reports puts the torch out, and the notice's
 # text is heard both as its own and at the end of the bulb's description.
 #
+# In every case, DISCO chosen first (the light mode's press action) brings the question before
+# the screen flashes fast, an alert holding its text and its two buttons; FLASH's press action
+# answers it, and the next run, which keeps the answer, asks no more. The screen-in-step
+# control is there by name, a checkable button, and its press is kept for the next run too.
+#
 # accessibility.sh LUMIKO LANG [no-led|levels|colours]. The fake LED lies on a tmpfs over /sys/class in a mount
 # namespace of the test's own; where none can be made the test is skipped (status 77).
 set -uo pipefail
@@ -96,14 +101,49 @@ brightness_is() {
 
 # The interface language follows the system's, as the program reads it.
 case $lang in
-en) locale=en_GB torch=Torch lit=On. knob="Blink rate" half="0.5 s." none=Unavailable exit_button= ;;
+en) locale=en_GB torch=Torch lit=On. knob="Blink rate" half="0.5 s." none=Unavailable exit_button=
+    light_mode="Light mode" in_step="Screen in step with the torch" go_on="Go on flashing"
+    keep_still="Keep still"
+    question="The screen would flash fast. This can harm people with photosensitive epilepsy. Go on?" ;;
 pl) locale=pl_PL torch=Latarka lit=Włączona. knob="Tempo migania" half="0,5 s." none=Niedostępne
-    exit_button=Wyjście ;;
+    exit_button=Wyjście light_mode="Tryb światła" in_step="Ekran w rytm latarki"
+    go_on="Błyskaj dalej" keep_still="Bez błysków"
+    question="Ekran będzie szybko błyskał. Może to zaszkodzić osobom z padaczką fotogenną. Kontynuować?" ;;
 *) echo "unknown language $lang"; exit 1 ;;
 esac
 
-start_lumiko env -u LC_ALL -u LC_MESSAGES LANGUAGE="$locale:en" LANG="$locale.UTF-8" "$lumiko" ||
-    exit 1
+# The choices a run keeps, in a folder of the test's own.
+export XDG_CONFIG_HOME=$work/config
+conf=$XDG_CONFIG_HOME/lumiko/lumiko.conf
+run_lumiko() {
+    start_lumiko env -u LC_ALL -u LC_MESSAGES LANGUAGE="$locale:en" LANG="$locale.UTF-8" "$lumiko"
+}
+# checked_is yes|no NAME: waits up to 5 s for NAME to be checked, or not.
+checked_is() {
+    local want=0
+    [ "$1" = yes ] || want=1
+    for _ in $(seq 10); do
+        client checked "$2" >/dev/null
+        [ $? = $want ] && return 0
+        sleep 0.5
+    done
+    echo "$2 is not checked: $1"
+    return 1
+}
+# quit_lumiko: Ctrl+Q in English, the exit button's action in Polish; sets RC.
+quit_lumiko() {
+    if [ -z "$exit_button" ]; then
+        xdotool windowfocus --sync "$WID"
+        xdotool key --clearmodifiers ctrl+q
+    else
+        client press "$exit_button" || exit 1
+    fi
+    wait_exit 10
+    echo "exit status $RC"
+    PID=
+}
+
+run_lumiko || exit 1
 client tree "$lang" || exit 1
 if $levels; then
     sun="Torch brightness"
@@ -189,14 +229,39 @@ if [ "$lang" = en ]; then
     client press "Close Morse" || exit 1
 fi
 
-if [ -z "$exit_button" ]; then
-    xdotool windowfocus --sync "$WID"
-    xdotool key --clearmodifiers ctrl+q
-else
-    client press "$exit_button" || exit 1
-fi
-wait_exit 10
-echo "exit status $RC"
-PID=
+# The screen in step: a checkable button, off until pressed, on after, off and on again.
+client checkable "$in_step"
+case $? in
+0) ;;
+3) echo "note: the accessibility bridge does not say $in_step is checkable; its checked state" \
+        "must follow its presses" ;;
+*) exit 1 ;;
+esac
+checked_is no "$in_step" || exit 1
+client press "$in_step" || exit 1
+checked_is yes "$in_step" || exit 1
+client press "$in_step" || exit 1
+checked_is no "$in_step" || exit 1
+client press "$in_step" || exit 1
+checked_is yes "$in_step" || exit 1
+# DISCO, chosen first: asked before the screen flashes, an alert with its two buttons.
+client gone "$question" || exit 1
+client press "$light_mode" || exit 1
+client alert "$question" "$go_on" "$keep_still" || exit 1
+client press "$go_on" || exit 1
+client gone "$question" || { echo "still asked after $go_on"; exit 1; }
+grep -qx 'fastFlashesAllowed=1' "$conf" || { echo "the answer was not kept: $(cat "$conf")"; exit 1; }
+grep -qx 'screenFollowsSignal=1' "$conf" || { echo "in step was not kept: $(cat "$conf")"; exit 1; }
+
+quit_lumiko
+[ "$RC" -eq 0 ] || exit 1
+if $with_led; then brightness_is 0 || exit 1; fi
+
+# The next run keeps both: in step still checked, and DISCO not asked about again.
+run_lumiko || exit 1
+checked_is yes "$in_step" || exit 1
+client press "$light_mode" || exit 1
+client no-alert 3 || { echo "asked again in the next run"; exit 1; }
+quit_lumiko
 [ "$RC" -eq 0 ] || exit 1
 if $with_led; then brightness_is 0; fi

@@ -10,6 +10,12 @@ atspi_client.py value NAME N     waits until the accessible value of NAME is N
 atspi_client.py act NAME ACTION  invokes NAME's action ACTION (Increase, Decrease...)
 atspi_client.py text NAME TEXT   waits until the text of the entry NAME is TEXT
 atspi_client.py role NAME ROLE   checks that NAME has the role ROLE ("slider", "text"...)
+atspi_client.py checkable NAME   exits 0 when NAME is said to be checkable, 3 when not
+atspi_client.py alert TEXT BUTTON...
+                                 waits for a showing alert or dialog called TEXT holding a
+                                 button with a press action called each BUTTON
+atspi_client.py no-alert SECONDS fails if an alert or dialog shows within SECONDS
+atspi_client.py gone NAME        waits until nothing called NAME shows
 
 Exits 0 when the checks pass, 1 with a message when they do not.
 """
@@ -200,11 +206,88 @@ def named(name):
     return 0
 
 
+def checkable(name):
+    """0: said to be checkable (the state, or a role that is); 3: the bridge says neither, as
+    Qt 6.4's does for a button with Accessible.checkable, which leaves the checked state's
+    following presses as what a screen reader can tell."""
+    node = find_named(name)
+    print(describe(node))
+    if node.getState().contains(pyatspi.STATE_CHECKABLE):
+        return 0
+    if node.getRole() in {pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX}:
+        return 0
+    return 3
+
+
+# Roles a question that interrupts the user may have.
+ALERT_ROLES = {pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG}
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def alerts():
+    return [node for node, _ in walk(application())
+            if node.getRole() in ALERT_ROLES and showing(node)]
+
+
+def alert(text, *buttons):
+    node = wait_for(f"an alert called {text!r}",
+                    lambda: next((n for n in alerts() if n.name == text), None))
+    print(describe(node))
+    failures = []
+    inside = {n.name: n for n, _ in walk(node) if n is not node and n.name}
+    for name in buttons:
+        button = inside.get(name)
+        if button is None:
+            failures.append(f"no button called {name!r} in the alert, only {sorted(inside)}")
+            continue
+        print("  " + describe(button))
+        if "button" not in button.getRoleName():
+            failures.append(f"{name!r} is a {button.getRoleName()}, not a button")
+            continue
+        action = button.queryAction()
+        if "Press" not in [action.getName(i) for i in range(action.nActions)]:
+            failures.append(f"{name!r} has no press action")
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+def no_alert(seconds):
+    application()
+    end = time.monotonic() + float(seconds)
+    while time.monotonic() < end:
+        try:
+            shown = alerts()
+        except Exception:  # a node gone while walked: looked at again
+            shown = []
+        if shown:
+            print("FAIL: asked:", describe(shown[0]))
+            return 1
+        time.sleep(0.1)
+    print(f"no alert in {seconds} s")
+    return 0
+
+
+def gone(name):
+    def find():
+        for node, _ in walk(application()):
+            if node.name == name and showing(node):
+                return None
+        return True
+    wait_for(f"{name!r} to go", find)
+    print(f"{name!r} gone")
+    return 0
+
+
 def main(argv):
     command, *args = argv[1:]
     return {"tree": tree, "press": press, "wait": wait, "has": has,
             "checked": checked, "value": value, "act": act, "role": role, "text": text,
-            "named": named}[command](*args)
+            "named": named, "checkable": checkable, "alert": alert,
+            "no-alert": no_alert, "gone": gone}[command](*args)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,14 @@ for size in first 600x900; do
         xdotool windowsize "$WID" "${size%x*}" "${size#*x}"
         wait_size "${size%x*}" "${size#*x}" || { echo "the window did not take $size"; exit 1; }
         wait_drawn
+        # The window keeps its old picture until the new size is drawn, a frame or more
+        # later on a loaded machine: the strips are read once two shots 0.2 s apart agree.
+        for _ in $(seq 25); do
+            import -window "$WID" "$shots/a.png"
+            sleep 0.2
+            import -window "$WID" "$shots/b.png"
+            cmp -s <(convert "$shots/a.png" rgb:-) <(convert "$shots/b.png" rgb:-) && break
+        done
     fi
     for design_x in 40.3 150.7 260.2 300.5; do
         read -r x y < <(design_point "$design_x" 439)

@@ -4,6 +4,12 @@
 //
 // flash_count WINDOW_ID SECONDS X Y
 // prints: changes=N flashes=M seconds=S windows=W over3=K peak=P
+//
+// flash_count WINDOW_ID SECONDS X Y changes
+// samples every millisecond or so and prints, for every colour seen (the first
+// sample's included), "<CLOCK_MONOTONIC ns> <luminance> #rrggbb" with the time the sample
+// that first showed it came back, then the summary line above with the sampling interval
+// added: samples=N gap_median_us=G gap_max_us=M. A change is seen at most one gap late.
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,8 +17,10 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -28,6 +36,13 @@ double luminance(QRgb c)
     return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
 }
 
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,7 +55,10 @@ int main(int argc, char *argv[])
     const double seconds = args[2].toDouble();
     const int x = args[3].toInt();
     const int y = args[4].toInt();
+    const bool listChanges = args.size() > 5 && args[5] == QLatin1String("changes");
     QScreen *screen = QGuiApplication::primaryScreen();
+    std::vector<qint64> gaps; // between samples, in ns
+    qint64 lastSampleNs = 0;
 
     std::vector<double> flashes; // when a change of 0.1 or more was first seen, in s
     int changes = 0;             // colour changes of any size
@@ -56,6 +74,13 @@ int main(int argc, char *argv[])
         }
         const QRgb c = sample.pixel(0, 0);
         const double t = clock.elapsed() / 1000.0;
+        const qint64 sampledNs = monotonicNs();
+        if (lastSampleNs > 0)
+            gaps.push_back(sampledNs - lastSampleNs);
+        lastSampleNs = sampledNs;
+        if (listChanges && (lastY < 0 || c != last))
+            std::printf("%lld %.4f #%02x%02x%02x\n", static_cast<long long>(sampledNs),
+                        luminance(c), qRed(c), qGreen(c), qBlue(c));
         if (lastY >= 0 && c != last) {
             ++changes;
             const double y1 = luminance(c);
@@ -66,7 +91,9 @@ int main(int argc, char *argv[])
             last = c;
             lastY = luminance(c);
         }
-        QThread::msleep(4);
+        // Listing changes for their times, sampled more often, yet leaving the X server time
+        // to draw the window.
+        QThread::msleep(listChanges ? 1 : 4);
     }
 
     int windows = 0, over3 = 0, peak = 0;
@@ -78,7 +105,14 @@ int main(int argc, char *argv[])
         over3 += inside > 3;
         peak = std::max(peak, inside);
     }
-    std::printf("changes=%d flashes=%zu seconds=%.1f windows=%d over3=%d peak=%d\n", changes,
+    std::printf("changes=%d flashes=%zu seconds=%.1f windows=%d over3=%d peak=%d", changes,
                 flashes.size(), seconds, windows, over3, peak);
+    if (listChanges && !gaps.empty()) {
+        std::sort(gaps.begin(), gaps.end());
+        std::printf(" samples=%zu gap_median_us=%lld gap_max_us=%lld", gaps.size() + 1,
+                    static_cast<long long>(gaps[gaps.size() / 2] / 1000),
+                    static_cast<long long>(gaps.back() / 1000));
+    }
+    std::printf("\n");
     return 0;
 }

@@ -1,6 +1,9 @@
 // Records every value written to a LED brightness file (a regular file on a tmpfs, as the
 // torch backend accepts no other kind): one line "<realtime ns> <value>" each time a writer
 // closes it, until killed. Used by the LED fault tests and bench/sos.sh.
+//
+// led_recorder FILE [monotonic]: with monotonic, the times are CLOCK_MONOTONIC's, to be set
+// beside another recorder's on that clock (tests/helpers/flash_count's changes).
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -11,8 +14,9 @@
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+    const bool monotonic = argc == 3 && std::string(argv[2]) == "monotonic";
+    if (argc != 2 && !monotonic) {
+        std::fprintf(stderr, "usage: %s FILE [monotonic]\n", argv[0]);
         return 2;
     }
     const int watch = inotify_init1(IN_CLOEXEC);
@@ -30,7 +34,7 @@ int main(int argc, char *argv[])
             return 0;
         // The time of the wake-up: the write and its close have just happened.
         timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
+        clock_gettime(monotonic ? CLOCK_MONOTONIC : CLOCK_REALTIME, &now);
         const int fd = open(argv[1], O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;

@@ -1,5 +1,4 @@
-#include "ChoiceStore.h"
-#include "SettingsChoiceStore.h"
+#include "ChoiceStoreFixture.h"
 #include "Translation.h"
 
 #include <QDir>
@@ -8,83 +7,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
-#include <cstdio>
 #include <memory>
-#include <thread>
 
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lumiko;
 
-Q_DECLARE_METATYPE(lumiko::Choices)
-
-namespace lumiko {
-// How QCOMPARE shows a choice that differs.
-char *toString(const Choices &choices)
-{
-    return QTest::toString(QStringLiteral("{%1 %, %2 min}")
-                               .arg(choices.torchLevelPercent)
-                               .arg(choices.offAfterMinutes));
-}
-} // namespace lumiko
-
 namespace {
-
-// The process's standard error, the descriptor itself, sent to a file while this lives.
-class StderrCapture {
-public:
-    StderrCapture() : m_file(std::tmpfile())
-    {
-        std::fflush(stderr);
-        if (m_file) {
-            m_saved = ::dup(STDERR_FILENO);
-            ::dup2(::fileno(m_file), STDERR_FILENO);
-        }
-    }
-    ~StderrCapture()
-    {
-        restore();
-        if (m_file)
-            std::fclose(m_file);
-    }
-    StderrCapture(const StderrCapture &) = delete;
-    StderrCapture &operator=(const StderrCapture &) = delete;
-
-    // The lines written so far; standard error is given back.
-    QStringList lines()
-    {
-        restore();
-        if (!m_file)
-            return {QStringLiteral("(standard error could not be captured)")};
-        std::rewind(m_file);
-        QByteArray bytes;
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
-            bytes.append(buffer, qsizetype(n));
-        return QString::fromLocal8Bit(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    std::FILE *m_file;
-    int m_saved = -1;
-};
 
 bool setImmutable(const QString &path, bool immutable)
 {
@@ -137,32 +70,12 @@ private:
     bool m_holds = false;
 };
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-// What a folder holds, for telling that nothing was added or left behind in it.
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-// Both choices saved, one after the other, as a user who makes both does.
-bool saveBoth(ChoiceStore &store, const Choices &choices)
-{
-    const bool level = store.save(Choice::TorchLevel, choices.torchLevelPercent);
-    const bool offAfter = store.save(Choice::OffAfter, choices.offAfterMinutes);
-    return level && offAfter;
-}
-
 } // namespace
 
-// The remembered choices in the user's configuration folder, each case in a temporary one: the
-// file's place, a restart, and files that are missing, odd, nonsense, unreadable or unwritable.
-class TestChoiceStore : public QObject {
+// The remembered choices' file, each case in a temporary configuration folder: its place, with
+// a home or without one, and files that are missing, odd, nonsense, unreadable, unwritable or
+// edited by hand, and what the store says of them.
+class TestChoiceStoreFile : public QObject, private ConfigFolderFixture {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -171,8 +84,6 @@ private Q_SLOTS:
     void filePath_data();
     void filePath();
     void firstStartWritesNothing();
-    void keptAcrossARestart_data();
-    void keptAcrossARestart();
     void oddButUnderstood_data();
     void oddButUnderstood();
     void notUnderstood_data();
@@ -183,55 +94,30 @@ private Q_SLOTS:
     void unwritable();
     void aFileSpoiledAfterTheLoadIsLeftAlone();
     void aFileNotUnderstoodStaysAloneOnceMended();
-    void choicesOffTheStepsAreNotSaved();
     void handEditedFilesKeepTheirLines_data();
     void handEditedFilesKeepTheirLines();
     void messageKeptAcrossARestart_data();
     void messageKeptAcrossARestart();
     void handEditedFileKeepsItsMessage();
-    void twoCopiesKeepEachOthersChoices();
-    void aSaveAtTheSameMomentWaitsForTheOther();
     void filePathWithoutAHome_data();
     void filePathWithoutAHome();
     void noHomeNothingSaved();
     void toldInTheInterfaceLanguage();
-    void theFlashColoursAreKeptAsAWord();
-
-private:
-    QString configFolder() const { return m_dir->filePath(QStringLiteral("config")); }
-    QString configFile() const { return configFolder() + QStringLiteral("/lumiko/lumiko.conf"); }
-    bool writeConfigFile(const QByteArray &bytes) const
-    {
-        QDir().mkpath(QFileInfo(configFile()).path());
-        QFile file(configFile());
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousFolder;
 };
 
-void TestChoiceStore::init()
+void TestChoiceStoreFile::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    // The configuration folder is not made: a first start finds none.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder()));
-    qputenv("HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("home"))));
-    // A relative path would be taken from here.
-    m_previousFolder = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
+    QVERIFY(setUpFolder());
 }
 
-void TestChoiceStore::cleanup()
+void TestChoiceStoreFile::cleanup()
 {
-    QDir::setCurrent(m_previousFolder);
-    m_dir.reset();
+    tearDownFolder();
 }
 
 // $XDG_CONFIG_HOME/lumiko/lumiko.conf, or under $HOME/.config where the variable is unset,
 // empty or relative; the store saves there.
-void TestChoiceStore::filePath_data()
+void TestChoiceStoreFile::filePath_data()
 {
     QTest::addColumn<QByteArray>("xdgConfigHome"); // null: unset
     QTest::addColumn<QString>("expected");         // under the temporary folder
@@ -241,7 +127,7 @@ void TestChoiceStore::filePath_data()
     QTest::newRow("relative") << QByteArray("relative") << "home/.config/lumiko/lumiko.conf";
 }
 
-void TestChoiceStore::filePath()
+void TestChoiceStoreFile::filePath()
 {
     QFETCH(QByteArray, xdgConfigHome);
     QFETCH(QString, expected);
@@ -262,7 +148,7 @@ void TestChoiceStore::filePath()
 }
 
 // No file: the defaults, and nothing made, not even the folder; nothing said.
-void TestChoiceStore::firstStartWritesNothing()
+void TestChoiceStoreFile::firstStartWritesNothing()
 {
     StderrCapture err;
     SettingsChoiceStore store;
@@ -275,44 +161,9 @@ void TestChoiceStore::firstStartWritesNothing()
     QCOMPARE(err.lines(), QStringList());
 }
 
-// Saved by one store, loaded by another, as the next run does; the file holds the values as
-// written, not just QSettings' memory of them.
-void TestChoiceStore::keptAcrossARestart_data()
-{
-    QTest::addColumn<Choices>("choices");
-    QTest::newRow("the defaults") << Choices();
-    QTest::newRow("25 %, never") << Choices{25, 0};
-    QTest::newRow("50 %, 1 min") << Choices{50, 1};
-    QTest::newRow("75 %, 5 min") << Choices{75, 5};
-    QTest::newRow("100 %, 15 min") << Choices{100, 15};
-    QTest::newRow("50 %, 30 min") << Choices{50, 30};
-    QTest::newRow("25 %, 60 min") << Choices{25, 60};
-}
-
-void TestChoiceStore::keptAcrossARestart()
-{
-    QFETCH(Choices, choices);
-    StderrCapture err;
-    {
-        SettingsChoiceStore first;
-        QCOMPARE(first.load(), Choices());
-        // A later save replaces an earlier one.
-        QVERIFY(saveBoth(first, {75, 60}));
-        QVERIFY(saveBoth(first, choices));
-    }
-    const QByteArray bytes = bytesOf(configFile());
-    QVERIFY2(bytes.contains("torchLevelPercent=" + QByteArray::number(choices.torchLevelPercent)),
-             bytes.constData());
-    QVERIFY2(bytes.contains("offAfterMinutes=" + QByteArray::number(choices.offAfterMinutes)),
-             bytes.constData());
-    SettingsChoiceStore next;
-    QCOMPARE(next.load(), choices);
-    QCOMPARE(err.lines(), QStringList());
-}
-
 // Files written by hand or by another version, which Lumiko still takes: nothing said, the
 // values read, and a save keeps what it does not know.
-void TestChoiceStore::oddButUnderstood_data()
+void TestChoiceStoreFile::oddButUnderstood_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<Choices>("loaded");
@@ -334,7 +185,7 @@ void TestChoiceStore::oddButUnderstood_data()
         << Choices{100, 1} << QByteArray("level=x");
 }
 
-void TestChoiceStore::oddButUnderstood()
+void TestChoiceStoreFile::oddButUnderstood()
 {
     QFETCH(QByteArray, contents);
     QFETCH(Choices, loaded);
@@ -352,7 +203,7 @@ void TestChoiceStore::oddButUnderstood()
 
 // Nonsense, or a value off the steps: the defaults where Lumiko does not understand (a key it
 // does understand is used), one line naming the file, and the file never written that run.
-void TestChoiceStore::notUnderstood_data()
+void TestChoiceStoreFile::notUnderstood_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<Choices>("loaded");
@@ -397,7 +248,7 @@ void TestChoiceStore::notUnderstood_data()
         << QByteArray("morseMessage=\"") + QByteArray(1001, 'E') + QByteArray("\"\n") << defaults;
 }
 
-void TestChoiceStore::notUnderstood()
+void TestChoiceStoreFile::notUnderstood()
 {
     QFETCH(QByteArray, contents);
     QFETCH(Choices, loaded);
@@ -418,7 +269,7 @@ void TestChoiceStore::notUnderstood()
 }
 
 // Something in the file's place that cannot be read: the defaults, one line, left as it is.
-void TestChoiceStore::unreadable_data()
+void TestChoiceStoreFile::unreadable_data()
 {
     QTest::addColumn<QString>("what");
     QTest::newRow("a folder") << "folder";
@@ -427,7 +278,7 @@ void TestChoiceStore::unreadable_data()
     QTest::newRow("no permission to read") << "mode";
 }
 
-void TestChoiceStore::unreadable()
+void TestChoiceStoreFile::unreadable()
 {
     QFETCH(QString, what);
     const QString path = configFile();
@@ -478,7 +329,7 @@ void TestChoiceStore::unreadable()
 
 // A file or folder that cannot be written: the file's values are read, and a save fails
 // quietly but for one line, leaving everything as it was.
-void TestChoiceStore::unwritable_data()
+void TestChoiceStoreFile::unwritable_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<Choices>("loaded");
@@ -488,7 +339,7 @@ void TestChoiceStore::unwritable_data()
     QTest::newRow("a file as XDG_CONFIG_HOME") << "config" << Choices();
 }
 
-void TestChoiceStore::unwritable()
+void TestChoiceStoreFile::unwritable()
 {
     QFETCH(QString, what);
     QFETCH(Choices, loaded);
@@ -528,7 +379,7 @@ void TestChoiceStore::unwritable()
 }
 
 // A file that turned into nonsense after a clean load is not overwritten either.
-void TestChoiceStore::aFileSpoiledAfterTheLoadIsLeftAlone()
+void TestChoiceStoreFile::aFileSpoiledAfterTheLoadIsLeftAlone()
 {
     QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\n"));
     StderrCapture err;
@@ -549,7 +400,7 @@ void TestChoiceStore::aFileSpoiledAfterTheLoadIsLeftAlone()
 
 // A file not understood at the load is not written that run even once it makes sense: it may
 // be in someone's hands.
-void TestChoiceStore::aFileNotUnderstoodStaysAloneOnceMended()
+void TestChoiceStoreFile::aFileNotUnderstoodStaysAloneOnceMended()
 {
     QVERIFY(writeConfigFile("torchLevelPercent=lots\n"));
     StderrCapture err;
@@ -564,25 +415,10 @@ void TestChoiceStore::aFileNotUnderstoodStaysAloneOnceMended()
     QCOMPARE(SettingsChoiceStore().load(), (Choices{75, 0}));
 }
 
-// Only the steps are kept: anything else is refused before the file is touched.
-void TestChoiceStore::choicesOffTheStepsAreNotSaved()
-{
-    StderrCapture err;
-    SettingsChoiceStore store;
-    for (const int wrong : {60, 0, 33, -1, 101})
-        QVERIFY(!store.save(Choice::TorchLevel, wrong));
-    for (const int wrong : {7, -1, 2, 1440})
-        QVERIFY(!store.save(Choice::OffAfter, wrong));
-    QVERIFY(!QFileInfo::exists(configFolder()));
-    QVERIFY(saveBoth(store, {75, 30}));
-    QCOMPARE(SettingsChoiceStore().load(), (Choices{75, 30}));
-    QCOMPARE(err.lines(), QStringList());
-}
-
 // A file edited by hand (comments, a byte-order mark, its own line ends, a value in its own
 // words) is understood, and a save changes the one line of its choice, or adds it where the
 // General group's keys are: every other byte stays.
-void TestChoiceStore::handEditedFilesKeepTheirLines_data()
+void TestChoiceStoreFile::handEditedFilesKeepTheirLines_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<Choices>("loaded");
@@ -626,7 +462,7 @@ void TestChoiceStore::handEditedFilesKeepTheirLines_data()
                                 << QByteArray("[General]\ntorchLevelPercent=25\n");
 }
 
-void TestChoiceStore::handEditedFilesKeepTheirLines()
+void TestChoiceStoreFile::handEditedFilesKeepTheirLines()
 {
     QFETCH(QByteArray, contents);
     QFETCH(Choices, loaded);
@@ -651,7 +487,7 @@ void TestChoiceStore::handEditedFilesKeepTheirLines()
 // The last Morse text, whatever it holds: saved on one line of its own, in quotes with what
 // INI would take for its own (quotes, backslashes, line ends, tabs) escaped, and read back by
 // the next run as it was typed.
-void TestChoiceStore::messageKeptAcrossARestart_data()
+void TestChoiceStoreFile::messageKeptAcrossARestart_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QByteArray>("line"); // as the file holds it
@@ -681,7 +517,7 @@ void TestChoiceStore::messageKeptAcrossARestart_data()
                                         QByteArray(Choices::kMaxMorseMessageChars, 'E') + '"';
 }
 
-void TestChoiceStore::messageKeptAcrossARestart()
+void TestChoiceStoreFile::messageKeptAcrossARestart()
 {
     QFETCH(QString, message);
     QFETCH(QByteArray, line);
@@ -708,7 +544,7 @@ void TestChoiceStore::messageKeptAcrossARestart()
 // A hand-edited file with a Morse text: the text read, and kept byte for byte when another
 // choice is saved; a new text changes its line alone. A text written by hand without quotes
 // is taken as it stands.
-void TestChoiceStore::handEditedFileKeepsItsMessage()
+void TestChoiceStoreFile::handEditedFileKeepsItsMessage()
 {
     const QByteArray contents("# mine\r\n[General]\r\nmorseMessage = \"HI = #1\\t\\\"ok\\\"\" \r\n"
                               "; note\r\nstrobeHz=3\r\n[window]\r\nmorseMessage=\"other\"\r\n");
@@ -744,54 +580,9 @@ void TestChoiceStore::handEditedFileKeepsItsMessage()
     QCOMPARE(err.lines(), QStringList());
 }
 
-// Two copies of Lumiko sharing one configuration folder (two displays): each save reads the
-// file again, so neither copy's choice is lost to the other's memory of the file.
-void TestChoiceStore::twoCopiesKeepEachOthersChoices()
-{
-    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\noffAfterMinutes=60\n"));
-    StderrCapture err;
-    SettingsChoiceStore first;
-    SettingsChoiceStore second;
-    QCOMPARE(first.load(), (Choices{75, 60}));
-    QCOMPARE(second.load(), (Choices{75, 60}));
-    QVERIFY(first.save(Choice::TorchLevel, 25));
-    QVERIFY(second.save(Choice::OffAfter, 5));
-    QCOMPARE(SettingsChoiceStore().load(), (Choices{25, 5}));
-    QVERIFY(second.save(Choice::TorchLevel, 50));
-    QVERIFY(first.save(Choice::OffAfter, 30));
-    QCOMPARE(SettingsChoiceStore().load(), (Choices{50, 30}));
-    QCOMPARE(bytesOf(configFile()),
-             QByteArray("[General]\ntorchLevelPercent=50\noffAfterMinutes=30\n"));
-    QCOMPARE(err.lines(), QStringList());
-}
-
-// Another copy in the middle of its save (holding the folder's lock, its own key written but
-// not yet done): this save waits for it, and then reads the file it left, so the other's
-// choice is kept too.
-void TestChoiceStore::aSaveAtTheSameMomentWaitsForTheOther()
-{
-    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=75\n"));
-    SettingsChoiceStore store;
-    QCOMPARE(store.load(), (Choices{75, 0}));
-    const QByteArray folder = QFile::encodeName(QFileInfo(configFile()).path());
-    const int other = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    QVERIFY(other >= 0);
-    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
-    std::atomic<bool> saved = false;
-    std::thread saving([&store, &saved] { saved = store.save(Choice::OffAfter, 30); });
-    QTest::qWait(100);
-    QVERIFY(!saved);
-    QVERIFY(writeConfigFile("[General]\ntorchLevelPercent=25\n"));
-    ::close(other);
-    saving.join();
-    QVERIFY(saved);
-    QCOMPARE(bytesOf(configFile()),
-             QByteArray("[General]\noffAfterMinutes=30\ntorchLevelPercent=25\n"));
-}
-
 // Where the file goes by XDG_CONFIG_HOME, HOME and the password database: never to a
 // .config in the root folder, and nowhere where no home is known.
-void TestChoiceStore::filePathWithoutAHome_data()
+void TestChoiceStoreFile::filePathWithoutAHome_data()
 {
     QTest::addColumn<QString>("xdgConfigHome");
     QTest::addColumn<QString>("home");
@@ -841,7 +632,7 @@ void TestChoiceStore::filePathWithoutAHome_data()
                                                   << "" << true;
 }
 
-void TestChoiceStore::filePathWithoutAHome()
+void TestChoiceStoreFile::filePathWithoutAHome()
 {
     QFETCH(QString, xdgConfigHome);
     QFETCH(QString, home);
@@ -861,7 +652,7 @@ void TestChoiceStore::filePathWithoutAHome()
 // HOME unset or empty and no usable XDG_CONFIG_HOME, as for a service or `env -i`: the home
 // the password database gives (this test's user has one), and without any home a store that
 // saves nothing and says so once.
-void TestChoiceStore::noHomeNothingSaved()
+void TestChoiceStoreFile::noHomeNothingSaved()
 {
     const QString database = SettingsChoiceStore::passwordHome();
     QVERIFY2(QDir::isAbsolutePath(database), qPrintable(database));
@@ -896,7 +687,7 @@ void TestChoiceStore::noHomeNothingSaved()
 }
 
 // The line is in the interface language.
-void TestChoiceStore::toldInTheInterfaceLanguage()
+void TestChoiceStoreFile::toldInTheInterfaceLanguage()
 {
     QVERIFY(writeConfigFile("torchLevelPercent=33\n"));
     const Translation polish(QStringLiteral("pl"));
@@ -910,37 +701,5 @@ void TestChoiceStore::toldInTheInterfaceLanguage()
              qPrintable(said.first()));
 }
 
-// The flash's colours as a word (both, white, warm), one key merged as the others are; a word
-// the menu never saves ("yellow" is the command line's) is not understood.
-void TestChoiceStore::theFlashColoursAreKeptAsAWord()
-{
-    StderrCapture err;
-    {
-        SettingsChoiceStore first;
-        QVERIFY(first.save(Choice::TorchLevel, 50));
-        QVERIFY(first.save(Choice::FlashColours, int(FlashColours::Warm)));
-        QVERIFY(!first.save(Choice::FlashColours, 3));
-    }
-    QByteArray bytes = bytesOf(configFile());
-    QVERIFY2(bytes.contains("flashColours=warm"), bytes.constData());
-    QVERIFY2(bytes.contains("torchLevelPercent=50"), bytes.constData());
-    Choices expected;
-    expected.torchLevelPercent = 50;
-    expected.flashColours = FlashColours::Warm;
-    {
-        SettingsChoiceStore next;
-        QCOMPARE(next.load(), expected);
-        QVERIFY(next.save(Choice::FlashColours, int(FlashColours::White)));
-    }
-    bytes = bytesOf(configFile());
-    QVERIFY2(bytes.contains("flashColours=white") && !bytes.contains("warm"), bytes.constData());
-    QCOMPARE(err.lines(), QStringList());
-    QVERIFY(writeConfigFile("[General]\nflashColours=yellow\n"));
-    StderrCapture told;
-    SettingsChoiceStore odd;
-    QCOMPARE(odd.load().flashColours, FlashColours::All);
-    QCOMPARE(told.lines().size(), 1);
-}
-
-QTEST_GUILESS_MAIN(TestChoiceStore)
-#include "tst_choicestore.moc"
+QTEST_GUILESS_MAIN(TestChoiceStoreFile)
+#include "tst_choicestorefile.moc"
