@@ -132,14 +132,16 @@ qreal ScreenLightController::screenChangesPerSecond() const
 
 bool ScreenLightController::flashesFast() const
 {
-    return screenChangesPerSecond() > CalmChangesPerSecond;
+    return screenChangesPerSecond() > 2 * MaxFlashesPerSecond;
 }
 
 bool ScreenLightController::heldStill() const
 {
-    // With less animation asked for nothing flashes fast: a mode is slowed, a fast signal
-    // shown steady.
-    return flashesFast() && (m_light.reducedMotion() || !m_fastAllowed || m_declined);
+    // With less animation asked for, the screen changes at most at the calm rate: a mode is
+    // slowed, a faster signal shown steady.
+    if (m_light.reducedMotion())
+        return screenChangesPerSecond() > CalmChangesPerSecond;
+    return flashesFast() && (!m_fastAllowed || m_declined);
 }
 
 bool ScreenLightController::flashQuestionShown() const

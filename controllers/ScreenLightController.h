@@ -45,8 +45,9 @@ class ScreenLightController : public QObject {
     Q_PROPERTY(bool screenFollowsSignal READ screenFollowsSignal NOTIFY flashingChanged)
     // The screen is in step with a signal now (the choice on and a signal playing).
     Q_PROPERTY(bool inStep READ inStep NOTIFY flashingChanged)
-    // The light holds still where it would flash faster than three times a second: not yet
-    // allowed (asked, or told no), or the desktop asking for less animation for a fast signal.
+    // The light holds still where it would flash more than three times a second and that is not
+    // yet allowed (asked, or told no), or where the desktop asks for less animation and a signal
+    // would change it more than three times a second.
     Q_PROPERTY(bool heldStill READ heldStill NOTIFY flashingChanged)
     // The window asks whether the screen may flash fast, the light held still meanwhile.
     Q_PROPERTY(bool flashQuestionShown READ flashQuestionShown NOTIFY flashingChanged)
@@ -143,7 +144,8 @@ private:
     friend class ScreenLightAccess;
     void pick(float mainX, float mainY, float secondX, float secondY, QSizeF stripSize);
     QVector4D effectParameters(int first) const;
-    // More than three changes a second, the desktop's wish aside.
+    // More than three flashes a second (a flash: a change and one back), the desktop's wish
+    // aside.
     bool flashesFast() const;
     // The surface's colours as shown: the signal's where in step, else the mode's.
     std::array<QRgb, 3> shownColors() const;

@@ -41,6 +41,9 @@ struct DisplayServices {
     // Raised to full while the window is in front.
     std::unique_ptr<Backlight> backlight;
     std::unique_ptr<MotionPreference> motion;
+    // Whether the window may make text fields: Qt 6.4's Wayland client crashes making one
+    // where the compositor has no seat (and so no keyboard to type in it).
+    bool textFieldsWork = true;
 };
 
 // The outside services, as made in one place (the machine's, or a test's stand-ins) and then

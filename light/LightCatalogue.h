@@ -51,6 +51,10 @@ struct LightMode {
 // animation: the general flash threshold for people with photosensitive epilepsy.
 inline constexpr int CalmChangesPerSecond = 3;
 
+// More flashes than this in one second, each a change and a change back, fail the general
+// flash threshold (WCAG 2.3.1): the window asks before the screen flashes so fast.
+inline constexpr int MaxFlashesPerSecond = 3;
+
 // The effect timer's interval for a mode, with or without reduced animation.
 constexpr int modeInterval(const LightMode &mode, bool reducedMotion)
 {

@@ -60,6 +60,7 @@ packages=(
     qt6-shadertools-dev qt6-shader-baker spirv-tools qt6-tools-dev qt6-l10n-tools
     # Qt for arm64: the libraries and the CMake packages the program links by
     qt6-base-dev:arm64 qt6-declarative-dev:arm64 qt6-shadertools-dev:arm64 libgl-dev:arm64
+    libwayland-dev:arm64
     qt6-tools-dev:arm64 qt6-svg-dev:arm64
     qml6-module-qtquick:arm64 qml6-module-qtquick-window:arm64
     qml6-module-qtqml-workerscript:arm64

@@ -10,6 +10,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qt6-shadertools-dev qt6-shader-baker spirv-tools qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtqml-workerscript libgl-dev
+    # libwayland-client's headers: the program asks a Wayland compositor for its seat
+    libwayland-dev
     # Qt SVG, for the picture tests only: they weigh what the window draws against the
     # artwork's vector sources (the program itself does not load it)
     qt6-svg-dev

@@ -681,6 +681,24 @@ Heard, not shown: opens the description of the screen-in-step button while it is
     </message>
 </context>
 <context>
+    <name>MorseEntry</name>
+    <message>
+        <source>Morse message</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s name for the message in the Morse panel, the text the torch sends in Morse code.</extracomment>
+        <translation>Mensaje Morse</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below.</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message.</extracomment>
+        <translation>Letras, cifras y espacios, escritos aquí o con las teclas de abajo.</translation>
+    </message>
+    <message>
+        <source>Letters, digits and spaces, typed here or on the keys below. Not sent: %1</source>
+        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message where it holds characters Morse has no code for; %1 lists them.</extracomment>
+        <translation>Letras, cifras y espacios, escritos aquí o con las teclas de abajo. No se envían: %1</translation>
+    </message>
+</context>
+<context>
     <name>MorsePanel</name>
     <message>
         <source>MORSE</source>
@@ -701,16 +719,6 @@ Heard, not shown: opens the description of the screen-in-step button while it is
         <source>Morse message</source>
         <extracomment>Heard, not shown: a screen reader&apos;s name for the message in the Morse panel, the text the torch sends in Morse code.</extracomment>
         <translation>Mensaje Morse</translation>
-    </message>
-    <message>
-        <source>Letters, digits and spaces, typed here or on the keys below.</source>
-        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message.</extracomment>
-        <translation>Letras, cifras y espacios, escritos aquí o con las teclas de abajo.</translation>
-    </message>
-    <message>
-        <source>Letters, digits and spaces, typed here or on the keys below. Not sent: %1</source>
-        <extracomment>Heard, not shown: a screen reader&apos;s description of the Morse message where it holds characters Morse has no code for; %1 lists them.</extracomment>
-        <translation>Letras, cifras y espacios, escritos aquí o con las teclas de abajo. No se envían: %1</translation>
     </message>
     <message>
         <source>Writes %1 as the message.</source>

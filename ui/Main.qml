@@ -11,6 +11,8 @@ Window {
     required property ScreenLightController light
     required property MenuController menu
     required property AutoOffController autoOff
+    // Whether text fields may be made (not on a Wayland compositor without a seat).
+    required property bool textFields
 
     // How much of a control shows where the device cannot do what it does.
     readonly property real unavailableOpacity: 0.35
@@ -635,6 +637,7 @@ Window {
             id: morsePanel
             torch: root.torch
             autoOff: root.autoOff
+            textFields: root.textFields
         }
     }
 

@@ -30,30 +30,40 @@ Item {
         if (kept !== "" && standardPresets.indexOf(kept.toUpperCase()) < 0)
             presets = [kept].concat(standardPresets)
     }
-    // Once opened, the entry stays made.
-    property bool everOpened: false
-    readonly property Item entry: entryLoader.item
-    onOpenChanged: if (open) {
-        everOpened = true
-        entry.forceActiveFocus()
-    }
+    // Whether a text field may be made here: where it may not (Qt 6.4's Wayland client
+    // crashes making one on a compositor with no seat, so no keyboard either), the keys alone
+    // write the message.
+    required property bool textFields
+    // The message's text field, where there is one.
+    readonly property MorseEntry entry: entryLoader.item as MorseEntry
+    // The longest message, what fits the field at the design size.
+    readonly property int maximumLength: 30
+    onOpenChanged: if (open && entry) entry.forceActiveFocus()
 
     function close() {
         autoOff.restart()
         open = false
     }
+    // A key's character at the cursor, over what is selected; at the end without a field.
     function type(text: string) {
         autoOff.restart()
-        if (!entry || entry.readOnly)
+        if (torch.sendingMorse)
             return
+        if (!entry) {
+            if (torch.morseMessage.length + text.length <= maximumLength)
+                torch.morseMessage += text
+            return
+        }
         entry.remove(entry.selectionStart, entry.selectionEnd)
         entry.insert(entry.cursorPosition, text)
     }
     function deleteBack() {
         autoOff.restart()
-        if (!entry || entry.readOnly)
+        if (torch.sendingMorse)
             return
-        if (entry.selectionStart !== entry.selectionEnd)
+        if (!entry)
+            torch.morseMessage = torch.morseMessage.slice(0, -1)
+        else if (entry.selectionStart !== entry.selectionEnd)
             entry.remove(entry.selectionStart, entry.selectionEnd)
         else if (entry.cursorPosition > 0)
             entry.remove(entry.cursorPosition - 1, entry.cursorPosition)
@@ -123,71 +133,55 @@ Item {
         border.color: panel.entry && panel.entry.activeFocus ? "#0d70c0" : "#8fb8da"
         border.width: Math.max(1, 2 * Math.min(scaleX, scaleY))
 
-        // Made when the panel first opens, not with the window: Qt 6.4's Wayland client asks
-        // the seat's text input about a text field as it is made, and crashes where the
-        // compositor has no seat.
+        // The linter of Qt 6.4 takes this file's ids used in an inline component or a
+        // delegate for unqualified access: it cannot be told yet that they are bound here.
+        // qmllint disable unqualified
         Loader {
             id: entryLoader
             anchors.fill: parent
-            active: panel.everOpened
-            sourceComponent: entryComponent
+            active: panel.textFields
+            sourceComponent: MorseEntry {
+                torch: panel.torch
+                scaleX: frame.scaleX
+                scaleY: frame.scaleY
+                maximumLength: panel.maximumLength
+                onEscapePressed: panel.close()
+                onSendPressed: sendControl.activated()
+            }
         }
-        Component {
-            id: entryComponent
-        TextInput {
-            objectName: "MorseEntry"
-            anchors.fill: parent
-            anchors.leftMargin: 9 * frame.scaleX
-            anchors.rightMargin: 9 * frame.scaleX
-            clip: true
+        // qmllint enable unqualified
+
+        Text {
+            id: marked
+            objectName: "MorseShown"
+            // Where the field's letters start (it holds no more than it shows).
+            x: 9 * frame.scaleX
+            anchors.verticalCenter: parent.verticalCenter
             font.family: "DejaVu Sans Mono"
             font.bold: true
             font.capitalization: Font.AllUppercase
             font.pixelSize: Math.max(1, 15 * Math.min(frame.scaleX, frame.scaleY))
-            verticalAlignment: TextInput.AlignVCenter
-            // The marked text over it shows the letters.
-            color: "transparent"
-            selectionColor: "#b9d7ee"
-            selectedTextColor: "transparent"
-            maximumLength: 30
-            readOnly: panel.torch.sendingMorse
-            text: panel.torch.morseMessage
-            onTextChanged: if (text !== panel.torch.morseMessage) panel.torch.morseMessage = text
-            Keys.onEscapePressed: panel.close()
-            Keys.onReturnPressed: sendControl.activated()
-            Keys.onEnterPressed: sendControl.activated()
-            Accessible.role: Accessible.EditableText
-            //: Heard, not shown: a screen reader's name for the message in the Morse panel, the
-            //: text the torch sends in Morse code.
-            Accessible.name: qsTr("Morse message")
-            Accessible.description: panel.torch.morseUnsendable === ""
-                //: Heard, not shown: a screen reader's description of the Morse message.
-                ? qsTr("Letters, digits and spaces, typed here or on the keys below.")
-                //: Heard, not shown: a screen reader's description of the Morse message where
-                //: it holds characters Morse has no code for; %1 lists them.
-                : qsTr("Letters, digits and spaces, typed here or on the keys below. Not sent: %1")
-                      .arg(panel.torch.morseUnsendable)
-        }
-        }
-
-        Text {
-            id: marked
-            visible: panel.entry !== null
-            objectName: "MorseShown"
-            x: panel.entry ? panel.entry.x - panel.entry.contentX : 0
-            anchors.verticalCenter: parent.verticalCenter
-            font: panel.entry ? panel.entry.font : Qt.font({ family: "DejaVu Sans Mono" })
             textFormat: Text.RichText
+            // Set, not left to the text's direction: an empty text would ask the input method
+            // for it, which crashes Qt 6.4's Wayland client where the compositor has no seat.
+            horizontalAlignment: Text.AlignLeft
             text: panel.markedText(
                       panel.torch.sendingMorse ? panel.torch.morseSentText
-                                               : (panel.entry ? panel.entry.text : ""),
+                                               : panel.torch.morseMessage,
                       panel.torch.sendingMorse ? panel.torch.morseCharacterIndex : -1,
                       panel.torch.morseUnsendable)
             color: "#0d70c0"
-            Accessible.ignored: true
+            // Heard through the field where there is one, else read here.
+            Accessible.ignored: panel.entry !== null
+            Accessible.role: Accessible.StaticText
+            //: Heard, not shown: a screen reader's name for the message in the Morse panel, the
+            //: text the torch sends in Morse code.
+            Accessible.name: qsTr("Morse message")
+            Accessible.description: panel.torch.morseMessage
         }
     }
 
+    // qmllint disable unqualified
     // The presets, one line of keys.
     Repeater {
         model: panel.presets
@@ -233,6 +227,7 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
     KeyButton {
         objectName: "MorseSpace"
         designX: 6 + 4 * 38.5; designY: 130 + 4 * 34

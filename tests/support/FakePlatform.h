@@ -175,6 +175,8 @@ struct FakePlatform {
     bool withBattery = false;
     // The torch made with white and warm LEDs (set before the services are made).
     bool twoColours = false;
+    // The window may make text fields (set before the services are made).
+    bool textFields = true;
     FakeUrlOpener *urlOpener = nullptr;
     FakeSleepInhibitor *sleepInhibitor = nullptr;
     FakeBacklight *backlight = nullptr;
@@ -192,6 +194,7 @@ struct FakePlatform {
         auto b = std::make_unique<FakeBacklight>();
         backlight = b.get();
         p.display.backlight = std::move(b);
+        p.display.textFieldsWork = textFields;
         return p;
     }
 

@@ -13,8 +13,9 @@ namespace lumiko {
 // The real window on a fake platform, shown at a given size on the X server.
 struct WindowFixture {
     explicit WindowFixture(QSize size = {320, 480}, const QString &lang = QStringLiteral("en"),
-                           bool flash = true, bool twoColours = false)
-        : main((fake.twoColours = twoColours, fake.make(flash, lang)))
+                           bool flash = true, bool twoColours = false, bool textFields = true)
+        : main((fake.twoColours = twoColours, fake.textFields = textFields,
+                fake.make(flash, lang)))
     {
         window()->resize(size);
         window()->show();

@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <utility>
 
 using namespace lumiko;
 
@@ -195,6 +196,16 @@ void TestScreenStep::reducedMotionHoldsAFastSignalStill()
     f.light().setSignal(false, 2);
     QVERIFY(!f.light().heldStill());
     QCOMPARE(surface(f), kBlack);
+    // Held from the fourth change a second, below the question's bar (more than six): the
+    // desktop's wish is the stricter.
+    for (const auto &[changes, held] :
+         {std::pair{3.0, false}, {4.0, true}, {6.0, true}, {7.0, true}}) {
+        f.light().setSignal(false, changes);
+        QCOMPARE(f.light().heldStill(), held);
+        QVERIFY(!f.light().flashQuestionShown());
+        QCOMPARE(surface(f), held ? picked : kBlack);
+    }
+    f.light().setSignal(false, 2);
     // The desktop's wish gone, the fast one is asked about.
     f.light().setSignal(true, 20);
     f.light().setReducedMotion(false);
@@ -438,14 +449,13 @@ void TestScreenStep::aStrobeInStepAboveThreeHertzAsks()
     f.light().toggleScreenFollowsSignal();
     f.torch().setStrobeRate(1);
     f.torch().startStrobe();
-    // Every rate: asked where its changes (two a flash) come faster than the calm limit, so at
-    // 4 Hz and above, more than three flashes a second, surely.
+    // Every rate: a strobe's flash is its lit half and its dark half, so asked (and held until
+    // answered) from 4 Hz, more than three flashes a second, and never up to 3 Hz.
     for (int hz = 1; hz <= 20; ++hz) {
         f.torch().setStrobeRate(hz);
         QCOMPARE(f.torch().strobeHz(), hz);
-        QCOMPARE(f.light().flashQuestionShown(), 2 * hz > CalmChangesPerSecond);
-        if (hz > 3)
-            QVERIFY(f.light().flashQuestionShown());
+        QCOMPARE(f.light().flashQuestionShown(), hz > 3);
+        QCOMPARE(f.light().heldStill(), hz > 3);
     }
     // Held lit while asked, whatever the LED does.
     for (int t = 0; t < 1000; ++t) {

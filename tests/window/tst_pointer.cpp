@@ -26,6 +26,7 @@ private Q_SLOTS:
     void lightModesSwitchTheDrawnEffect();
     void secondStripColorsTheTopOfTheEffect();
     void theStrobeByTapAndWheel();
+    void morseComposedOnThePanelsKeys_data();
     void morseComposedOnThePanelsKeys();
 };
 
@@ -269,10 +270,20 @@ void TestPointer::theStrobeByTapAndWheel()
 }
 
 // The telegraph key opens the panel; its keys write the message, the presets replace it, and
-// the telegraph key under them sends it.
+// the telegraph key under them sends it: with a text field, and where none may be made (a
+// Wayland compositor without a seat), the keys writing at the message's end.
+void TestPointer::morseComposedOnThePanelsKeys_data()
+{
+    QTest::addColumn<bool>("textFields");
+    QTest::newRow("with a text field") << true;
+    QTest::newRow("keys alone") << false;
+}
+
 void TestPointer::morseComposedOnThePanelsKeys()
 {
-    WindowFixture w({640, 960});
+    QFETCH(bool, textFields);
+    WindowFixture w({640, 960}, QStringLiteral("en"), true, false, textFields);
+    QCOMPARE(w.item("MorseEntry") != nullptr, textFields);
     const auto tap = [&](const char *name) {
         QVERIFY2(w.item(name) && w.item(name)->isVisible(), name);
         QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.rect(name).center().toPoint());
@@ -287,6 +298,12 @@ void TestPointer::morseComposedOnThePanelsKeys()
     QCOMPARE(w.torch().morseMessage(), QStringLiteral("SO 7"));
     tap("MorseDelete");
     QCOMPARE(w.torch().morseMessage(), QStringLiteral("SO "));
+    // The message keeps to what the field shows: 30 characters.
+    for (int i = 0; i < 30; ++i)
+        tap("MorseKeyE");
+    QCOMPARE(w.torch().morseMessage(), QStringLiteral("SO ") + QString(27, u'E'));
+    // What it holds is drawn, with or without a field.
+    QCOMPARE(w.item("MorseShown")->property("text").toString().count(u'E'), 27);
     tap("MorsePreset3"); // CQ
     QCOMPARE(w.torch().morseMessage(), QStringLiteral("CQ"));
     tap("MorseFaster");
