@@ -30,11 +30,11 @@ TorchController::TorchController(Torch &torch, std::unique_ptr<Timer> blinkTimer
         }
     });
     m_retryTimer->setOnTimeout([this] { retryPutOut(); });
-    m_published = {lit(),          std::pair(blinkPosition(), m_rateLabelInFront),
-                   level(),        unguarded(),
-                   hasLevels(),    false,
-                   signalLit(),    std::pair(signalChangesPerSecond(), worksWithoutLed()),
-                   signalState(),  chosenColours(),
+    m_published = {lit(),         std::pair(blinkPosition(), m_rateLabelInFront),
+                   level(),       unguarded(),
+                   hasLevels(),   false,
+                   signalLit(),   std::pair(signalChangesPerSecond(), worksWithoutLed()),
+                   signalState(), chosenColours(),
                    notice()};
     // A text sent once has ended: the torch is dark, and so is the bulb.
     m_blink.setOnFinished([this] { morseSent(); });

@@ -14,8 +14,7 @@ namespace lumiko {
 struct WindowFixture {
     explicit WindowFixture(QSize size = {320, 480}, const QString &lang = QStringLiteral("en"),
                            bool flash = true, bool twoColours = false, bool textFields = true)
-        : main((fake.twoColours = twoColours, fake.textFields = textFields,
-                fake.make(flash, lang)))
+        : main((fake.twoColours = twoColours, fake.textFields = textFields, fake.make(flash, lang)))
     {
         window()->resize(size);
         window()->show();

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void theStrobeAndMorseTellTheirSignal();
     void theScreenFollowsAStrobeAndMorse();
     void aStrobeInStepAboveThreeHertzAsks();
+    void morseInStepAsksFromEightWordsAMinute();
 };
 
 namespace {
@@ -468,6 +469,34 @@ void TestScreenStep::aStrobeInStepAboveThreeHertzAsks()
     // Another rate is another signal: asked again.
     f.torch().stepStrobeRate(-1);
     QVERIFY(f.light().flashQuestionShown());
+}
+
+// A dot and the gap after it are a flash: 2.9 a second at 7 words a minute (a dot of
+// 171 ms), asked about from 8 (3.3 a second); in step at 7, the screen follows the LED.
+void TestScreenStep::morseInStepAsksFromEightWordsAMinute()
+{
+    for (int wpm = 5; wpm <= 30; ++wpm) {
+        ControllersFixture f;
+        const QRgb picked = f.light().fillColor().rgba();
+        f.light().toggleScreenFollowsSignal();
+        f.torch().setMorseWpm(wpm);
+        f.torch().setMorseMessage(QStringLiteral("EEE"));
+        f.torch().sendMorse();
+        QVERIFY(f.light().inStep());
+        QCOMPARE(f.light().flashQuestionShown(), wpm >= 8);
+        if (wpm >= 8)
+            continue;
+        int changes = 0;
+        QRgb was = surface(f);
+        for (int t = 0; t < 1000; ++t) {
+            f.fake.clock.advance(1);
+            QCOMPARE(surface(f), f.fake.torch->isLit() ? picked : kBlack);
+            changes += surface(f) != was;
+            was = surface(f);
+        }
+        // At most three flashes (six changes) in the first second.
+        QVERIFY2(changes > 0 && changes <= 6, qPrintable(QString::number(changes)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScreenStep)
