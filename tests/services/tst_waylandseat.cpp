@@ -51,8 +51,8 @@ void TestWaylandSeat::askedOfTheCompositor()
         QSKIP("weston is not installed here");
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner));
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     const QString config = runtime.filePath(QStringLiteral("weston.ini"));
     QFile ini(config);
     QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -64,12 +64,12 @@ void TestWaylandSeat::askedOfTheCompositor()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     compositor.setProcessEnvironment(env);
     compositor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    compositor.start(weston, {QStringLiteral("--backend=") + backend,
-                              QStringLiteral("--config=") + config,
-                              QStringLiteral("--socket=") + QLatin1String(kSocket),
-                              QStringLiteral("--idle-time=0"), QStringLiteral("--use-pixman"),
-                              QStringLiteral("--width=320"), QStringLiteral("--height=480"),
-                              QStringLiteral("--log=") + runtime.filePath("weston.log")});
+    compositor.start(weston,
+                     {QStringLiteral("--backend=") + backend, QStringLiteral("--config=") + config,
+                      QStringLiteral("--socket=") + QLatin1String(kSocket),
+                      QStringLiteral("--idle-time=0"), QStringLiteral("--use-pixman"),
+                      QStringLiteral("--width=320"), QStringLiteral("--height=480"),
+                      QStringLiteral("--log=") + runtime.filePath("weston.log")});
     QVERIFY(compositor.waitForStarted());
     const auto ending = qScopeGuard([&] {
         compositor.terminate();
