@@ -1,7 +1,9 @@
 #include "DeviceAttribute.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -126,6 +128,43 @@ int writeBrightnessAt(const char *path, unsigned long value)
     const int error = writeBrightness(dirFd, value);
     ::close(dirFd);
     return error;
+}
+
+bool darkWithoutTriggerAt(const char *path)
+{
+    const int dirFd = openFolder(path);
+    if (dirFd < 0)
+        return false;
+    const long brightness = readNumber(dirFd, "brightness");
+    const int fd = brightness == 0 ? openAttribute(dirFd, "trigger", O_RDONLY) : -1;
+    ::close(dirFd);
+    if (fd < 0)
+        return false;
+    // The list may be longer than a page on newer kernels: read in pieces, keeping the last
+    // few characters of each so that "[none]" across two pieces is still seen.
+    constexpr char kChosen[] = "[none]";
+    constexpr size_t kKeep = sizeof kChosen - 2;
+    char buffer[4096];
+    size_t kept = 0;
+    bool found = false;
+    for (;;) {
+        ssize_t count;
+        do
+            count = ::read(fd, buffer + kept, sizeof buffer - kept - 1);
+        while (count < 0 && errno == EINTR);
+        if (count <= 0)
+            break;
+        const size_t filled = kept + size_t(count);
+        buffer[filled] = '\0';
+        if (std::strstr(buffer, kChosen) != nullptr) {
+            found = true;
+            break;
+        }
+        kept = std::min(kKeep, filled);
+        std::memmove(buffer, buffer + filled - kept, kept);
+    }
+    ::close(fd);
+    return found;
 }
 
 int writeTriggerAt(const char *path, const char *word)

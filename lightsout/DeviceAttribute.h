@@ -36,6 +36,11 @@ int writeBrightness(int dirFd, unsigned long value);
 // Returns 0, or the errno of the failure. Safe in a signal handler.
 int writeBrightnessAt(const char *path, unsigned long value);
 
+// Whether the LED in the folder at `path` is dark and on no trigger ("[none]" chosen in its
+// list of triggers), as a write of its brightness to 0 leaves it. False where either cannot be
+// read.
+bool darkWithoutTriggerAt(const char *path);
+
 // Puts the LED in the folder at `path` back on the trigger `word` ("pattern"): the trigger it
 // had before a write of its brightness took it off. Returns 0, or the errno of the failure.
 int writeTriggerAt(const char *path, const char *word);

@@ -1,7 +1,8 @@
 // lumiko-light-guard: puts back what Lumiko changed when Lumiko ends without doing it itself
 // (killed, crashed, ended at once by its display server): switches the torch's LED off, or
 // gives the backlight the level it had. A LED followed by trigger=WORD is put back on that
-// trigger once dark (the one it had before Lumiko wrote it: feedbackd's pattern, say). Lumiko
+// trigger once dark (the one it had before Lumiko wrote it: feedbackd's pattern, say), and
+// also where Lumiko had switched it off itself but ended without giving the trigger back. Lumiko
 // starts one for each light before it first changes it, in a session of its own, with a socket on
 // standard input whose end is the end of Lumiko, however it came, and a page of shared memory on
 // descriptor 3 that says what to do then (see LightGuardPage.h). The LED's lock, when there is one,
@@ -165,6 +166,21 @@ int main(int argc, char **argv)
     ::close_range(lumiko::kLightGuardHeldFd + 1, ~0U, 0);
 
     Application application{argc, argv, std::nullopt};
+    // Each LED followed by trigger=WORD put back on it; onlyAsLeft: only where the LED is still
+    // dark and on no trigger, as Lumiko left it (not where something has used it since).
+    const auto giveBackTriggers = [&](bool onlyAsLeft) {
+        for (int led = 3; ledFile && led < argc; ++led) {
+            if (std::strncmp(argv[led], "trigger=", 8) != 0 ||
+                std::strncmp(argv[led - 1], "trigger=", 8) == 0)
+                continue;
+            if (onlyAsLeft && !lumiko::attribute::darkWithoutTriggerAt(argv[led - 1]))
+                continue;
+            const int error = lumiko::attribute::writeTriggerAt(argv[led - 1], argv[led] + 8);
+            if (error != 0 && error != ENOENT)
+                std::fprintf(stderr, "lumiko-light-guard: cannot put %s back on %s: %s\n",
+                             argv[led - 1], argv[led] + 8, std::strerror(error));
+        }
+    };
     const auto switchOffLed = [&] {
         bool all = true;
         const int leds = ledFile ? argc : argc - 1;
@@ -178,15 +194,7 @@ int main(int argc, char **argv)
                 all;
         }
         // Dark first: writing the brightness takes a LED off its trigger again.
-        for (int led = 3; ledFile && led < argc; ++led) {
-            if (std::strncmp(argv[led], "trigger=", 8) != 0 ||
-                std::strncmp(argv[led - 1], "trigger=", 8) == 0)
-                continue;
-            const int error = lumiko::attribute::writeTriggerAt(argv[led - 1], argv[led] + 8);
-            if (error != 0 && error != ENOENT)
-                std::fprintf(stderr, "lumiko-light-guard: cannot put %s back on %s: %s\n",
-                             argv[led - 1], argv[led] + 8, std::strerror(error));
-        }
+        giveBackTriggers(false);
         return all;
     };
     // The arming whose LED the guard put out at its deadline: nothing more to do for it.
@@ -235,9 +243,15 @@ int main(int argc, char **argv)
             break;
     }
     const std::uint32_t armed = page.armed.load(std::memory_order_acquire);
+    // Switched off by Lumiko itself, which then ended without giving the LEDs their triggers
+    // back (killed while dark): each LED still as it left it goes back on its own.
+    if (armed == 0) {
+        giveBackTriggers(true);
+        return 0;
+    }
     // Put out at the deadline and not lit by Lumiko since: a LED lit by something else after
     // that stays as it is.
-    if (armed == 0 || armed == outAtDeadline)
+    if (armed == outAtDeadline)
         return 0;
     const bool done =
         backlight ? giveBackBacklight(application, argv[2], argv[3], page) : switchOffLed();

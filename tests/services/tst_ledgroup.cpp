@@ -6,10 +6,13 @@
 #include "LedFixtures.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void allDarkAtTheDeadline_data() { layouts(true); }
     void allDarkAtTheDeadline();
     void triggersGivenBackAtTheEnd();
+    void triggersGivenBackAfterAKillWhileDark();
     void heldByTheCameraAndTakenBack();
     void aFaultPutsTheFlashOut();
     void aFaultBarsTheSwitchOn();
@@ -272,6 +276,54 @@ void TestLedGroup::triggersGivenBackAtTheEnd()
     }
     QCOMPARE(leds.read(QStringLiteral("white:flash"), "trigger"),
              FakeLedClass::triggerList("pattern").trimmed());
+}
+
+// Lumiko lit the LEDs, switched them off itself, and was then killed: the guard, disarmed,
+// still gives each LED its trigger back where the LED is as Lumiko left it (dark, on none),
+// and leaves alone one that something lit since.
+void TestLedGroup::triggersGivenBackAfterAKillWhileDark()
+{
+    const fixtures::FakeLayout &fake = layoutNamed(QStringLiteral("Qualcomm white and yellow"));
+    FakeLedClass leds(fake);
+    const QString dir = leds.path();
+    const QString white = QStringLiteral("white:flash");
+    const QString yellow = QStringLiteral("yellow:flash");
+    const pid_t child = forkChild(10, [&] {
+        GuardedLed torch(guardedOptionsFor(dir));
+        if (!torch.setTorchMode(TorchMode::On) || !torch.setTorchMode(TorchMode::Off))
+            ::_exit(3);
+        // Writing the brightness takes a LED off its trigger, as the kernel does; the yellow
+        // one is then lit by another program.
+        if (!leds.write(white, "trigger", FakeLedClass::triggerList("none")) ||
+            !leds.write(yellow, "trigger", FakeLedClass::triggerList("none")) ||
+            !leds.write(yellow, "brightness", "40\n"))
+            ::_exit(4);
+        ::kill(::getpid(), SIGKILL);
+    });
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+             qPrintable(QStringLiteral("the child ended with %1").arg(status)));
+    QTRY_VERIFY_WITH_TIMEOUT(givenBack(leds, white), 1000);
+    QCOMPARE(leds.read(white, "brightness").trimmed(), QByteArray("0"));
+    // The guard holds the group's lock (on a LED's brightness file) until it has acted.
+    const auto locked = [&] {
+        for (const QString &led : {white, yellow}) {
+            const int fd = ::open(
+                QFile::encodeName(dir + u'/' + led + QStringLiteral("/brightness")).constData(),
+                O_RDONLY | O_CLOEXEC);
+            const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            if (fd >= 0)
+                ::close(fd);
+            if (held)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!locked(), 2000);
+    QCOMPARE(leds.read(yellow, "trigger"), FakeLedClass::triggerList("none").trimmed());
+    QCOMPARE(leds.read(yellow, "brightness").trimmed(), QByteArray("40"));
 }
 
 void TestLedGroup::heldByTheCameraAndTakenBack()
