@@ -59,9 +59,10 @@ Platform makeSystemPlatform()
     p.display.backlight =
         std::make_unique<GuardedBacklight>(std::make_unique<LogindBacklight>(backlight), backlight);
     p.display.motion = std::make_unique<PortalMotionPreference>();
-    p.display.textFieldsWork =
-        !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-        waylandCompositorHasSeat();
+    p.display.textFieldsWork = [] {
+        return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+               waylandCompositorHasSeat();
+    };
     p.controllers.choices = std::make_unique<SettingsChoiceStore>();
     // UPower on the system bus; none there reads as no battery.
     p.controllers.battery = std::make_unique<UPowerBattery>();

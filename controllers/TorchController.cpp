@@ -266,11 +266,11 @@ void TorchController::setStrobeRate(int hz)
     if (hz != m_strobeRate) {
         m_strobeRate = hz;
         Q_EMIT strobeRateChosen(hz);
-    }
-    if (m_playing == Playing::Strobe && m_playingHz != hz) {
-        m_playingHz = hz;
-        m_blink.play(Signal::strobe(hz));
-        m_litTillNextStep = false;
+        // A strobe plays at the rate chosen: the new one from here.
+        if (m_playing == Playing::Strobe) {
+            m_blink.play(Signal::strobe(hz));
+            m_litTillNextStep = false;
+        }
     }
     Q_EMIT userActed();
 }
@@ -297,8 +297,7 @@ void TorchController::startStrobe()
 {
     const PublishOnReturn publishing(*this);
     m_playing = Playing::Strobe;
-    m_playingHz = m_strobeRate;
-    lightAndPlay(Signal::strobe(m_playingHz));
+    lightAndPlay(Signal::strobe(m_strobeRate));
     Q_EMIT userActed();
 }
 
@@ -308,10 +307,7 @@ void TorchController::strobeFromLaunch(std::optional<int> hz)
     // For this run: the rate shown is the one strobing, but not the user's choice to keep.
     if (hz)
         m_strobeRate = std::clamp(*hz, Signal::MinStrobeHz, Signal::MaxStrobeHz);
-    m_playing = Playing::Strobe;
-    m_playingHz = m_strobeRate;
-    lightAndPlay(Signal::strobe(m_playingHz));
-    Q_EMIT userActed();
+    startStrobe();
 }
 
 void TorchController::setKeptSignalChoices(int strobeHz, int morseWpm, bool morseRepeats,
@@ -336,7 +332,6 @@ void TorchController::endSignal()
     if (m_playing == Playing::Knob)
         return;
     m_playing = Playing::Knob;
-    m_playingHz = 0;
     m_sentText.clear();
     m_blink.resumeKnob();
     // The sequencer commands the LED's phase from here.
@@ -404,7 +399,6 @@ void TorchController::sendText(const QString &text, int wpm, bool repeats)
     if (encoding.signal.steps.isEmpty())
         return;
     m_playing = Playing::Morse;
-    m_playingHz = 0;
     m_sentText = text;
     lightAndPlay(encoding.signal);
 }
@@ -482,7 +476,7 @@ QString TorchController::signalText() const
         //: Shown while the torch strobes: its rate, flashes a second; %1 is a whole number
         //: from 1 to 20. Hz is the unit's symbol; write it as your language does (most keep
         //: Hz), with its usual space.
-        return tr("%1 Hz").arg(m_playingHz);
+        return tr("%1 Hz").arg(m_strobeRate);
     case Playing::Morse:
         return characterAt(m_sentText, m_blink.currentCharacter());
     }
@@ -715,7 +709,7 @@ QString TorchController::signalDescription() const
     case Playing::Strobe:
         //: For screen readers, while the torch strobes; %1 is its rate, a whole number of
         //: flashes a second from 1 to 20 (Hz: hertz, as your language writes its symbol).
-        return tr("Strobe, %1 Hz").arg(m_playingHz);
+        return tr("Strobe, %1 Hz").arg(m_strobeRate);
     case Playing::Morse: {
         // Between characters, the one sent last.
         qsizetype index = -1;

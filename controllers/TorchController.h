@@ -207,7 +207,7 @@ public:
     // without, the switch is off and stays so.
     void setWorksWithoutLed(bool works);
     int strobeRate() const { return m_strobeRate; }
-    int strobeHz() const { return m_playing == Playing::Strobe ? m_playingHz : 0; }
+    int strobeHz() const { return m_playing == Playing::Strobe ? m_strobeRate : 0; }
     const QString &morseMessage() const { return m_morseMessage; }
     int morseWpm() const { return m_morseWpm; }
     bool morseRepeats() const { return m_morseRepeats; }
@@ -323,7 +323,6 @@ private:
     BlinkSequencer m_blink;
     bool m_rateLabelInFront = false;
     Playing m_playing = Playing::Knob;
-    int m_playingHz = 0;
     QString m_sentText; // the text being sent
     int m_strobeRate = DefaultStrobeHz;
     QString m_morseMessage;

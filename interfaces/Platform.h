@@ -42,8 +42,9 @@ struct DisplayServices {
     std::unique_ptr<Backlight> backlight;
     std::unique_ptr<MotionPreference> motion;
     // Whether the window may make text fields: Qt 6.4's Wayland client crashes making one
-    // where the compositor has no seat (and so no keyboard to type in it).
-    bool textFieldsWork = true;
+    // where the compositor has no seat (and so no keyboard to type in it). Asked as the window
+    // is made, after the torch is lit; none: they may.
+    std::function<bool()> textFieldsWork;
 };
 
 // The outside services, as made in one place (the machine's, or a test's stand-ins) and then

@@ -33,7 +33,7 @@ MainWindow::MainWindow(std::unique_ptr<Controllers> controllers, DisplayServices
         {QStringLiteral("light"), QVariant::fromValue(&m_controllers->light())},
         {QStringLiteral("menu"), QVariant::fromValue(&m_controllers->menu())},
         {QStringLiteral("autoOff"), QVariant::fromValue(&m_controllers->autoOff())},
-        {QStringLiteral("textFields"), display.textFieldsWork},
+        {QStringLiteral("textFields"), !display.textFieldsWork || display.textFieldsWork()},
     };
     if (size.isValid()) {
         initial.insert(QStringLiteral("width"), size.width());

@@ -194,7 +194,7 @@ struct FakePlatform {
         auto b = std::make_unique<FakeBacklight>();
         backlight = b.get();
         p.display.backlight = std::move(b);
-        p.display.textFieldsWork = textFields;
+        p.display.textFieldsWork = [fields = textFields] { return fields; };
         return p;
     }
 
